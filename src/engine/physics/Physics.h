@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Contact.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace ruvo {
+
+struct RayHit {
+    Collider* collider = nullptr;
+    Vec3 point;
+    Vec3 normal;
+    float distance = 0;
+};
+
+/// Questions to the physical world. They see every move made so far.
+namespace Physics {
+
+inline constexpr Vec3 kGravity{0, -9.81f, 0};
+
+/// The nearest solid on `layers`, leaving out what lies under `ignore`. A ray passes through triggers, and through a
+/// collider that it starts in. `direction` may have any length.
+std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float length, LayerMask layers = kAllLayers,
+                              const Object* ignore = nullptr);
+std::optional<RayHit> Linecast(Vec3 from, Vec3 to, LayerMask layers = kAllLayers, const Object* ignore = nullptr);
+
+/// The colliders on `layers` that reach into a sphere, triggers included; a mesh counts by its bounds. Nearest first,
+/// and at most `limit`.
+std::vector<Collider*> OverlapSphere(Vec3 center, float radius, LayerMask layers = kAllLayers,
+                                     std::size_t limit = SIZE_MAX);
+
+/// Lets two layers pass through each other, also where they touch now. Every scene starts with all pairs colliding.
+void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
+bool LayersCollide(int layerA, int layerB);
+
+} // namespace Physics
+} // namespace ruvo
