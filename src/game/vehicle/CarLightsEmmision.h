@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Object.h"
+
+namespace ruvo {
+
+class Kovra_CarControllerV3;
+class LensFlare;
+class Material;
+
+/// One pair of a car's lamps, shown by a flare on each side.
+class CarLightsEmmision final : public Component {
+public:
+    enum class LightsType { front, reverse, brake };
+
+    bool isOn = false;
+    LightsType lightType = LightsType::front;
+    Ref<Kovra_CarControllerV3> car;
+    float intencity = 1;
+    Ref<LensFlare> lens_right, lens_left;
+    Ref<Object> beam;                    ///< the pool of light on the road, shown with the flares
+    std::shared_ptr<Material> fakeLight; ///< its material
+    Color frontLightColor = kWhite;
+
+    void SetLightsColor(int colorId);
+    void TurnLights(bool on) { isOn = on; }
+
+    void OnFrame() override;
+
+private:
+    void Shine(bool shown, float brightness);
+};
+
+} // namespace ruvo

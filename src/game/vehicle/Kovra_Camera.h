@@ -1,0 +1,106 @@
+#pragma once
+
+#include "engine/core/Object.h"
+
+namespace ruvo {
+
+class Camera;
+class Kovra_CarControllerV3;
+class Kovra_FixedCamera;
+class ReverbZone;
+class Rigidbody;
+
+/// Marks where the driver's eyes are in a car.
+class Kovra_HoodCamera final : public Component {};
+
+/// How the chase view frames one model of car.
+class Kovra_CameraConfig final : public Component {
+public:
+    bool can = false;      ///< use this framing instead of the rig's own
+    bool automatic = true; ///< measure it from the car's meshes
+    float distance = 10, height = 5;
+
+    void SetCameraSettings();
+    void OnCreate() override;
+};
+
+/// The driving scene's camera rig: three chase views, the driver's eyes and a trackside view.
+class Kovra_Camera final : public Component {
+public:
+    enum class CameraMode { TPS, FPS, FIXED };
+
+    Ref<Object> playerCar;
+    Ref<Kovra_CarControllerV3> carScript;
+    Ref<Camera> cam;
+    Ref<Object> pivot; ///< between the rig and the camera; it takes the jolts
+    Ref<Kovra_FixedCamera> fixedCam;
+    Ref<ReverbZone> ARV;
+
+    CameraMode cameraMode = CameraMode::TPS;
+    int cameraSwitchCount = 0; ///< the chosen view, 0..4
+    bool isOnGameplay = false; ///< the driver's-eyes view may attach
+
+    float distance = 6, height = 2, lookAtOffset = 0; ///< metres
+    float heightDamping = 10;
+    float targetFieldOfView = 60, minimumFOV = 55, maximumFOV = 70, hoodCameraFOV = 70;
+    float maximumTilt = 15; ///< degrees of roll in a slide
+    float index = 0;        ///< the phase of a jolt, 3..0
+
+    float orbitX = 0, orbitY = 0; ///< degrees that a finger or the stick turns the view
+    float orbitSmooth = 10;
+    float resetTime = 0; ///< seconds until it follows the car's heading again
+
+    float shakeDuration = 0; ///< seconds of burn-out shake left
+    float shakeAmount = 0.7f;
+    float decreaseFactor = 1;
+
+    /// Binds a car and returns to the chase view.
+    void SetPlayerCar(Object* car, Kovra_CarControllerV3* controller);
+    void ResetPlayerCar();
+    /// The next view.
+    void ChangeCamera();
+    /// The view that the preference names.
+    void ForceChangeCamera();
+    void ChangeDistance(float nearest);
+    /// Hangs the bound car's eye marker on the driver's head; `offset` is along the car's axes.
+    void SetHoodCamera(Object* parent, Vec3 offset = {});
+    /// Each step: pulls back while the car boosts.
+    void OnNOS(bool boosting);
+    void Collision(const Contact& contact);
+    /// Sets the far plane from the graphics level.
+    void Graphics_FOV();
+    void Sound_ARV(bool on);
+    void Input_RotCamera(float x);
+    void CleanUp();
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnFrame() override;
+    void OnAfterFrame() override;
+    void OnQuit() override { CleanUp(); }
+
+private:
+    void ChaseView();
+    float ChaseYaw(Vec3 velocity);
+    void HoodView();
+    void FixedView();
+    void AttachTo(Object& anchor);
+    void Shake();
+    void EaseJolt();
+    void FingerOrbit();
+    void SmoothOrbit();
+
+    Ref<Kovra_HoodCamera> hoodCam_;
+    bool placed_ = false;
+    float speed_ = 0; ///< four times the car's forward metres a second
+    int lastDirection_ = 1;
+    float firstCamDistance_ = 6;
+    float orginalDistance_ = 6; ///< of the chosen view
+    float nosDistance_ = 0;
+    Vec3 collisionPos_;
+    Quat collisionRot_;
+    Quat orbitRotation_;
+    float orbitResetTimer_ = 0, oldOrbitX_ = 0, oldOrbitY_ = 0;
+};
+
+} // namespace ruvo
