@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/Manager.h"
+
+namespace ruvo {
+
+namespace ui {
+class Text;
+} // namespace ui
+
+/// Shows the frames per second, coloured by how smooth that is.
+class FrameRate : public Manager<FrameRate> {
+public:
+    Ref<ui::Text> txt;
+    float time = 0.2f; ///< seconds between refreshes
+
+    void OnFrame() override;
+
+private:
+    float gathered_ = 0;
+};
+
+} // namespace ruvo

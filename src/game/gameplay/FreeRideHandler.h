@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/core/Manager.h"
+#include "engine/core/ObjectList.h"
+#include "game/gameplay/GameModeType.h"
+
+namespace ruvo {
+
+namespace ui {
+class Text;
+class Toggle;
+} // namespace ui
+
+/// The menu's free-ride panel: where to start, with or without police, and the three ways to ride.
+class FreeRideHandler : public Manager<FreeRideHandler> {
+public:
+    Ref<Object> disconnectPanel; ///< covers the online button while offline
+    Ref<ui::Text> roomTxt, playertxt;
+    ObjectList tabObjects; ///< the highlight of each spawn point's tab
+    Ref<Object> copMark;   ///< shows that the police are on
+    int tab_id = -1;
+    bool isCop = false;
+
+    void ChangeSpawnPosition(int id);
+    /// Flips the police option.
+    void IsCop();
+    void DisconnectPanel(bool connected);
+    /// `mapId` is the scene to load.
+    void FreeRideOffline(int mapId);
+    void FreeRideOnline(int mapId);
+    void FreeRideLocal(int mapId);
+
+    void OnCreate() override;
+    void OnStart() override;
+
+private:
+    void SetCop(bool on);
+    static void StartRide(GameModeType mode, int mapId);
+
+    int roomTextCount_ = 2; ///< reports since the texts changed
+};
+
+} // namespace ruvo

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "game/gameplay/RaceData.h"
+
+namespace ruvo {
+
+class MiniMap_Icons;
+class RaceObstacle;
+class SpriteRenderer;
+
+/// What a free-ride marker can be armed with. Races and speed missions come twice.
+enum FreeRideKind {
+    kRaceKind,
+    kFreightKind,
+    kSecondRaceKind,
+    kSpeedKind,
+    kNoDamageKind,
+    kSecondSpeedKind,
+    kSurvivalKind,
+    kExplosionKind,
+    kParkKind,
+    kDriftKind,
+    kSoccerKind
+};
+
+/// A mission marker: a trigger zone with a floating icon, its mission record and its track objects.
+class GP_Modes : public Component {
+public:
+    RaceData data;
+    Ref<MiniMap_Icons> icon;
+    Ref<SpriteRenderer> missionIcon;
+    std::vector<Ref<RaceObstacle>> waypoints, Barrels, speeds; ///< jumps, barrels and speed pads
+
+    /// Opens the card, or starts the race that the game state describes.
+    void InitializeRace(bool needPanel);
+    /// Starts the record as it stands.
+    void ForceInitialize();
+    /// Arms the marker with a `FreeRideKind`, under a random time, weather and traffic.
+    void InitilizeFreeRideMods(int id);
+    void SetMiniMapIcon(int id);
+
+    // The set-up of each kind of mission
+    void Race();
+    void Freight();
+    void MultyPoints();
+    void Speed();
+    void NoDamage();
+    void MultySpeed();
+    void Survival();
+    void Explosion();
+    void Soccer();
+    void Park();
+    void Drift();
+
+    /// Fails the rule of the record's type.
+    void ForceFailed();
+    /// After the mission.
+    void ResetData();
+    void CPs(bool shown);
+    void ActiveObstucle();
+    void DeactiveObstacle();
+
+    void OnCreate() override;
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+
+private:
+    void TakeRaceSetUp();
+    void DrawGoals();
+    void SpawnChasers(Object* target, std::function<void()> begin);
+    void ShowDestination();
+    void Hide() { Owner().SetActive(false); }
+};
+
+} // namespace ruvo

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/Manager.h"
+#include "engine/core/ObjectList.h"
+
+namespace ruvo {
+
+namespace ui {
+class Text;
+} // namespace ui
+class RacerData;
+
+/// Ranks the cars of a race, and ends it when every opponent has finished.
+class PosHandler : public Manager<PosHandler> {
+public:
+    bool OnRace = false;
+    std::vector<Ref<RacerData>> cars; ///< the player first
+    float rateTime = 0.05f;           ///< seconds between rankings
+    std::vector<Vec3> allPos;         ///< of the checkpoints
+    Ref<ui::Text> playerPositionTxt;
+    Ref<Object> cameraTransform;
+
+    void Initialize(std::vector<Ref<RacerData>> racers, const ObjectList& route);
+    /// Cars that are level share the worse place.
+    int Pos(const RacerData& car) const;
+    void ResetPlayerToWay();
+
+    void OnAfterFrame() override;
+
+private:
+    void Rank();
+
+    float delayTime_ = 0;
+};
+
+} // namespace ruvo
