@@ -1,0 +1,76 @@
+#include "engine/render/Image.h"
+
+#include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
+
+#include <climits>
+#include <cstring>
+
+namespace ruvo {
+namespace {
+
+constexpr int kChannels = 4;
+constexpr int kLargestSide = 8192;
+
+/// Colours count by their alpha, so that clear pixels leave no dark fringe.
+Color MeanOf(const Image& image, int left, int top, int right, int bottom) {
+    Color sum = kClear;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            const Color c = image.At(x, y).ToColor();
+            sum = {sum.r + c.r * c.a, sum.g + c.g * c.a, sum.b + c.b * c.a, sum.a + c.a};
+        }
+    }
+    if (sum.a == 0) return kClear;
+    return sum.Scaled(1 / sum.a).WithAlpha(sum.a / static_cast<float>((right - left) * (bottom - top)));
+}
+
+} // namespace
+
+std::optional<Image> Image::Decode(std::string_view bytes) {
+    if (bytes.size() > INT_MAX) return std::nullopt;
+    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+    const int size = static_cast<int>(bytes.size());
+    int w = 0, h = 0, channels = 0;
+    if (!stbi_info_from_memory(data, size, &w, &h, &channels) || Max(w, h) > kLargestSide) return std::nullopt;
+    stbi_uc* decoded = stbi_load_from_memory(data, size, &w, &h, &channels, kChannels);
+    if (!decoded) return std::nullopt;
+    Image image(w, h);
+    std::memcpy(static_cast<void*>(image.pixels.data()), decoded, image.pixels.size() * kChannels);
+    stbi_image_free(decoded);
+    return image;
+}
+
+void Image::Fill(int x, int y, int w, int h, Color color) {
+    const Rgba pixel = color;
+    for (int row = Max(y, 0); row < Min(y + h, height); ++row) {
+        for (int column = Max(x, 0); column < Min(x + w, width); ++column) At(column, row) = pixel;
+    }
+}
+
+void Image::Paste(const Image& source, int x, int y) {
+    for (int row = Max(y, 0); row < Min(y + source.height, height); ++row) {
+        for (int column = Max(x, 0); column < Min(x + source.width, width); ++column) {
+            At(column, row) = source.At(column - x, row - y);
+        }
+    }
+}
+
+Image Image::Resized(int w, int h) const {
+    Image resized(w, h);
+    if (Empty()) return resized;
+    for (int y = 0; y < h; ++y) {
+        const int top = y * height / h, bottom = Max(top + 1, (y + 1) * height / h);
+        for (int x = 0; x < w; ++x) {
+            const int left = x * width / w, right = Max(left + 1, (x + 1) * width / w);
+            resized.At(x, y) = MeanOf(*this, left, top, right, bottom);
+        }
+    }
+    return resized;
+}
+
+bool Image::SavePng(const std::string& path) const {
+    return !Empty() && stbi_write_png(path.c_str(), width, height, kChannels, pixels.data(), width * kChannels) != 0;
+}
+
+} // namespace ruvo

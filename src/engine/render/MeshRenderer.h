@@ -1,0 +1,101 @@
+#pragma once
+
+#include "engine/render/Listed.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+
+namespace ruvo {
+
+/// A simpler mesh that takes over with distance. It is drawn with the same materials.
+struct Lod {
+    MeshSource mesh;
+    float from = 0; ///< metres from the camera to the nearest point of the bounds
+};
+
+/// What every drawer of meshes has.
+struct MeshLook {
+    /// One for each sub-mesh.
+    std::vector<MaterialPtr> materials;
+    /// Nearest first.
+    std::vector<Lod> lods;
+    /// Casts the shadow in place of the mesh on show.
+    MeshSource shadowMesh;
+    /// Metres between which it is drawn; a `drawDistance` of 0 means as far as the camera sees.
+    float drawFrom = 0;
+    float drawDistance = 0;
+    bool castShadows = true;
+    bool receiveShadows = true;
+    /// It never moves, so its shadow is kept for the far view too: buildings, bridges, trees.
+    bool isStatic = false;
+    /// Drawn beyond the camera's far clip: hills, sea and skyline.
+    bool backdrop = false;
+    /// Shows in a "_MIRROR" floor.
+    bool mirrored = true;
+};
+
+/// Draws a mesh at its object. Renderers with the same mesh and material are drawn together in one call.
+class MeshRenderer : public Listed<MeshRenderer>, public MeshLook {
+public:
+    /// Multiplies the vertex colours, and does not stand in the way of drawing together.
+    Color tint = kWhite;
+
+    MeshRenderer() = default;
+    MeshRenderer(MeshSource mesh, MaterialPtr material);
+    MeshRenderer(MeshSource mesh, std::vector<MaterialPtr> materialList);
+
+    /// Null when it has none.
+    const MeshPtr& GetMesh() const { return mesh_.Get(); }
+    const MeshSource& Source() const { return mesh_; }
+    void SetMesh(MeshSource mesh);
+    /// This renderer's own copy of its mesh, to dent. Ask anew for every change.
+    Mesh& EditMesh();
+
+    /// Null for a slot that it does not have.
+    MaterialPtr SharedMaterial(int slot = 0) const;
+    void SetMaterial(MaterialPtr material, int slot = 0);
+    /// A copy that only this renderer uses, made at the first call.
+    Material& OwnMaterial(int slot = 0);
+
+    /// 0..100.
+    void SetBlendShapeWeight(int shape, float weight);
+    float BlendShapeWeight(int shape) const;
+
+    /// The mesh with its blend shapes applied.
+    const MeshSource& Shaped() const;
+    const Bounds& WorldBounds() const;
+
+private:
+    MeshSource mesh_;
+    std::vector<float> weights_;
+    std::vector<std::weak_ptr<Material>> ownMaterials_;
+    mutable MeshSource shaped_;
+    mutable Bounds worldBounds_;
+    mutable std::optional<std::uint32_t> boundsPose_; ///< the pose version for which `worldBounds_` holds
+};
+
+/// Many copies of one mesh without an object for each, such as trees and posts. Each copy is culled and takes its
+/// level of detail by itself, and all copies of a level are one call.
+class MeshInstances : public Listed<MeshInstances>, public MeshLook {
+public:
+    struct Instance {
+        Mat4 matrix;
+        Color tint;
+        Bounds bounds;
+    };
+
+    MeshInstances(MeshSource mesh, MaterialPtr material);
+
+    /// In world space, whatever the pose of the object. Give a lazy mesh its bounds, or this makes it.
+    void Add(const Mat4& matrix, Color tint = kWhite);
+
+    const MeshSource& Source() const { return mesh_; }
+    const std::vector<Instance>& Instances() const { return instances_; }
+    const Bounds& WorldBounds() const { return bounds_; }
+
+private:
+    MeshSource mesh_;
+    std::vector<Instance> instances_;
+    Bounds bounds_;
+};
+
+} // namespace ruvo

@@ -1,0 +1,40 @@
+#include "engine/render/Texture.h"
+
+#include <utility>
+
+namespace ruvo {
+
+TexturePtr Texture::Make(Image image, Wrap wrap, Filter filter) {
+    auto texture = std::make_shared<Texture>();
+    texture->image_ = std::move(image);
+    texture->wrap = wrap;
+    texture->filter = filter;
+    return texture;
+}
+
+TexturePtr Texture::Lazy(std::function<Image()> paint, Wrap wrap, Filter filter) {
+    TexturePtr texture = Make({}, wrap, filter);
+    texture->paint_ = std::move(paint);
+    return texture;
+}
+
+TexturePtr Texture::Target(int width, int height) {
+    TexturePtr texture = Make({}, Wrap::Clamp, Filter::Linear);
+    texture->image_.width = width;
+    texture->image_.height = height;
+    texture->target_ = true;
+    return texture;
+}
+
+const Image& Texture::Pixels() const {
+    if (paint_) image_ = std::exchange(paint_, nullptr)();
+    return image_;
+}
+
+Image& Texture::Edit() {
+    Pixels();
+    ++version_;
+    return image_;
+}
+
+} // namespace ruvo

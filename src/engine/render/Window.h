@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+struct SDL_Window;
+
+namespace ruvo {
+
+/// The game's window with its OpenGL ES 3 context. One exists at a time.
+class Window {
+public:
+    struct Options {
+        std::string title = "Ruvo";
+        int width = 1280;
+        int height = 720;
+        bool fullscreen = false;
+        /// Needs no display: for screenshots and measurements.
+        bool hidden = false;
+    };
+
+    /// Throws a `FatalError` when there is no display or no OpenGL ES 3.
+    explicit Window(const Options& options);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    /// Pixels; they follow the player's resizing.
+    int Width() const;
+    int Height() const;
+    bool Fullscreen() const;
+    void SetFullscreen(bool fullscreen);
+
+    /// Shows what was drawn. A hidden window waits until the drawing is finished instead.
+    void Present();
+    /// `Present` waits for the display's refresh.
+    bool WaitsForDisplay() const { return waitsForDisplay_; }
+
+    SDL_Window* Handle() const { return window_; }
+
+private:
+    void Close();
+
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    bool hidden_ = false;
+    bool waitsForDisplay_ = false;
+};
+
+} // namespace ruvo
