@@ -6,7 +6,7 @@
 namespace ruvo {
 
 /// The layer of the map and its icons, which a camera leaves out unless it is told otherwise.
-inline constexpr int kMapLayer = 31;
+inline constexpr int kMapLayer = 11;
 
 /// Looks along its object's +z. Of those without a `target`, the one enabled last draws the window.
 class Camera : public Listed<Camera> {
