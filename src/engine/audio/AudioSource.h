@@ -9,6 +9,8 @@ namespace ruvo {
 /// Switching it or its object off stops it.
 class AudioSource : public Component {
 public:
+    static constexpr float kHighestPitch = 3;
+
     ClipPtr clip;
     float volume = 1; ///< heard within 0..1
     float pitch = 1;  ///< heard within 0..3
@@ -51,6 +53,7 @@ private:
     friend class Mixer;
 
     Playback* Main();
+    bool CanSound() const;
     void Advance(float seconds);
 
     std::vector<Playback> playbacks_;

@@ -25,12 +25,14 @@ public:
 protected:
     Tracked();
     ~Tracked();
-    /// Turns every handle null.
-    void Expire() { lifeline_->alive = false; }
 
 private:
+    friend class Lifecycle;
     template <class>
     friend class Ref;
+
+    /// Turns every handle null.
+    void Expire() { lifeline_->alive = false; }
 
     Lifeline* lifeline_;
 };

@@ -1,0 +1,72 @@
+#include "engine/core/Scenes.h"
+
+#include "engine/core/Lifecycle.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneDirector.h"
+#include "engine/core/ServiceList.h"
+
+namespace ruvo {
+
+void SceneDirector::Advance() {
+    // The work is all done at the switch; these few frames let a loading screen appear first.
+    constexpr float kProgressPerFrame = 0.3f;
+    if (!pending) return;
+    if (pending->progress < SceneLoad::kReady) {
+        pending->progress = Min(pending->progress + kProgressPerFrame, SceneLoad::kReady);
+    } else if (pending->allowActivation) {
+        const auto load = std::exchange(pending, nullptr);
+        Switch(load->index);
+        load->progress = 1;
+        load->isDone = true;
+    }
+}
+
+void SceneDirector::Switch(int index) {
+    const auto builder = builders.find(index);
+    if (builder == builders.end()) return Log::Error("There is no scene {}", index);
+    Lifecycle& tree = Service<Lifecycle>();
+    tree.DestroyRoots(false);
+    detail::ForEachSystem(&System::SceneUnloaded);
+    current = index;
+    tree.BeginBuilding();
+    builder->second();
+    tree.EndBuilding();
+    loaded(index);
+    tree.StartPending();
+}
+
+namespace Scenes {
+
+void Register(int index, std::function<void()> build) { Service<SceneDirector>().builders[index] = std::move(build); }
+
+std::shared_ptr<SceneLoad> LoadAsync(int index) {
+    return Service<SceneDirector>().pending = std::make_shared<SceneLoad>(SceneLoad{.index = index});
+}
+
+void Load(int index) { LoadAsync(index)->progress = SceneLoad::kReady; }
+void LoadNow(int index) { Service<SceneDirector>().Switch(index); }
+int Current() { return Service<SceneDirector>().current; }
+Signal<int>& Loaded() { return Service<SceneDirector>().loaded; }
+const std::vector<Object*>& Roots() { return Service<Lifecycle>().roots; }
+
+void Visit(const std::function<void(Object&)>& visit) {
+    for (std::size_t i = 0; i < Roots().size(); ++i) Roots()[i]->Visit(visit);
+}
+
+Object* Find(std::string_view name) {
+    for (Object* root : Roots()) {
+        if (Object* found = root->name == name ? root : root->Find(name)) return found;
+    }
+    return nullptr;
+}
+
+std::vector<Object*> FindByTag(std::string_view tag) {
+    std::vector<Object*> found;
+    Visit([&](Object& object) {
+        if (object.tag == tag) found.push_back(&object);
+    });
+    return found;
+}
+
+} // namespace Scenes
+} // namespace ruvo
