@@ -57,7 +57,8 @@ public:
     static std::unique_ptr<Speakers> Start(ALCdevice* device, const ALCint* attributes, bool loopback) {
         if (!device) return nullptr;
         ALCcontext* context = alcCreateContext(device, attributes);
-        if (context) return std::unique_ptr<Speakers>(new Speakers(std::make_unique<Device>(device, context, loopback)));
+        if (context)
+            return std::unique_ptr<Speakers>(new Speakers(std::make_unique<Device>(device, context, loopback)));
         alcCloseDevice(device);
         return nullptr;
     }
@@ -97,7 +98,8 @@ private:
 
     void Follow(const AudioSource& source, const Object* ears, bool echo) {
         const bool placed = source.spatial && ears;
-        const Vec3 offset = placed ? ears->InverseTransformDirection(source.Owner().Position() - ears->Position()) : Vec3{};
+        const Vec3 offset =
+            placed ? ears->InverseTransformDirection(source.Owner().Position() - ears->Position()) : Vec3{};
         const float gain = Clamp01(source.volume) * (placed ? Attenuation(source, Length(offset)) : 1);
         for (const AudioSource::Playback& playback : source.Playbacks()) {
             if (playback.paused || !(gain * playback.scale >= kInaudible)) continue;
@@ -124,7 +126,8 @@ private:
         const bool filtered = source.highPassHz > 0;
         if (filtered) alFilterf(highPass_, AL_HIGHPASS_GAINLF, Clamp01(kShelfHz / (kShelfHz + source.highPassHz)));
         alSourcei(voice, AL_DIRECT_FILTER, filtered ? static_cast<ALint>(highPass_) : AL_FILTER_NULL);
-        alSource3i(voice, AL_AUXILIARY_SEND_FILTER, echo ? static_cast<ALint>(reverbSlot_) : AL_EFFECTSLOT_NULL, 0, AL_FILTER_NULL);
+        alSource3i(voice, AL_AUXILIARY_SEND_FILTER, echo ? static_cast<ALint>(reverbSlot_) : AL_EFFECTSLOT_NULL, 0,
+                   AL_FILTER_NULL);
         alSourcef(voice, AL_PITCH, Clamp(source.pitch, 0.01f, AudioSource::kHighestPitch));
         alSourcef(voice, AL_SOURCE_RADIUS, source.spatial ? source.minDistance / 2 : 0); // near sounds surround
     }

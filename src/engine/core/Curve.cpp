@@ -53,7 +53,8 @@ float Curve::Evaluate(float time) const {
     const Key& from = to[-1];
     if (to == keys_.end()) return from.value;
     const float span = to->time - from.time, t = (time - from.time) / span, rest = 1 - t;
-    return Lerp(from.value, to->value, t * t * (3 - 2 * t)) + span * t * rest * (rest * from.outSlope - t * to->inSlope);
+    return Lerp(from.value, to->value, t * t * (3 - 2 * t)) +
+           span * t * rest * (rest * from.outSlope - t * to->inSlope);
 }
 
 Color Gradient::Evaluate(float time) const {

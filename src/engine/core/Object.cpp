@@ -65,7 +65,8 @@ void Object::SetParent(Object* parent, bool keepWorldPose) {
     if (keepWorldPose) {
         const auto divide = [](float size, float by) { return by == 0 ? size : size / by; };
         const Vec3 above = parent ? parent->Scale() : kOne;
-        SetLocalScale({divide(before.scale.x, above.x), divide(before.scale.y, above.y), divide(before.scale.z, above.z)});
+        SetLocalScale(
+            {divide(before.scale.x, above.x), divide(before.scale.y, above.y), divide(before.scale.z, above.z)});
         SetPose(before.matrix.Column(3), before.rotation);
     }
     Service<Lifecycle>().ActivityChanged(*this);
@@ -82,7 +83,9 @@ void Object::SetSiblingIndex(int index) {
     siblings.insert(siblings.begin() + Clamp(index, 0, static_cast<int>(siblings.size())), this);
 }
 
-bool Object::IsUnder(const Object& ancestor) const { return this == &ancestor || (parent_ && parent_->IsUnder(ancestor)); }
+bool Object::IsUnder(const Object& ancestor) const {
+    return this == &ancestor || (parent_ && parent_->IsUnder(ancestor));
+}
 
 Object* Object::Find(std::string_view descendantName) const {
     for (Object* child : children_) {
@@ -108,7 +111,9 @@ void Object::SetLocalScale(Vec3 scale) {
     if (std::exchange(localScale_, scale) != scale) MarkMoved();
 }
 
-void Object::SetPosition(Vec3 position) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(position) : position); }
+void Object::SetPosition(Vec3 position) {
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(position) : position);
+}
 
 void Object::SetRotation(Quat rotation) {
     SetLocalRotation(parent_ ? Normalized(parent_->Rotation().Inverse() * rotation) : rotation);

@@ -16,7 +16,8 @@ Vec3 AnyPerpendicular(Vec3 direction) {
 
 /// From three orthonormal axes, dividing by the largest component for precision.
 Quat FromAxes(Vec3 r, Vec3 u, Vec3 f) {
-    if (const float trace = r.x + u.y + f.z; trace > 0) return Normalized(Quat{u.z - f.y, f.x - r.z, r.y - u.x, 1 + trace});
+    if (const float trace = r.x + u.y + f.z; trace > 0)
+        return Normalized(Quat{u.z - f.y, f.x - r.z, r.y - u.x, 1 + trace});
     if (r.x >= u.y && r.x >= f.z) return Normalized(Quat{1 + r.x - u.y - f.z, r.y + u.x, r.z + f.x, u.z - f.y});
     if (u.y > f.z) return Normalized(Quat{u.x + r.y, 1 + u.y - r.x - f.z, f.y + u.z, f.x - r.z});
     return Normalized(Quat{f.x + r.z, f.y + u.z, 1 + f.z - r.x - u.y, r.y - u.x});

@@ -13,12 +13,28 @@ constexpr float kFullLean = 0.6f;
 constexpr float kLeanRate = 2.5f;
 
 constexpr std::pair<std::string_view, Key> kKeyNames[] = {
-    {"up", Key::Up}, {"down", Key::Down}, {"left", Key::Left}, {"right", Key::Right}, {"space", Key::Space},
-    {"escape", Key::Escape}, {"enter", Key::Enter}, {"backspace", Key::Backspace}, {"delete", Key::Delete},
-    {"tab", Key::Tab}, {"home", Key::Home}, {"end", Key::End}, {"shift", Key::LeftShift},
-    {"leftshift", Key::LeftShift}, {"rightshift", Key::RightShift}, {"control", Key::LeftControl},
-    {"leftcontrol", Key::LeftControl}, {"rightcontrol", Key::RightControl}, {"alt", Key::LeftAlt},
-    {"leftalt", Key::LeftAlt}, {"rightalt", Key::RightAlt}, {"f11", Key::F11},
+    {"up", Key::Up},
+    {"down", Key::Down},
+    {"left", Key::Left},
+    {"right", Key::Right},
+    {"space", Key::Space},
+    {"escape", Key::Escape},
+    {"enter", Key::Enter},
+    {"backspace", Key::Backspace},
+    {"delete", Key::Delete},
+    {"tab", Key::Tab},
+    {"home", Key::Home},
+    {"end", Key::End},
+    {"shift", Key::LeftShift},
+    {"leftshift", Key::LeftShift},
+    {"rightshift", Key::RightShift},
+    {"control", Key::LeftControl},
+    {"leftcontrol", Key::LeftControl},
+    {"rightcontrol", Key::RightControl},
+    {"alt", Key::LeftAlt},
+    {"leftalt", Key::LeftAlt},
+    {"rightalt", Key::RightAlt},
+    {"f11", Key::F11},
 };
 
 } // namespace

@@ -57,7 +57,9 @@ TEST(Strings, CountCharactersAndSurviveBrokenBytes) {
     EXPECT_EQ(CharCount(mixed), 7);
     EXPECT_EQ(EncodeUtf8(DecodeUtf8(mixed)), mixed);
     EXPECT_EQ(ToUpper(mixed), "Aسلام€😀");
-    EXPECT_EQ(DecodeUtf8("\xC0\x80" "a\xE2\x82"), U"\uFFFDa\uFFFD");
+    EXPECT_EQ(DecodeUtf8("\xC0\x80"
+                         "a\xE2\x82"),
+              U"\uFFFDa\uFFFD");
 }
 
 } // namespace

@@ -63,7 +63,8 @@ TEST(ObjectModel, SceneLoadCreatesAndEnablesAllThenFiresItsEventThenStarts) {
     Scenes::Loaded().Add([](int) { Note("loaded"); });
 
     Scenes::LoadNow(0);
-    EXPECT_THAT(TakeNotes(), ElementsAre("create a", "create kept", "enable a", "enable kept", "loaded", "start a", "start kept"));
+    EXPECT_THAT(TakeNotes(),
+                ElementsAre("create a", "create kept", "enable a", "enable kept", "loaded", "start a", "start kept"));
 
     const auto load = Scenes::LoadAsync(1);
     load->allowActivation = false;
