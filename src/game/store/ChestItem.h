@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/store/StoreParts.h"
+
+namespace ruvo {
+
+/// One of the three league chest slots.
+class ChestItem : public Component {
+public:
+    int id = 0;
+    Ref<ui::Image> icon;
+    Ref<ui::Text> timerTxt;
+    Ref<Object> chestSlotTxtObj;
+    /// 1 to 4; 0 when the slot is empty.
+    int chestType = 0;
+
+    void OnPointerClick() const;
+};
+
+} // namespace ruvo

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "game/store/StoreParts.h"
+
+namespace ruvo {
+
+class ChestItem;
+
+/// The league chest slots, their view and their summary in the main menu. The server confirms every change of a slot.
+class ChestsHandler : public Manager<ChestsHandler> {
+public:
+    static constexpr int kNoSlot = -1;
+    /// The values of `SD_Chests.chestStatus`.
+    enum Status { kLocked, kUnlocking, kReady };
+
+    /// By chest type; 0 is the empty slot.
+    std::vector<ui::SpritePtr> icons_SP, open_icons_SP;
+    RefList<ChestItem> chests;
+    Ref<Object> inventoryPanel, ChestPanel, startUnlockBtn, openNowBtn, OpenChestBtn;
+    /// MM is the summary in the main menu, VC the view of one chest.
+    Ref<ui::Image> MM_icons, VC_icon;
+    Ref<ui::Text> MM_timersTxt, VC_timerTxt;
+    Ref<ui::Text> coinRewardTxt, gemRewardTxt, openNowCostTxt, chestCountTxt, unlockNowTxt;
+    ObjectList chanceObjects, chestVideoButtons;
+    /// The summary's, then the view's.
+    ObjectList commonVideoButtons;
+
+    /// Seconds left of the unlocking chest.
+    double timer = 0;
+    /// Seconds since the running price was worked out.
+    double OpenNowCostTimer = 0;
+    bool OnViewChest = false;
+    bool haveChest = false;
+    /// A chest is unlocking and has time left.
+    bool isOnOpening = false;
+    int chestId = kNoSlot, chestType = 0;
+    int openingChestId = kNoSlot, openingChestType = 0;
+    int openNowCost = 0;
+
+    /// Rebuilds everything from the server's record.
+    void Initialize();
+    void AfterOpeningStuff() { Initialize(); }
+    /// `con`: a rewarded video is loaded.
+    void InitieButtons(bool con);
+
+    void OpenViewChest(int slot, int type);
+    void OnViewChestCon(bool con) { OnViewChest = con; }
+    void CloseViewChest();
+    /// Closes the view and the card pop-up when one is open, else goes back one menu panel.
+    void Close();
+
+    void StartUnlock();
+    void OpenNow();
+    void ReqVideo();
+    void OpenChest();
+    static void ReqBanner();
+    static void BackRewardPanel();
+
+    void OnFrame() override;
+
+private:
+    bool ViewsUnlockingChest() const { return isOnOpening && chestId == openingChestId; }
+    void OpenNowCostHandler();
+    void FinishChest();
+    void Redraw();
+    void DrawSummary();
+    void DrawView();
+    std::string SlotText(int slot) const;
+
+    /// One of the view's buttons waits for the server, so a second tap must not pay or open again.
+    bool waiting_ = false;
+};
+
+} // namespace ruvo

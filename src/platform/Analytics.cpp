@@ -1,0 +1,18 @@
+#include "platform/Analytics.h"
+
+namespace ruvo::platform {
+
+std::string_view Analytics::Name(Status status) {
+    switch (status) {
+    case Status::Available: return "available";
+    case Status::Missing: return "missing";
+    case Status::NeedsUpdate: return "needs an update";
+    }
+    return {};
+}
+
+void Analytics::BeginFrame() {
+    for (const auto& done : std::exchange(waiting_, {})) done(status);
+}
+
+} // namespace ruvo::platform
