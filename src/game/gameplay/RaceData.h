@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/ObjectList.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/Handles.h"
 #include "game/gameplay/GP_Type.h"
 
 namespace ruvo {
@@ -79,12 +79,12 @@ struct RaceData {
     RaceData_Soccer soccer;
     RaceData_Park park;
     RaceData_Drift drift;
-    int dayTime = 0;                       ///< 0..3; negative hides the card's line
-    int weather = 0;                       ///< 0..3; negative hides the card's line
-    int difficulty = 0;                    ///< traffic, 0..3
-    int randomCp = 0;                      ///< the destination that was drawn
-    float distance = 0;                    ///< kilometres
-    std::vector<SpritePtr> miniMapSprites; ///< by type
+    int dayTime = 0;                        ///< 0..3; negative hides the card's line
+    int weather = 0;                        ///< 0..3; negative hides the card's line
+    int difficulty = 0;                     ///< traffic, 0..3
+    int randomCp = 0;                       ///< the destination that was drawn
+    float distance = 0;                     ///< kilometres
+    std::vector<TexturePtr> miniMapSprites; ///< by type
 
     const RaceData_Mission& Terms(GP_Type of) const;
     RaceData_Mission& Terms(GP_Type of);
