@@ -5,7 +5,7 @@
 /// Every sound of the game, synthesised. Asking for a clip is cheap: its samples are made when first heard.
 namespace ruvo::art {
 
-/// The loops are meant for pitches of about 0.6 (idle) to 2 (the red line).
+/// The loops are meant for pitches of 0.65 (idle) to 1.75 (the red line).
 struct EngineClips {
     ClipPtr start, onLoad, offLoad, idle;
 };
