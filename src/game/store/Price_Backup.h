@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/playerdata/Records.h"
+#include "game/playerdata/HostData.h"
 
 namespace ruvo {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/playerdata/Records.h"
+#include "game/playerdata/PlayerData.h"
 #include "game/store/StoreParts.h"
 
 namespace ruvo {

@@ -1,0 +1,265 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "engine/core/Manager.h"
+#include "game/playerdata/GameData.h"
+#include "game/playerdata/HostData.h"
+#include "game/playerdata/ServerData.h"
+#include "game/store/Price_Backup.h"
+
+namespace ruvo {
+
+/// The data holder: it owns the player's whole state for the run and makes every change to it, saving after nearly
+/// each. Records are replaced whole on loads, so read them through `ins` and keep no reference across frames.
+/// Its operations stand in `DH_<Topic>.cpp`, under the headings below.
+class DH : public Manager<DH> {
+public:
+    static constexpr const char* SAVE_NAME = "VovavEred.dat";
+    static constexpr const char* PLAYERSNAME_SAVENAME = "NameTempTest.json";
+
+    PlayerData playerData;
+    ServerData serverData;
+    PlayersName playersName;
+    HostData hostData;
+    GameData gameData = GameData::Load();
+    Price_Backup priceBackup;
+
+    bool gotData = false;      ///< the state has been pushed into this menu's screens
+    bool firstSave = false;    ///< the save file holds the current player
+    bool firstTime = false;    ///< this run started a new player
+    bool isFirstLogin = false; ///< this run has stamped its last-seen time
+    bool OnProccessForSendingNewPlayerData = false;
+
+    // ---- Life cycle (DH.cpp)
+
+    void OnCreate() override;
+    /// Reads the save and pushes it into the menu, or starts a new player.
+    void Load();
+    void Reload();
+    /// Finishes a new player or a loaded account: the push, then the first save. The argument only picks the overload.
+    void InitializeData(bool);
+    /// Pushes the state into the menu's screens (DH_Push.cpp).
+    void InitializeData(int);
+    void UpdateChages();
+
+    bool DoneTutorial() const { return playerData.doneTutorial; }
+    void SetTutorial();
+    void SetTutorial(int id);
+    static std::uint8_t TutId(int id);
+    bool BoughtFirstCar() const { return playerData.boughtCar; }
+    static int Ride_Exp();
+
+    // ---- Saving
+
+    void Save();
+    /// Completes within the call.
+    void Save(const std::function<void(bool)>& callback);
+    void SetPlayersName();
+    /// Makes sure that names are loaded, from the file or the server. A request that fails never completes.
+    void GetPlayersName(std::function<void(bool con, int msg)> callback);
+    /// Empty while no names are loaded.
+    std::string GetRandomAIName() const;
+
+    // ---- Account
+
+    void NewPlayer();
+    void CreateNewPlayerData(bool isOnline);
+    void SendNewPlayerDataToTheServer(bool needToInitialize);
+    /// Signs the account up.
+    void SetServerData(const std::string& email, const std::string& password);
+    /// Copies the account's identity from `serverData` and saves.
+    void SynceData();
+    std::string GetAccountId() const { return playerData.uniqId; }
+    void SetAccountData(const std::string& name, const std::string& phone);
+
+    // ---- Currency. A grant whose `check` differs from `gameData.check` does nothing.
+
+    void AddResource(std::string_view check, int coin, int gem, int xp);
+    void AddResource(std::string_view check, int coin, int gem, int points, int xp);
+    void AddCoin(std::string_view check, int coin);
+    void AddGem(std::string_view check, int gem);
+    /// Can the player pay? These tell the player when not, and take nothing.
+    bool BudgetChecker(int price, bool needMessage);
+    bool Gem_BudgetChecker(int price, bool needMessage);
+    /// Pays and saves when the player can; silent otherwise.
+    bool CostChecker(int price);
+    bool Gem_CostChecker(int price);
+    void Versus_cost(int id);
+    void FreeRace_cost();
+    void SetLeagueAvatar(int avatar);
+    void ChangeName(const std::string& name, int price);
+    /// Moves a balance, without overflow, and shows it in its counter. No check, no sound, no save.
+    void ChangeCoins(int amount);
+    void ChangeGems(int amount);
+
+    // ---- Cars. An id outside 0..69 is the caller's error.
+
+    void BuyCar(int id, int price);
+    void BuyCar(std::string_view check, int id);
+    void BuyCarGem(int id, int price);
+    void BuyCarCard(int type, int carId);
+    /// A pack: each car that the player already has is refunded at half its gem price.
+    void BuyMultipleCars(const std::vector<int>& id);
+    void CurrentCar(int id);
+    bool GetBoughtCar(int id) const;
+    int GetCarGemPrice(int id) const;
+    std::string GetCurCarName() const;
+    bool KmChecker(int carId) const;
+    /// The car on show in the garage; the selected one where there is no garage.
+    int ViewedCar() const;
+
+    /// Of the car on show.
+    std::string GetCarClassType() const { return GetCarClassType(ViewedCar()); }
+    std::string GetCarClassType(int id) const;
+    /// Of the selected car.
+    int GetCarClassTypeNumber() const { return GetCarClassTypeNumber(playerData.curCar); }
+    int GetCarClassTypeNumber(int id) const;
+    /// The letter of a class number.
+    static std::string GetCarClassNameConverter(int id);
+    /// The letter of the band that a car id lies in.
+    static std::string GetCarClassNameByNumber(int id);
+    int GetRandomOpponent() const;
+    float PrizePercent() const;
+    int GetGPTopSpeedFromCarClass() const;
+    int GetGPTimeFromCarClass(int value) const;
+
+    // ---- Tuning and stars
+
+    /// Raises a line of the car on show; the caller checks the coins and the last level.
+    void Tune(Stat stat, int price);
+    void Tun_CarSpeed(int price) { Tune(Stat::speed, price); }
+    void Tun_CarEngine(int price) { Tune(Stat::engine, price); }
+    void Tun_CarBrake(int price) { Tune(Stat::brake, price); }
+    void Tun_CarShifTime(int price) { Tune(Stat::shiftTime, price); }
+    void Tun_CarNitro(int price) { Tune(Stat::nitro, price); }
+    void Tun_CarWheels(int price) { Tune(Stat::wheels, price); }
+    std::string GetCarTuningDescription(int id) const;
+
+    /// The price of car `c`'s next level.
+    int TuningCost(Stat stat, int c) const;
+    int GetSpeedCost(int c) const { return TuningCost(Stat::speed, c); }
+    int GetEngineCost(int c) const { return TuningCost(Stat::engine, c); }
+    int GetBrakeCost(int c) const { return TuningCost(Stat::brake, c); }
+    int GetShifTimeCost(int c) const { return TuningCost(Stat::shiftTime, c); }
+    int GetNitroCost(int c) const { return TuningCost(Stat::nitro, c); }
+    int GetWheelsCost(int c) const { return TuningCost(Stat::wheels, c); }
+    int UpgradeCost(int val, int lvl, int curCar) const;
+
+    float StatAtLevel(Stat stat, int id, int level) const;
+    /// At the player's level, without stars.
+    float CurrentStat(Stat stat, int id) const;
+    float GetCurrentSpeed(int id) const { return CurrentStat(Stat::speed, id); }
+    float GetCurrentEngine(int id) const { return CurrentStat(Stat::engine, id); }
+    float GetCurrentBrake(int id) const { return CurrentStat(Stat::brake, id); }
+    float GetCurrentShiftTime(int id) const { return CurrentStat(Stat::shiftTime, id); }
+    float GetCurrentNitro(int id) const { return CurrentStat(Stat::nitro, id); }
+    float GetCurrentWheels(int id) const { return CurrentStat(Stat::wheels, id); }
+
+    /// Draws a tuning level for a computer-driven car.
+    static int GetDifficulty(int difficulty);
+    float AI_CurrentStat(Stat stat, int id, int dif) const { return StatAtLevel(stat, id, GetDifficulty(dif)); }
+    float AI_GetCurrentSpeed(int id, int dif) const { return AI_CurrentStat(Stat::speed, id, dif); }
+    float AI_GetCurrentEngine(int id, int dif) const { return AI_CurrentStat(Stat::engine, id, dif); }
+    float AI_GetCurrentBrake(int id, int dif) const { return AI_CurrentStat(Stat::brake, id, dif); }
+    float AI_GetCurrentShiftTime(int id, int dif) const { return AI_CurrentStat(Stat::shiftTime, id, dif); }
+    float AI_GetCurrentNitro(int id, int dif) const { return AI_CurrentStat(Stat::nitro, id, dif); }
+    float AI_GetCurrentWheels(int id, int dif) const { return AI_CurrentStat(Stat::wheels, id, dif); }
+
+    /// Of `ViewedCar`; 0 before the first car is bought.
+    int GetCurrentStars() const;
+    /// What those stars add to the stat, in its own unit.
+    float StarBonus(Stat stat) const;
+    float Star_GetSpeedPercent() const { return StarBonus(Stat::speed); }
+    float Star_GetEnginePercent() const { return StarBonus(Stat::engine); }
+    float Star_GetBrakePercent() const { return StarBonus(Stat::brake); }
+    float Star_GetShiftTimePercent() const { return StarBonus(Stat::shiftTime); }
+    float Star_GetNitroPercent() const { return StarBonus(Stat::nitro); }
+    float Star_GetWheelPercent() const { return StarBonus(Stat::wheels); }
+    void Stars_Upgrade(int cardType, int carId, int amount);
+
+    // ---- Cards. An unknown type or class holds no cards.
+
+    int CardAmount(int type, int classes) const;
+    std::string GetCardAmount(int type, int classes) const;
+    /// Tells the player when there are too few.
+    bool CardsChecker(int type, int classes, int price) const;
+    bool CardsChecker(int type, int classes) const { return CardAmount(type, classes) > 0; }
+    void UseCards(int type, int classes, int amount);
+    void AddCard(int itemType, int amount, int itemClass, bool needSave);
+    void AddCardByPurchaseLuckyBox(int itemType, int amount, int itemClass);
+    static std::vector<int> GetCustomizeCommonCardTypeList();
+    static std::vector<int> GetCustomizeLegendaryCardTypeList();
+    static std::vector<int> GetCardTypeList();
+    /// One card's worth in coins.
+    int CardRealPrice(int type, int classes) const;
+    int GetCarCardPrice(int id) const;
+
+    // ---- League, experience and distance
+
+    /// Takes the stake of a league race.
+    void SetLeaguePointsTemp();
+    static int GetLeaguePoints(int place);
+    void ResetLeagueSeason(std::function<void(bool)> callback);
+    void League_CollectRewards(std::function<void(bool)> callback, int id);
+    League_Leaderboard_Item GetMyLeagueLeaderboardData() const;
+    /// There is fuel for a league race.
+    bool UseGas() const { return playerData.gas.count > 1; }
+    /// Does not save.
+    void SP_AddXP(int xp);
+    /// One tick of distance.
+    void AddKM(bool needSave);
+    void AddKM(double dis);
+
+    // ---- A car's look (DH_Looks.cpp). Without an id, the selected car's.
+
+    static constexpr int kSelectedCar = -1;
+    using LookSlot = std::array<int, 2>; ///< item, colour
+
+    const PD_Cars& Car(int id = kSelectedCar) const;
+    PD_Cars& Car(int id = kSelectedCar);
+    LookSlot GetCarPatern(int id = kSelectedCar) const { return SlotOf(Car(id).paterns); }
+    LookSlot GetCarDecals(int id = kSelectedCar) const { return SlotOf(Car(id).decals); }
+    LookSlot GetCarRings(int id = kSelectedCar) const { return SlotOf(Car(id).rings); }
+    LookSlot GetCarBrakes(int id = kSelectedCar) const { return SlotOf(Car(id).brakes); }
+    LookSlot GetCarSpoilers(int id = kSelectedCar) const { return SlotOf(Car(id).spoilers); }
+    LookSlot GetCarInterior(int id = kSelectedCar) const { return SlotOf(Car(id).interior); }
+    LookSlot GetCarSteeringWheel(int id = kSelectedCar) const { return SlotOf(Car(id).steeringWheel); }
+    bool GetCarPaternCon(int id = kSelectedCar) const { return Car(id).paterns.con; }
+    bool GetCarDecalsCon(int id = kSelectedCar) const { return Car(id).decals.con; }
+    bool GetCarSpoilersCon(int id = kSelectedCar) const { return Car(id).spoilers.con; }
+    /// Back-fire, then police light: 1 when owned; and whether each is switched on.
+    std::array<int, 2> GetCarAcc(int id = kSelectedCar) const;
+    std::array<bool, 2> GetCarAccCon(int id = kSelectedCar) const;
+    int GetCarColor(int id = kSelectedCar) const { return Car(id).carsColors; }
+    int GetWindowsColor(int id = kSelectedCar) const { return Car(id).windowsColor; }
+    int GetLightsColor(int id = kSelectedCar) const { return Car(id).lightsColor; }
+    std::string GetPlate(int id = kSelectedCar) const { return Car(id).plate; }
+    bool GetFly(int id = kSelectedCar) const { return Car(id).fly; }
+    PD_Suspension& GetCarSuspension(int id = kSelectedCar) { return Car(id).suspension; }
+    bool GetBackFire(int id) const { return Car(id).backFire.selected == 1 && Car(id).backFire.con; }
+    bool SuspensionChecker(int id, double front, double rear, double c_f, double c_r) const;
+    /// White for an index outside the palette.
+    Color GetColor(int id) const;
+    Color GetColor_HD(int id) const;
+    static Color CommonColors(int id);
+    static Color CommonColors_HDR(int id);
+
+    // ---- Customisation
+
+    // ---- Store and rewards
+
+private:
+    static LookSlot SlotOf(const PD_Cars_Data& slot) { return {slot.selected, slot.color}; }
+
+    void OnSceneLoaded(int index);
+    bool WriteSave();
+    Routine MakeFirstSave();
+    void GiveCar(int id);
+
+    bool tutorialArmed_ = false; ///< the new player's tutorial has been put on its first step
+    bool saveLocked_ = false;    ///< an unreadable save is still in place, and must not be overwritten
+};
+
+} // namespace ruvo

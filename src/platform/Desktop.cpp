@@ -1,0 +1,65 @@
+#include "platform/Desktop.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstring>
+
+#include "engine/core/Log.h"
+#include "engine/core/Service.h"
+#include "engine/core/Strings.h"
+#include "platform/Environment.h"
+
+namespace ruvo::platform {
+namespace {
+
+/// Starts the desktop's programs, without a shell, and collects them when they end.
+class Desktop final : public System {
+public:
+    std::vector<std::string> links;
+
+    void Launch(std::vector<std::string> words) {
+        if (!GetEnvironment().useDesktop) return;
+        std::vector<char*> arguments;
+        for (std::string& word : words) arguments.push_back(word.data());
+        arguments.push_back(nullptr);
+        pid_t child = 0;
+        if (const int error = posix_spawnp(&child, arguments[0], nullptr, nullptr, arguments.data(), environ)) {
+            Log::Warn("Cannot start {}: {}", words[0], std::strerror(error));
+        } else {
+            children_.push_back(child);
+        }
+    }
+
+    void FrameDone() override {
+        std::erase_if(children_, [](pid_t child) { return waitpid(child, nullptr, WNOHANG) != 0; });
+    }
+
+private:
+    std::vector<pid_t> children_;
+};
+
+bool IsOutsideAddress(const std::string& address) {
+    const size_t colon = address.find(':');
+    if (colon == address.npos || !std::isalpha(static_cast<unsigned char>(address[0]))) return false;
+    const std::string scheme = ToLower(address.substr(0, colon));
+    return scheme != "file" && scheme.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789+-.") == scheme.npos;
+}
+
+} // namespace
+
+void OpenLink(const std::string& address) {
+    if (!IsOutsideAddress(address)) return Log::Warn("Not a link that can be opened: {}", address);
+    Service<Desktop>().links.push_back(address);
+    Service<Desktop>().Launch({"xdg-open", address});
+}
+
+const std::vector<std::string>& OpenedLinks() { return Service<Desktop>().links; }
+
+void ShowNotice(const std::string& title, const std::string& text, const std::string& icon) {
+    Service<Desktop>().Launch({"notify-send", "--app-name=Ruvo", "--icon=" + icon, "--", title, text});
+}
+
+} // namespace ruvo::platform
