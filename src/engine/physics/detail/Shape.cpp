@@ -1,0 +1,201 @@
+#include "engine/physics/detail/Shape.h"
+
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
+#include <BulletCollision/CollisionShapes/btConvexHullShape.h>
+#include <BulletCollision/CollisionShapes/btConvexPolyhedron.h>
+#include <BulletCollision/CollisionShapes/btSphereShape.h>
+#include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
+namespace ruvo::physics {
+namespace {
+
+constexpr float kThinnest = 0.005f; // metres; a zero scale must still give a shape
+constexpr float kSkin = 0.01f;
+
+/// Narrows a ray down to the part that lies behind all the faces of a convex solid.
+class ConvexClip {
+public:
+    explicit ConvexClip(const Ray& ray) : ray_(ray), leave_(ray.length) {}
+
+    void Face(const btVector3& normal, float offset) {
+        const float height = normal.dot(ray_.origin) - offset;
+        const float climb = normal.dot(ray_.direction);
+        if (climb == 0) {
+            if (height > 0) leave_ = -1;
+        } else if (climb > 0) {
+            leave_ = Min(leave_, -height / climb);
+        } else if (height >= 0 && (!entry_ || -height / climb > entry_->distance)) {
+            entry_ = ShapeHit{-height / climb, normal};
+        }
+    }
+    std::optional<ShapeHit> Hit() const { return entry_ && entry_->distance <= leave_ ? entry_ : std::nullopt; }
+
+private:
+    const Ray& ray_;
+    std::optional<ShapeHit> entry_;
+    float leave_;
+};
+
+/// Scales the points and moves them so that their bounds lie around the origin.
+std::vector<Vec3> FitBounds(std::vector<Vec3> points, Vec3 scale, Shape& shape) {
+    if (points.empty()) points.emplace_back();
+    Vec3 low = points[0] * scale, high = low;
+    for (Vec3& point : points) {
+        point = point * scale;
+        low = Min(low, point);
+        high = Max(high, point);
+    }
+    shape.center = (low + high) / 2;
+    shape.halfSize = ToBullet((high - low) / 2 + kOne * kSkin);
+    for (Vec3& point : points) point -= shape.center;
+    return points;
+}
+
+class BoxShape final : public Shape {
+public:
+    const btCollisionShape& Solid() override {
+        if (!solid_) {
+            solid_ = std::make_unique<btBoxShape>(halfSize);
+            solid_->initializePolyhedralFeatures();
+        }
+        return *solid_;
+    }
+    std::optional<ShapeHit> Cast(const Ray& local) override {
+        ConvexClip clip(local);
+        for (int axis = 0; axis < 3; ++axis) {
+            clip.Face(btMatrix3x3::getIdentity()[axis], halfSize[axis]);
+            clip.Face(-btMatrix3x3::getIdentity()[axis], halfSize[axis]);
+        }
+        return clip.Hit();
+    }
+
+private:
+    std::unique_ptr<btBoxShape> solid_;
+};
+
+class SphereShape final : public Shape {
+public:
+    explicit SphereShape(float radius) : solid_(radius) { halfSize = {radius, radius, radius}; }
+
+    const btCollisionShape& Solid() override { return solid_; }
+    std::optional<ShapeHit> Cast(const Ray& local) override {
+        const float radius = halfSize.x();
+        const float nearest = -local.origin.dot(local.direction);
+        const float halfChordSquared = radius * radius - local.At(nearest).length2();
+        if (halfChordSquared < 0) return std::nullopt;
+        const float distance = nearest - std::sqrt(halfChordSquared);
+        if (distance < 0 || distance > local.length) return std::nullopt;
+        return ShapeHit{distance, local.At(distance) / radius};
+    }
+
+private:
+    btSphereShape solid_;
+};
+
+class HullShape final : public Shape {
+public:
+    HullShape(const std::vector<Vec3>& points, Vec3 scale) : points_(FitBounds(points, scale, *this)) {}
+
+    const btCollisionShape& Solid() override {
+        if (!solid_) {
+            solid_ = std::make_unique<btConvexHullShape>();
+            for (Vec3 point : points_) solid_->addPoint(ToBullet(point), false);
+            solid_->setMargin(kSkin);
+            solid_->recalcLocalAabb();
+            solid_->initializePolyhedralFeatures();
+        }
+        return *solid_;
+    }
+    std::optional<ShapeHit> Cast(const Ray& local) override {
+        Solid();
+        const auto& faces = solid_->getConvexPolyhedron()->m_faces;
+        ConvexClip clip(local);
+        for (int i = 0; i < faces.size(); ++i) {
+            const btScalar* plane = faces[i].m_plane;
+            clip.Face({plane[0], plane[1], plane[2]}, -plane[3]);
+        }
+        return clip.Hit();
+    }
+
+private:
+    std::vector<Vec3> points_;
+    std::unique_ptr<btConvexHullShape> solid_;
+};
+
+class MeshShape final : public Shape {
+public:
+    MeshShape(const std::vector<Vec3>& vertices, const std::vector<std::uint32_t>& indices, Vec3 scale)
+        : vertices_(FitBounds(vertices, scale, *this)), indices_(indices.begin(), indices.end()) {
+        if (indices_.size() < 3) indices_ = {0, 0, 0};
+    }
+
+    bool IsMesh() const override { return true; }
+    const btCollisionShape& Solid() override {
+        if (!solid_) {
+            triangles_ = std::make_unique<btTriangleIndexVertexArray>(
+                static_cast<int>(indices_.size() / 3), indices_.data(), 3 * sizeof(int),
+                static_cast<int>(vertices_.size()), &vertices_[0].x, sizeof(Vec3));
+            triangles_->setPremadeAabb(-halfSize, halfSize);
+            solid_ = std::make_unique<btBvhTriangleMeshShape>(triangles_.get(), true);
+        }
+        return *solid_;
+    }
+    std::optional<ShapeHit> Cast(const Ray& local) override {
+        struct Nearest final : btTriangleRaycastCallback {
+            using btTriangleRaycastCallback::btTriangleRaycastCallback;
+            btScalar reportHit(const btVector3& faceNormal, btScalar fraction, int, int) override {
+                normal = faceNormal;
+                return fraction;
+            }
+            std::optional<btVector3> normal;
+        } nearest(local.origin, local.At(local.length));
+
+        Solid();
+        solid_->performRaycast(&nearest, nearest.m_from, nearest.m_to);
+        if (!nearest.normal) return std::nullopt;
+        return ShapeHit{nearest.m_hitFraction * local.length, *nearest.normal};
+    }
+
+private:
+    std::vector<Vec3> vertices_;
+    std::vector<int> indices_;
+    std::unique_ptr<btTriangleIndexVertexArray> triangles_;
+    std::unique_ptr<btBvhTriangleMeshShape> solid_;
+};
+
+} // namespace
+
+std::unique_ptr<Shape> Shape::Box(Vec3 size, Vec3 center) {
+    auto box = std::make_unique<BoxShape>();
+    box->center = center;
+    box->halfSize = ToBullet(Max(Max(size, -size) / 2, kOne * kThinnest));
+    return box;
+}
+
+std::unique_ptr<Shape> Shape::Sphere(float radius, Vec3 center) {
+    auto sphere = std::make_unique<SphereShape>(Max(radius, kThinnest));
+    sphere->center = center;
+    return sphere;
+}
+
+std::unique_ptr<Shape> Shape::Hull(const std::vector<Vec3>& points, Vec3 scale) {
+    return std::make_unique<HullShape>(points, scale);
+}
+
+std::unique_ptr<Shape> Shape::Mesh(const std::vector<Vec3>& vertices, const std::vector<std::uint32_t>& indices,
+                                   Vec3 scale) {
+    return std::make_unique<MeshShape>(vertices, indices, scale);
+}
+
+bool Overlap(Shape& a, const btTransform& poseA, Shape& b, const btTransform& poseB) {
+    const auto& convexA = static_cast<const btConvexShape&>(a.Solid());
+    const auto& convexB = static_cast<const btConvexShape&>(b.Solid());
+    btGjkEpaSolver2::sResults cores;
+    const bool apart = btGjkEpaSolver2::Distance(&convexA, poseA, &convexB, poseB, {1, 0, 0}, cores);
+    return !apart || cores.distance < convexA.getMargin() + convexB.getMargin();
+}
+
+} // namespace ruvo::physics
