@@ -1,0 +1,239 @@
+#include "engine/physics/Physics.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/core/Run.h"
+#include "engine/core/Scenes.h"
+#include "engine/core/Time.h"
+
+namespace ruvo {
+namespace {
+
+using testing::ElementsAre;
+
+/// Writes down what happens to its object.
+struct Witness : Component {
+    std::vector<std::string> log;
+    Vec3 relativeVelocity, normal;
+    std::function<void(Object&)> onTouch;
+
+    void OnContactBegin(const Contact& contact) override {
+        relativeVelocity = contact.relativeVelocity;
+        normal = contact.points.at(0).normal;
+        log.push_back("hit " + contact.Tag());
+        if (onTouch) onTouch(contact.OtherObject());
+    }
+    void OnContactEnd(const Contact& contact) override { log.push_back("part " + contact.Tag()); }
+    void OnTriggerEnter(Collider& other) override {
+        log.push_back("enter " + other.Tag());
+        if (onTouch) onTouch(other.BodyObject());
+    }
+    void OnTriggerExit(Collider& other) override { log.push_back("exit " + other.Tag()); }
+};
+
+BoxCollider& Block(const char* tag, Vec3 position, Vec3 size = kOne) {
+    Object& object = Object::Make(tag);
+    object.tag = tag;
+    object.SetPosition(position);
+    return object.Add<BoxCollider>(size);
+}
+
+Rigidbody& Floating(const char* tag, Vec3 position, Vec3 velocity = {}, Vec3 size = kOne) {
+    Rigidbody& body = Block(tag, position, size).Owner().Add<Rigidbody>(10);
+    body.useGravity = false;
+    body.SetVelocity(velocity);
+    return body;
+}
+
+/// A wall across the z axis, with no thickness.
+void SheetAt(float z) {
+    Object::Make("Sheet").Add<MeshCollider>(std::vector<Vec3>{{-9, -9, z}, {9, -9, z}, {9, 9, z}, {-9, 9, z}},
+                                            std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3});
+}
+
+TEST(Physics, EachForceModeActsForOneStep) {
+    const struct {
+        ForceMode mode;
+        float speed, spin;
+    } cases[] = {{ForceMode::Force, 0.004f, 0.024f},
+                 {ForceMode::Acceleration, 0.04f, 0.04f},
+                 {ForceMode::Impulse, 0.2f, 1.2f},
+                 {ForceMode::VelocityChange, 2, 2}};
+    for (const auto& [mode, speed, spin] : cases) {
+        ruvo::Run run;
+        Rigidbody& body = Floating("Box", {});
+        body.angularDrag = 0;
+        body.Owner().SetEuler({0, 90, 0});
+        body.AddRelativeForce({0, 0, 2}, mode);
+        body.AddTorque({0, 2, 0}, mode);
+        run.Advance(0.2);
+        EXPECT_NEAR(body.Velocity().x, speed, 1e-5f);
+        EXPECT_NEAR(body.AngularVelocity().y, spin, 1e-5f);
+    }
+}
+
+TEST(Physics, FramesSeeEvenMotionThatNeitherTurningNorANewCentreOfMassDisturbs) {
+    ruvo::Run run;
+    Rigidbody& body = Floating("Box", {}, {0, 0, 60});
+    run.Advance(0.1);
+    for (int frame = 0; frame < 12; ++frame) {
+        const float before = body.Owner().Position().z;
+        body.Owner().SetEuler({0, 10.0f * static_cast<float>(frame), 0});
+        body.SetCenterOfMass({0, 0, 0.1f * static_cast<float>(frame)});
+        run.Frame();
+        EXPECT_NEAR(body.Owner().Position().z - before, 1, 0.01f);
+    }
+}
+
+TEST(Physics, ADroppedBoxComesToRestSleepsAndIsWokenByABlow) {
+    ruvo::Run run;
+    Block("Floor", {0, -0.5f, 0}, {100, 1, 100});
+    Rigidbody& box = Floating("Box", {0, 3, 0});
+    box.useGravity = true;
+    run.Advance(3);
+    EXPECT_TRUE(box.IsSleeping());
+    EXPECT_NEAR(box.Owner().Position().y, 0.5f, 0.03f);
+
+    Floating("Ram", {0, 0.6f, -5}, {0, 0, 20});
+    run.Advance(1);
+    EXPECT_GT(box.Owner().Position().z, 2);
+}
+
+TEST(Physics, NothingJumpsAThinWallAtTopSpeed) {
+    for (float start = 0; start < 2.5f; start += 0.4f) {
+        ruvo::Run run;
+        SheetAt(20);
+        Rigidbody& body = Floating("Car", {0, 0, start}, {0, 0, 125}, {1.8f, 1.2f, 4.4f});
+        body.Owner().SetEuler({0, 90, 0});
+        run.Advance(0.4);
+        EXPECT_LT(body.Owner().Position().z, 20) << "from " << start;
+    }
+}
+
+TEST(Physics, BothSidesHearOfAContactOnceWithTheVelocityBeforeIt) {
+    ruvo::Run run;
+    Witness& wall = Block("Wall", {0, 0, 5}, {9, 9, 1}).Owner().Add<Witness>();
+    Rigidbody& body = Floating("Car", {}, {0, 0, 20});
+    body.Owner().AddChild("Bumper").Add<BoxCollider>();
+    Witness& car = body.Owner().Add<Witness>();
+    car.onTouch = [&](Object&) { body.AddForce({0, 0, -5}, ForceMode::VelocityChange); };
+    run.Advance(1);
+
+    EXPECT_THAT(car.log, ElementsAre("hit Wall", "part Wall"));
+    EXPECT_THAT(wall.log, ElementsAre("hit Car", "part Car"));
+    EXPECT_NEAR(car.relativeVelocity.z, -20, 0.01f);
+    EXPECT_NEAR(wall.relativeVelocity.z, 20, 0.01f);
+    EXPECT_NEAR(car.normal.z, -1, 0.01f);
+    EXPECT_LT(body.Velocity().z, -4.9f) << "a push from the hook acts in the next step";
+}
+
+TEST(Physics, HooksMayDestroyWhatTheyAreToldOf) {
+    for (const auto destroy : {&Object::Destroy, &Object::DestroyNow}) {
+        ruvo::Run run;
+        const Ref<Object> wall = Block("Wall", {0, 0, 3}, {9, 9, 1}).Owner();
+        const Ref<Object> gate = Block("Gate", {0, 0, 3}, {9, 9, 1.1f}).AsTrigger().Owner();
+        std::vector<Ref<Object>> cars;
+        for (const float x : {-2.0f, 2.0f}) {
+            Object& car = *cars.emplace_back(Floating("Car", {x, 0, 0}, {0, 0, 10}).Owner());
+            car.Add<Witness>().onTouch = [&, destroy, self = &car](Object&) {
+                for (Object* doomed : {wall.Get(), gate.Get(), self}) {
+                    if (doomed) (doomed->*destroy)();
+                }
+            };
+        }
+        run.Advance(1);
+        EXPECT_FALSE(wall || gate || cars[0]);
+        EXPECT_TRUE(Physics::OverlapSphere({-2, 0, 3}, 1).empty());
+    }
+}
+
+TEST(Physics, ATriggerReportsEachBodyOnceHoweverItCameAndWent) {
+    ruvo::Run run;
+    Witness& zone = Block("Zone", {}, kOne * 10).AsTrigger().Owner().Add<Witness>();
+    Rigidbody& car = Floating("Car", {0, 0, -8}, {0, 0, 10});
+    car.Owner().AddChild("Bumper").Add<SphereCollider>();
+    car.Owner().AddChild("Aura").Add<SphereCollider>(3).AsTrigger();
+    Witness& driver = car.Owner().Add<Witness>();
+    run.Advance(0.8);
+    car.Sleep();
+    run.Advance(0.1);
+    EXPECT_THAT(zone.log, ElementsAre("enter Car"));
+
+    zone.Owner().SetActive(false);
+    zone.Owner().SetActive(true);
+    run.Advance(0.1);
+    car.Owner().SetPosition({100, 0, 0});
+    run.Advance(0.1);
+    EXPECT_THAT(zone.log, ElementsAre("enter Car", "exit Car", "enter Car", "exit Car"));
+    EXPECT_THAT(driver.log, ElementsAre("enter Zone", "exit Zone", "enter Zone", "exit Zone"));
+
+    zone.Owner().SetPosition({100, 0, 0});
+    run.Advance(0.1);
+    EXPECT_EQ(zone.log.back(), "enter Car");
+}
+
+TEST(Physics, ABodyMovedByPositionMeetsTriggersAndShovesOthers) {
+    ruvo::Run run;
+    Witness& zone = Block("Zone", {0, 0, 4}).AsTrigger().Owner().Add<Witness>();
+    Rigidbody& crate = Floating("Crate", {0, 0, 8});
+    crate.Sleep();
+    Object& van = Block("Van", {}).Owner();
+    van.SetActive(false);
+    van.Add<Rigidbody>().isKinematic = true;
+    Witness& driver = van.Add<Witness>();
+    van.SetActive(true);
+    for (int step = 0; step < 50; ++step) {
+        van.SetPosition(van.Position() + kForward * (10 * Time::kStep));
+        run.Frame(Time::kStep);
+    }
+    EXPECT_THAT(zone.log, ElementsAre("enter Van", "exit Van"));
+    EXPECT_THAT(driver.log, testing::Contains("hit Crate"));
+    EXPECT_NEAR(driver.relativeVelocity.z, -10, 0.1f);
+    EXPECT_GT(crate.Owner().Position().z, van.Position().z + 0.9f);
+}
+
+TEST(Physics, LayersPartAtOnceAndMeetAgainInTheNextScene) {
+    ruvo::Run run;
+    Block("Floor", {0, -0.5f, 0}, {9, 1, 9}).Owner().SetLayer(3);
+    Rigidbody& box = Floating("Box", {0, 0.5f, 0});
+    box.useGravity = true;
+    run.Advance(0.5);
+    Physics::IgnoreLayerCollision(0, 3);
+    run.Advance(1);
+    EXPECT_LT(box.Owner().Position().y, -3);
+
+    Scenes::Register(0, [] {});
+    Scenes::LoadNow(0);
+    EXPECT_TRUE(Physics::LayersCollide(3, 0));
+}
+
+TEST(Physics, RaysFindTheNearestSolidThatTheyEnterFromOutside) {
+    ruvo::Run run;
+    Block("Around", {}, kOne * 2);
+    Block("Zone", {0, 0, 3}).AsTrigger();
+    Object& ball = Object::Make("Ball");
+    ball.Add<SphereCollider>(1, Vec3{0, 0, 6});
+    Object& barrel = Object::Make("Barrel");
+    barrel.Add<ConvexCollider>(ConvexCollider::CylinderPoints(1, 2));
+    barrel.SetLayer(4);
+    barrel.SetPosition({0, -1, 10});
+    SheetAt(20);
+
+    const auto distance = [](LayerMask layers, const Object* ignore) {
+        return Physics::Raycast({}, {0, 0, 7}, 30, layers, ignore).value_or(RayHit{}).distance;
+    };
+    EXPECT_NEAR(distance(kAllLayers, nullptr), 5, 0.01f);
+    EXPECT_NEAR(distance(kAllLayers, &ball), 9, 0.02f);
+    EXPECT_NEAR(distance(LayerBit(0), &ball), 20, 0.01f);
+    barrel.SetPosition({0, -1, 15});
+    EXPECT_NEAR(distance(LayerBit(4), nullptr), 14, 0.02f);
+    EXPECT_FALSE(Physics::Linecast({}, {0, 0, 4.9f}));
+
+    const std::vector<Collider*> found = Physics::OverlapSphere({0, 0, 4}, 3.5f, kAllLayers, 2);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0]->Owner().name, "Zone");
+    EXPECT_EQ(found[1]->Owner().name, "Ball");
+}
+
+} // namespace
+} // namespace ruvo
