@@ -18,7 +18,9 @@ void Collider::Refresh() {
     fixture_->shape.reset();
 }
 
-Rigidbody* Collider::Body() const { return fixture_->body ? &fixture_->body->owner : Owner().GetInParents<Rigidbody>(); }
+Rigidbody* Collider::Body() const {
+    return fixture_->body ? &fixture_->body->owner : Owner().GetInParents<Rigidbody>();
+}
 
 Object& Collider::BodyObject() const {
     const Rigidbody* body = Body();

@@ -40,7 +40,8 @@ std::vector<Collider*> OverlapSphere(Vec3 center, float radius, LayerMask layers
     for (const btDbvt* tree : {&world.statics, &world.movers, &world.triggers}) {
         Search(tree->m_root, Bounds::FromCR(pose.getOrigin(), radius), [&](const Fixture& fixture) {
             if (!fixture.IsOn(layers)) return;
-            if (fixture.shape->IsMesh() || Overlap(*sphere, pose, *fixture.shape, fixture.pose)) found.push_back(&fixture);
+            if (fixture.shape->IsMesh() || Overlap(*sphere, pose, *fixture.shape, fixture.pose))
+                found.push_back(&fixture);
         });
     }
     const auto rank = [&](const Fixture* fixture) {

@@ -107,7 +107,8 @@ void Body::Advance(float seconds) {
 void Body::Show(float fraction) {
     Pose pose = current;
     if (fraction < 1) {
-        pose = {Lerp(previous.position, current.position, fraction), Lerp(previous.rotation, current.rotation, fraction)};
+        pose = {Lerp(previous.position, current.position, fraction),
+                Lerp(previous.rotation, current.rotation, fraction)};
     }
     Object& object = owner.Owner();
     showing = true;

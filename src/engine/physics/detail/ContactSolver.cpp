@@ -49,7 +49,8 @@ public:
           leeway_(Leeway(mover)) {
         const btVector3 center = mesh.pose.invXform(swept.Center());
         const btVector3 reach = swept.Extents() * mesh.pose.getBasis().absolute();
-        static_cast<const btConcaveShape&>(mesh.shape->Solid()).processAllTriangles(this, center - reach, center + reach);
+        static_cast<const btConcaveShape&>(mesh.shape->Solid())
+            .processAllTriangles(this, center - reach, center + reach);
     }
 
     void processTriangle(btVector3* corners, int, int) override {
@@ -141,7 +142,8 @@ float ContactSolver::FindPairs(Fixture& fixture) {
     constexpr float kFarthestTravel = kSliceTravel * kMostSlices;
     const Bounds swept = Swept(fixture);
     float approach = 0;
-    Search(world_.statics.m_root, swept, [&](Fixture& other) { approach = Max(approach, Consider(fixture, other, swept)); });
+    Search(world_.statics.m_root, swept,
+           [&](Fixture& other) { approach = Max(approach, Consider(fixture, other, swept)); });
 
     Bounds around = swept;
     around.Expand({kFarthestTravel, kFarthestTravel, kFarthestTravel});
@@ -170,7 +172,8 @@ void ContactSolver::Collide(Pair& pair) {
         return btCollisionObjectWrapper(nullptr, &fixture.shape->Solid(), object, fixture.pose, -1, -1);
     };
     const btCollisionObjectWrapper first = wrap(*pair.first), second = wrap(*pair.second);
-    if (!pair.algorithm) pair.algorithm = dispatcher_.findAlgorithm(&first, &second, nullptr, BT_CONTACT_POINT_ALGORITHMS);
+    if (!pair.algorithm)
+        pair.algorithm = dispatcher_.findAlgorithm(&first, &second, nullptr, BT_CONTACT_POINT_ALGORITHMS);
     FaceContacts result(&first, &second);
     pair.algorithm->processCollision(&first, &second, btDispatcherInfo(), &result);
 
@@ -197,7 +200,8 @@ void ContactSolver::NoteTouch(const Pair& pair, const btPersistentManifold& mani
     const float towardsFirst = manifold.getBody0() == &first.body->state ? 1 : -1;
     for (int i = 0; i < manifold.getNumContacts(); ++i) {
         const btManifoldPoint& point = manifold.getContactPoint(i);
-        event.points.push_back({FromBullet(point.m_positionWorldOnA), FromBullet(point.m_normalWorldOnB) * towardsFirst});
+        event.points.push_back(
+            {FromBullet(point.m_positionWorldOnA), FromBullet(point.m_normalWorldOnB) * towardsFirst});
     }
 }
 
@@ -207,8 +211,8 @@ void ContactSolver::Solve(float seconds) {
     settings.m_restitutionVelocityThreshold = 1; // metres a second; anything slower comes to rest
     std::vector<btCollisionObject*> bodies;
     for (Body* body : world_.awake) bodies.push_back(&body->state);
-    solver_.solveGroup(bodies.data(), Count(bodies), manifolds_.data(), Count(manifolds_), nullptr, 0, settings, nullptr,
-                       &dispatcher_);
+    solver_.solveGroup(bodies.data(), Count(bodies), manifolds_.data(), Count(manifolds_), nullptr, 0, settings,
+                       nullptr, &dispatcher_);
     for (Body* body : world_.awake) body->ApplyLimits();
 }
 

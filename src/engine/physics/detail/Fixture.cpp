@@ -22,7 +22,8 @@ void Fixture::SetPose(const btTransform& worldPose) {
 
 std::optional<ShapeHit> Fixture::Cast(const Ray& ray) const {
     const btMatrix3x3& axes = pose.getBasis();
-    std::optional<ShapeHit> hit = shape->Cast({(ray.origin - pose.getOrigin()) * axes, ray.direction * axes, ray.length});
+    std::optional<ShapeHit> hit =
+        shape->Cast({(ray.origin - pose.getOrigin()) * axes, ray.direction * axes, ray.length});
     if (hit) hit->normal = axes * hit->normal;
     return hit;
 }

@@ -147,7 +147,8 @@ void WheelSolver::SolveForward(Patch& patch, float freeSpin, float load) {
     // The brake holds the wheel if it can, and otherwise drags on it with all it has.
     float braking = 0;
     if (brake > 0) {
-        const float locked = Opposing(unopposed, Stiffness(wheel.forwardFriction, speed, std::abs(speed), load), row.response);
+        const float locked =
+            Opposing(unopposed, Stiffness(wheel.forwardFriction, speed, std::abs(speed), load), row.response);
         braking = freeSpin * inertia - locked * radius;
         if (std::abs(braking) <= brake) {
             wheel.spin_ = 0;
@@ -157,7 +158,8 @@ void WheelSolver::SolveForward(Patch& patch, float freeSpin, float load) {
     }
     const float spin = freeSpin - Clamp(braking, -brake, brake) / inertia;
     const float tread = (spin - row.impulse * radius / inertia) * radius;
-    const float stiffness = Stiffness(wheel.forwardFriction, speed - tread, Max(std::abs(speed), std::abs(tread)), load);
+    const float stiffness =
+        Stiffness(wheel.forwardFriction, speed - tread, Max(std::abs(speed), std::abs(tread)), load);
     SetImpulse(row, Opposing(unopposed - spin * radius, stiffness, row.response + radius * radius / inertia));
     wheel.spin_ = spin - row.impulse * radius / inertia;
 }
@@ -165,7 +167,8 @@ void WheelSolver::SolveForward(Patch& patch, float freeSpin, float load) {
 void WheelSolver::SolveSideways(Patch& patch, float load) {
     Row& row = patch.sideways;
     const float sliding = SpeedAlong(row);
-    const float stiffness = Stiffness(patch.wheel->sidewaysFriction, sliding, std::abs(SpeedAlong(patch.forward)), load);
+    const float stiffness =
+        Stiffness(patch.wheel->sidewaysFriction, sliding, std::abs(SpeedAlong(patch.forward)), load);
     SetImpulse(row, Opposing(sliding - row.impulse * row.response, stiffness, row.response));
 }
 

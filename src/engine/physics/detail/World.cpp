@@ -15,7 +15,8 @@ constexpr std::size_t kBigBatch = 64; // this many new colliders at once leave t
 
 } // namespace
 
-World::World() : contacts_(std::make_unique<ContactSolver>(*this)), triggerWatch_(std::make_unique<TriggerWatch>(*this)) {}
+World::World()
+    : contacts_(std::make_unique<ContactSolver>(*this)), triggerWatch_(std::make_unique<TriggerWatch>(*this)) {}
 World::~World() = default;
 
 World& World::Current() {
@@ -49,7 +50,8 @@ void World::Remove(Body& body) {
         Remove(fixture);
         Await(fixture);
     }
-    for (std::vector<Body*>* list : {&bodies_, &awake, &displaced_, &stirredBodies, &gliding_}) std::erase(*list, &body);
+    for (std::vector<Body*>* list : {&bodies_, &awake, &displaced_, &stirredBodies, &gliding_})
+        std::erase(*list, &body);
     body.inWorld = body.asleep = body.displaced = body.stirred = false;
 }
 
