@@ -37,6 +37,7 @@ public:
     enum class Fit { Contain, Cover, Stretch };
     Sprite sprite;
     Fit fit = Fit::Contain;
+    bool pictureOnly = false; ///< without a sprite it shows nothing, rather than its shape
 
     /// Clamped to 0..1.
     void SetFill(float amount) { fill_ = amount > 0 ? Min(amount, 1.0f) : 0; }

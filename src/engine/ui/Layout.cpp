@@ -37,6 +37,20 @@ Vec2 Fitted(const Rect& rect, Vec2 size) {
     return {size.x == kFit ? content.x : size.x, size.y == kFit ? content.y : size.y};
 }
 
+/// Takes up to `excess` from the texts of a row that asked for their own width, and returns what it took.
+float NarrowTexts(std::vector<PlacedRect>& children, float excess) {
+    const auto narrows = [](const Rect& rect) {
+        return rect.place.inFlow && rect.place.size.x == kFit && rect.Owner().Get<Text>();
+    };
+    float total = 0;
+    for (const auto& [rect, box] : children) total += narrows(*rect) ? box.width : 0;
+    const float taken = Min(excess, total);
+    for (auto& [rect, box] : children) {
+        if (taken > 0 && narrows(*rect)) box.width *= 1 - taken / total;
+    }
+    return taken;
+}
+
 /// Places the items of a row or column, and returns the size that they need.
 Vec2 FlowLine(const Layout& layout, std::vector<PlacedRect>& children, Vec2 size) {
     const bool row = layout.kind == Layout::Kind::Row;
@@ -58,6 +72,8 @@ Vec2 FlowLine(const Layout& layout, std::vector<PlacedRect>& children, Vec2 size
         shares += rect->place.grow;
     }
     needed.*main = Max(needed.*main - layout.spacing, 0.0f);
+
+    if (row && room.x > 0 && needed.x > room.x) needed.x -= NarrowTexts(children, needed.x - room.x);
 
     const float spare = room.*main - needed.*main;
     Vec2 pen = layout.padding;

@@ -15,6 +15,7 @@ namespace {
 // Line metrics as fractions of the size. Capitals and icons sit in the middle of a line.
 constexpr float kLatinLineHeight = 1.24f, kPersianLineHeight = 1.5f;
 constexpr float kLatinBelowMiddle = 0.365f, kPersianBelowMiddle = 0.29f;
+constexpr float kSpacingUnit = 0.005f;
 constexpr char32_t kPersianZero = U'۰';
 constexpr char32_t kNonJoiner = 0x200C, kJoiner = 0x200D;
 
@@ -112,7 +113,7 @@ private:
         const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);
         const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer.get(), nullptr);
         const float unit = run.size / kShapingUnits;
-        const float spacing = run.face <= Face::LatinDisplay ? style_.spacing * run.size / 100 : 0;
+        const float spacing = run.face <= Face::LatinDisplay ? style_.spacing * run.size * kSpacingUnit : 0;
         for (unsigned i = 0; i < count; ++i) {
             const float advance = positions[i].x_advance * unit + spacing;
             const Vec2 offset{positions[i].x_offset * unit, -positions[i].y_offset * unit};

@@ -12,7 +12,7 @@ enum class Font {
 struct TextStyle {
     Font font = Font::Bold;
     float size = 32;
-    float spacing = 0;       // extra room after each letter, hundredths of the size; never in Persian
+    float spacing = 0;       // extra room after each letter, in 200ths of the size; never in Persian
     float lineSpacing = 1;   // factor on the distance between lines
     bool markup = true;      // false for what a player typed: tags are drawn as they stand
     bool keepDigits = false; // false: digits in a Persian text are drawn as Persian digits
