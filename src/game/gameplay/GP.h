@@ -131,6 +131,8 @@ public:
     static float GetDayTime(int dayTime);
     /// What a place earns of a prize: all, half or nothing.
     static int LeagueResource(int place, int prize);
+    static std::string LapsText(int laps);
+    static std::string DistanceText(float km);
 
     static bool MissionRunning() { return ins() && ins()->onRace; }
     static bool CountingDown() { return ins() && ins()->OnCountDown; }
@@ -171,8 +173,9 @@ private:
 
     void SetUpMission();
     void SetUpRace();
-    void StartClock(bool needCoin);
     void PrepareStart();
+    void PlacePlayerAt(const Object* start);
+    void RestartTraffic();
     void ShowIntroCamera(bool shown);
     Routine Do_CountDown();
     Routine Timer(bool needCoin);
@@ -181,9 +184,10 @@ private:
 
     void ClearScene();
     bool SettleTutorial();
-    void Settle();
+    void Settle(bool surrendered);
     void ReturnToFreeRide();
-    void StartAgain();
+
+    RoutineHandle countDown_, clock_;
 };
 
 } // namespace ruvo

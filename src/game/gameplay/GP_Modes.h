@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/gameplay/OpponentOrder.h"
 #include "game/gameplay/RaceData.h"
 
 namespace ruvo {
@@ -68,8 +69,9 @@ private:
     void TakeRaceSetUp();
     void DrawGoals();
     void SpawnChasers(Object* target, std::function<void()> begin);
-    void ShowDestination();
-    void Hide() { Owner().SetActive(false); }
+    OpponentOrder Order() const;
+    /// Swaps the marker for its mission's checkpoints.
+    void Open();
 };
 
 } // namespace ruvo

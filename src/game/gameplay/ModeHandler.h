@@ -28,6 +28,8 @@ public:
 private:
     void ShowMarker(int id, bool shown);
     void Arm(int id, int kind);
+
+    RoutineHandle draw_;
 };
 
 } // namespace ruvo

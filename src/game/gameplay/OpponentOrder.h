@@ -9,6 +9,10 @@ namespace ruvo {
 
 class Kovra_AIWaypointsContainer;
 
+/// A model that this edition lacks is drawn again after a moment, but not for ever.
+inline constexpr float kRedrawSeconds = 0.05f;
+inline constexpr int kMostModelDraws = 40;
+
 /// Which computer-driven cars to make.
 struct OpponentOrder {
     int count = 0;

@@ -21,6 +21,7 @@ public:
     Ref<Object> cameraTransform;
 
     void Initialize(std::vector<Ref<RacerData>> racers, const ObjectList& route);
+    void Stop();
     /// Cars that are level share the worse place.
     int Pos(const RacerData& car) const;
     void ResetPlayerToWay();

@@ -12,6 +12,7 @@ class Kovra_AIWaypointsContainer;
 
 struct RaceData_Transforms {
     ObjectList startPos; ///< 0 is the player's; racers take 1, 2 ..., chasers 3, 4 ...
+    ObjectList grid;     ///< takes the place of `startPos` in a race, whose track lies outside the city
     ObjectList cpsArrow; ///< the signs along the race route
 };
 
@@ -89,6 +90,7 @@ struct RaceData {
     const RaceData_Mission& Terms(GP_Type of) const;
     RaceData_Mission& Terms(GP_Type of);
 
+    const ObjectList& StartPoints() const { return type == GP_Type::race ? transforms.grid : transforms.startPos; }
     std::string Title() const;
     std::string Description() const;
     /// Opponents or chasers; freight and no damage draw anew at every call.

@@ -7,6 +7,7 @@
 namespace ruvo {
 
 class Animator;
+class FlyJoystick;
 class Fly_Controller;
 class Kovra_AICarController;
 class Kovra_Camera;
@@ -43,7 +44,7 @@ public:
     Ref<Animator> nosAnim;
     Ref<Object> resetButton, flyButton;
     Ref<Object> flypanels, normal_controllPanel;
-    Ref<Object> fly_joystick;
+    Ref<FlyJoystick> fly_joystick;
 
     // The player's car
     Ref<Object> currentCar;
@@ -67,6 +68,8 @@ public:
 
     void Spawn(int carId, int pointId);
     void SpawnOpponents(OpponentsReady ready, OpponentOrder order);
+    /// The online ride's computer players, or the offline ride's police.
+    void BringFreeRiders();
     /// Destroys them all.
     void ResetOpponents();
 
@@ -78,7 +81,7 @@ public:
 
     // Local-network play
 
-    /// Makes a player's car at the first spawn point; null for an unknown model.
+    /// Makes a player's car at the first spawn point, to be switched on by the caller; null for an unknown model.
     Object* NET_Spawn(int carId);
     /// Turns this machine's networked car into the player's car, and starts the scene.
     void NET_Stuff(Object& car, const CNM_MSG& msg);
@@ -115,14 +118,15 @@ public:
 private:
     void AdoptPlayerCar(Object& car);
     void DressPlayerCar();
-    void ActivatePlayerCar();
+    void ActivatePlayerCar(int stars);
+    void TieLabel(Object& car, bool isAi) const;
     void StartWorldAroundPlayer();
     void DressFromMessage(Object& car, const CNM_MSG& msg);
     void MoveToPoint(Object& car, int pointId) const;
     void SetFlying(bool flying);
 
     Routine IsActiveCar(OpponentsReady ready, OpponentOrder order);
-    void MakeOpponent(int index, const CarSpecPtr& spec, OpponentOrder& order);
+    void MakeOpponent(int index, const CarSpecPtr& spec, const OpponentOrder& order);
     void DressOpponent(SetCarDetails& look, int index, const CarSpecPtr& spec) const;
     void ResetRacers();
     std::vector<Kovra_CarControllerV3*> AllControllers() const;

@@ -1,0 +1,150 @@
+#include "game/gameplay/GP_Modes.h"
+
+#include <array>
+
+#include "engine/physics/Collider.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/Layers.h"
+#include "game/gameplay/GP.h"
+#include "game/gameplay/GameManager.h"
+#include "game/gameplay/RaceObstacle.h"
+#include "game/playerdata/CF.h"
+#include "game/playerdata/DH.h"
+#include "game/vehicle/Kovra_AIWaypointsContainer.h"
+#include "game/world/FreeRace_PanelHandler.h"
+#include "game/world/MiniMap_Icons.h"
+
+namespace ruvo {
+
+namespace {
+
+/// League and versus races start by themselves.
+bool MayOffer(const Collider& other) {
+    return other.Tag() == Tags::kCurrentCar && !GameManager::IsLeagueMode() && !GameManager::IsVersusMode();
+}
+
+int ScaledByCarClass(int coins) { return static_cast<int>(static_cast<float>(coins) * DH::ins()->PrizePercent()); }
+
+int RaceReward() {
+    const GameData& content = DH::ins()->gameData;
+    const GameManager& game = *GameManager::ins();
+    if (game.onFreeRace) return content.FreeRaceReward;
+    if (GameManager::IsVersusMode()) return At(content.versus_betCost, game.betId);
+    const int coins = At(content.FR_RaceReward, content.League_RaceReward);
+    return GameManager::IsLeagueMode() ? ScaledByCarClass(coins) : coins;
+}
+
+int FreeRideReward(GP_Type type, int row) {
+    const GameData& content = DH::ins()->gameData;
+    switch (type) {
+    case GP_Type::freight: return At(content.FR_FreightReward, row);
+    case GP_Type::speed: return At(content.FR_SpeedReward, row);
+    case GP_Type::noDamage: return At(content.FR_NoDamageReward, row);
+    case GP_Type::survival: return At(content.FR_Survival, row);
+    case GP_Type::explosion: return At(content.FR_Explosion, row);
+    case GP_Type::park: return At(content.FR_Park, row);
+    case GP_Type::drift: return At(content.FR_Drift, row);
+    case GP_Type::soccer: return At(content.FR_Soccer, row);
+    default: return At(content.FR_RaceReward, row);
+    }
+}
+
+} // namespace
+
+void GP_Modes::OnCreate() {
+    data.race.wpIndex = CF::GetRandomValue(0, Max(0, Count(data.race.wp) - 1));
+    for (Kovra_AIWaypointsContainer* route : data.race.wp) route->Initialize();
+}
+
+void GP_Modes::OnTriggerEnter(Collider& other) {
+    const auto* challenges = FreeRace_PanelHandler::ins();
+    if (MayOffer(other) && !(challenges && challenges->OnRace())) InitializeRace(true);
+}
+
+void GP_Modes::OnTriggerExit(Collider& other) {
+    if (MayOffer(other)) GP::ins()->SetPanel(false);
+}
+
+void GP_Modes::InitializeRace(bool needPanel) {
+    if (GP::MissionRunning()) return;
+    if (GameManager::ins()->onFreeRace) data.type = GP_Type::race;
+    if (!needPanel) TakeRaceSetUp();
+    GP::ins()->Initialize(data, *this, needPanel);
+}
+
+void GP_Modes::ForceInitialize() { GP::ins()->Initialize(data, *this, false); }
+
+void GP_Modes::TakeRaceSetUp() {
+    const GameManager& game = *GameManager::ins();
+    const bool duel = game.onFreeRace || GameManager::IsVersusMode() || GameManager::IsTutorial();
+    data.SetLap(game.leagueData.lap);
+    data.distance = game.leagueData.KM;
+    data.dayTime = game.leagueData.dayTime;
+    data.weather = game.leagueData.weather;
+    data.difficulty = game.leagueData.trafic;
+    data.SetTotalRacer(duel ? 1 : 4);
+    data.SetCoin(RaceReward());
+}
+
+void GP_Modes::InitilizeFreeRideMods(int id) {
+    using enum GP_Type;
+    constexpr std::array kTypeOfKind{race, freight, race, speed, noDamage, speed, survival, explosion, park, drift, soccer};
+    data.dayTime = CF::GetRandomValue(0, 3);
+    data.weather = GameManager::DrawWeather();
+    data.difficulty = CF::GetRandomValue(0, 3, {10, 25, 65});
+    data.type = At(kTypeOfKind, id);
+    DrawGoals();
+    data.SetAllCpsVisibility();
+    data.SetCoin(ScaledByCarClass(FreeRideReward(data.type, data.RewardId())));
+    SetMiniMapIcon(static_cast<int>(data.type));
+}
+
+void GP_Modes::DrawGoals() {
+    constexpr int kSpeedSpread = 5; // km/h
+    switch (data.type) {
+    case GP_Type::race:
+        data.SetTotalRacer(CF::GetRandomValue(3, 4));
+        data.SetLap(CF::GetRandomValue(1, 2));
+        break;
+    case GP_Type::freight: data.SetRandomCP(); break;
+    case GP_Type::noDamage:
+    case GP_Type::park:
+        data.SetRandomCP();
+        (data.type == GP_Type::park ? data.park : data.noDamage).damage = RaceData::Damage(data.randomCp);
+        break;
+    case GP_Type::speed:
+        data.SetRandomCP();
+        data.speed.topSpeed = DH::ins()->GetGPTopSpeedFromCarClass() + CF::GetRandomValue(-kSpeedSpread, kSpeedSpread);
+        break;
+    case GP_Type::survival: data.survival.damage = RaceData::Damage(data.randomCp); break;
+    default: break;
+    }
+}
+
+void GP_Modes::SetMiniMapIcon(int id) {
+    const TexturePtr picture = At(data.miniMapSprites, id);
+    if (icon) icon->SetIcon(picture);
+    if (missionIcon) missionIcon->sprite = picture;
+}
+
+void GP_Modes::ResetData() {
+    Owner().SetActive(true);
+    DeactiveObstacle();
+    CPs(false);
+}
+
+void GP_Modes::CPs(bool shown) { ShowAll(data.Cps(), shown); }
+
+void GP_Modes::ActiveObstucle() {
+    for (RaceObstacle* jump : waypoints) jump->Active(RaceObstacleType::Jump);
+    for (RaceObstacle* barrel : Barrels) barrel->Active(RaceObstacleType::Barrel);
+    for (RaceObstacle* pad : speeds) pad->Active(RaceObstacleType::Speed);
+}
+
+void GP_Modes::DeactiveObstacle() {
+    for (const auto* group : {&waypoints, &Barrels, &speeds}) {
+        for (RaceObstacle* obstacle : *group) obstacle->DeactiveAll();
+    }
+}
+
+} // namespace ruvo

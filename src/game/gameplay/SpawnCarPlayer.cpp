@@ -1,0 +1,152 @@
+#include "engine/core/Log.h"
+#include "game/Layers.h"
+#include "game/gameplay/CalculateDistance.h"
+#include "game/gameplay/GameManager.h"
+#include "game/gameplay/NavigationArrow.h"
+#include "game/gameplay/RacerData.h"
+#include "game/gameplay/SpawnCar.h"
+#include "game/playerdata/DH.h"
+#include "game/vehicle/Fly_Controller.h"
+#include "game/vehicle/Kovra_Camera.h"
+#include "game/vehicle/Kovra_CarControllerV3.h"
+#include "game/vehicle/LightsHandler.h"
+#include "game/vehicle/SetCarDetails.h"
+#include "game/world/AI_CarSpawner.h"
+#include "game/world/CNM_MSG.h"
+#include "game/world/CarsCanvas.h"
+#include "game/world/MiniMap.h"
+#include "game/world/Traffic_CarSpawner.h"
+#include "platform/Prefs.h"
+
+namespace ruvo {
+
+void SpawnCar::Spawn(int carId, int pointId) {
+    const Template* model = Car(carId);
+    if (!model) return Log::Error("There is no car model {}", carId);
+
+    DH& data = *DH::ins();
+    Object& car = model->Make();
+    MoveToPoint(car, pointId);
+    AdoptPlayerCar(car);
+    controller->IniteStats();
+    controller->SetSuspension(data.GetCarSuspension(carId));
+    DressPlayerCar();
+    ActivatePlayerCar(data.GetCurrentStars());
+    carDetail->SetCarLightColor(data.GetLightsColor());
+    if (auto* traffic = Traffic_CarSpawner::ins()) traffic->Initialize(&car);
+    StartWorldAroundPlayer();
+}
+
+void SpawnCar::AdoptPlayerCar(Object& car) {
+    currentCar = car;
+    car.tag = Tags::kCurrentCar;
+    controller = car.Get<Kovra_CarControllerV3>();
+    carDetail = car.Get<SetCarDetails>();
+    carLight = car.Get<LightsHandler>();
+    flyController = car.Get<Fly_Controller>();
+    ResetRacers();
+    if (RacerData* racer = GetPlayerData()) racer->isPlayer = true;
+}
+
+void SpawnCar::DressPlayerCar() {
+    DH& data = *DH::ins();
+    SetCarDetails& look = *carDetail;
+    look.SetColor(data.GetCarColor());
+    look.SetRing(data.GetCarRings()[0], data.GetCarRings()[1]);
+    look.SetBrake(data.GetCarBrakes()[0], data.GetCarBrakes()[1]);
+    if (data.GetCarSpoilersCon()) look.SetSpoiler(data.GetCarSpoilers()[0], data.GetCarSpoilers()[1]);
+    look.SetPoliceLight(data.GetCarAcc()[1] == 1);
+    look.SetWindwos(data.GetWindowsColor());
+    look.SetCarPlate(data.GetPlate());
+    look.SetInterior(data.GetCarInterior()[0], data.GetCarInterior()[1], false);
+    look.SetSteeringWheel(data.GetCarSteeringWheel()[0], data.GetCarSteeringWheel()[1], false);
+}
+
+void SpawnCar::ActivatePlayerCar(int stars) {
+    if (RacerData* racer = GetPlayerData()) {
+        if (platform::Prefs::GetInt("shadow") == 0) SetShown(racer->shadowProjector, false);
+        if (racer->canvas) racer->canvas->SetStars(stars);
+    }
+    TieLabel(*currentCar, false);
+    currentCar->SetActive(true);
+    if (cam) cam->SetPlayerCar(currentCar, controller);
+    if (flyController) flyController->SetJoystick(fly_joystick);
+    SetFlyButton(DH::ins()->GetFly());
+}
+
+void SpawnCar::TieLabel(Object& car, bool isAi) const {
+    const auto* racer = car.Get<RacerData>();
+    if (!racer || !racer->canvas) return;
+    racer->canvas->Initialize(cam ? &cam->Owner() : nullptr, &car, isAi, car.Get<Kovra_CarControllerV3>());
+}
+
+void SpawnCar::StartWorldAroundPlayer() {
+    if (auto* odometer = CalculateDistance::ins()) odometer->Initialize(currentCar);
+    if (auto* arrow = NavigationArrow::ins()) arrow->Initialize(currentCar);
+    if (auto* map = MiniMap::ins()) map->Initialize(currentCar);
+    BringFreeRiders();
+}
+
+void SpawnCar::BringFreeRiders() {
+    auto* riders = AI_CarSpawner::ins();
+    if (!riders) return;
+    if (GameManager::IsFreeOnline()) riders->InstantiateCars(currentCar);
+    if (GameManager::IsPoliceRide()) riders->InstantiateCopsCars(currentCar);
+}
+
+void SpawnCar::MoveToPoint(Object& car, int pointId) const {
+    if (const Object* point = At(points, pointId, At(points, 0))) car.SetPose(point->Position(), point->Rotation());
+}
+
+Object* SpawnCar::NET_Spawn(int carId) {
+    const Template* model = Car(carId);
+    if (!model) return nullptr;
+    Object& car = model->Make();
+    MoveToPoint(car, 0);
+    return &car;
+}
+
+void SpawnCar::NET_Stuff(Object& car, const CNM_MSG& msg) {
+    AdoptPlayerCar(car);
+    DressFromMessage(car, msg);
+    controller->GetController();
+    ActivatePlayerCar(msg.stars);
+    StartWorldAroundPlayer();
+    GameManager::ins()->GamePlayScene(true);
+}
+
+void SpawnCar::NET_Stuff_Client(Object& car, const CNM_MSG& msg) {
+    DressFromMessage(car, msg);
+    if (const auto* racer = car.Get<RacerData>(); racer && racer->canvas) {
+        racer->canvas->SetName(msg.playerName);
+        racer->canvas->SetNumber("");
+        racer->canvas->SetStars(msg.stars);
+    }
+    TieLabel(car, false);
+}
+
+void SpawnCar::DressFromMessage(Object& car, const CNM_MSG& msg) {
+    SetCarDetails& look = *car.Get<SetCarDetails>();
+    look.NET_SetColor(msg.bodyColor, AO ? AO(msg.carId) : nullptr);
+    look.NET_SetRing(msg.ring, msg.ringColor);
+    look.NET_SetBrake(msg.brake, msg.brakeColor);
+    look.Net_SetPatern(patterns ? patterns(msg.pattern) : nullptr);
+    look.Net_SetPaternColor(msg.patternColor);
+    if (msg.spoilerCon) look.SetSpoiler(msg.spoiler, msg.spoilerColor);
+    look.SetPoliceLight(msg.policeLight);
+    look.NET_SetWindwos(msg.windows);
+    look.SetCarPlate(msg.plate);
+    look.SetCarLightColor(msg.carLight);
+    look.SetInterior(msg.interior, msg.interiorColor, true);
+    look.SetSteeringWheel(msg.steeringWheel, msg.steeringWheelColor, true);
+
+    Kovra_CarControllerV3& driven = *car.Get<Kovra_CarControllerV3>();
+    if (msg.suspension) driven.SetSuspension(*msg.suspension);
+    driven.IniteStats();
+    driven.OnNetworkInitialize = true;
+    MoveToPoint(car, msg.spawnId);
+}
+
+bool SpawnCar::IsLocal() const { return controller && controller->IsLocal(); }
+
+} // namespace ruvo
