@@ -3,13 +3,11 @@
 #include <string>
 
 #include "engine/core/Manager.h"
+#include "engine/ui/Fwd.h"
 #include "engine/core/Vec.h"
 
 namespace ruvo {
 
-namespace ui {
-class Text;
-} // namespace ui
 
 /// The odometer.
 class CalculateDistance : public Manager<CalculateDistance> {

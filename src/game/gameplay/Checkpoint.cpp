@@ -17,8 +17,9 @@
 namespace ruvo {
 
 void Checkpoint::ObjectsVisibility(bool shown, float size) {
+    constexpr float kIconMetres = 44;
     SetShown(mesh, shown);
-    if (minimapIcon) minimapIcon->Visibility(shown, size);
+    if (minimapIcon) minimapIcon->Visibility(shown, size * kIconMetres);
 }
 
 void Checkpoint::Show(const Object* checkpoint, bool shown, float size) {
@@ -26,10 +27,9 @@ void Checkpoint::Show(const Object* checkpoint, bool shown, float size) {
 }
 
 void Checkpoint::OnTriggerEnter(Collider& other) {
-    constexpr int kPassSound = 21;
     if (!GP::MissionRunning()) return;
     if (other.Tag() == Tags::kCurrentCar) {
-        SFXHandler::Play(kPassSound);
+        SFXHandler::Buttons(Sfx::kPickUp);
         TellRule();
     }
     // The pass may have ended the race, or begun its next attempt.

@@ -1,13 +1,10 @@
 #pragma once
 
 #include "engine/core/Manager.h"
+#include "engine/ui/Fwd.h"
 
 namespace ruvo {
 
-namespace ui {
-class Text;
-} // namespace ui
-class Animator;
 
 /// Turns the ticks of a drifting car into a combo with a growing multiplier.
 class DriftTextHandler : public Manager<DriftTextHandler> {

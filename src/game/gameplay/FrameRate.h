@@ -1,12 +1,10 @@
 #pragma once
 
 #include "engine/core/Manager.h"
+#include "engine/ui/Fwd.h"
 
 namespace ruvo {
 
-namespace ui {
-class Text;
-} // namespace ui
 
 /// Shows the frames per second, coloured by how smooth that is.
 class FrameRate : public Manager<FrameRate> {

@@ -1,15 +1,12 @@
 #pragma once
 
 #include "engine/core/Manager.h"
+#include "engine/ui/Fwd.h"
 #include "engine/core/ObjectList.h"
 #include "game/gameplay/GameModeType.h"
 
 namespace ruvo {
 
-namespace ui {
-class Text;
-class Toggle;
-} // namespace ui
 
 /// The menu's free-ride panel: where to start, with or without police, and the three ways to ride.
 class FreeRideHandler : public Manager<FreeRideHandler> {
@@ -17,9 +14,8 @@ public:
     Ref<Object> disconnectPanel; ///< covers the online button while offline
     Ref<ui::Text> roomTxt, playertxt;
     ObjectList tabObjects; ///< the highlight of each spawn point's tab
-    Ref<Object> copMark;   ///< shows that the police are on
+    Ref<ui::Toggle> isCop;
     int tab_id = -1;
-    bool isCop = false;
 
     void ChangeSpawnPosition(int id);
     /// Flips the police option.
@@ -35,6 +31,7 @@ public:
 
 private:
     void SetCop(bool on);
+    void ShowRoom(bool online);
     static void StartRide(GameModeType mode, int mapId);
 
     int roomTextCount_ = 2; ///< reports since the texts changed

@@ -58,7 +58,7 @@ void GP::InitieButtons(bool videoAvailable) { SetShown(videoButton, videoAvailab
 
 void GP::DoStuff() {
     if (!onRace || OnCountDown) return;
-    if (TutorialHandler::Get("0") && TutorialHandler::OnTut()) return;
+    if (TutorialHandler::Get(TutorialStep::kRace) && TutorialHandler::HintOpen()) return;
 
     SpawnCar& spawner = *SpawnCar::ins();
     if (cam) cam->Sound_ARV(false);

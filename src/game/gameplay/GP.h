@@ -3,14 +3,11 @@
 #include <string>
 
 #include "engine/core/Manager.h"
+#include "engine/ui/Fwd.h"
 #include "game/gameplay/RaceData.h"
 
 namespace ruvo {
 
-namespace ui {
-class Text;
-} // namespace ui
-class Animator;
 class GP_Modes;
 class Kovra_Camera;
 

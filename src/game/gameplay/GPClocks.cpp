@@ -14,7 +14,6 @@ namespace ruvo {
 namespace {
 
 constexpr float kLastSeconds = 5;
-constexpr int kHurrySound = 14;
 
 } // namespace
 
@@ -38,7 +37,7 @@ Routine GP::Timer(bool needCoin) {
             SetHudText(kHudReward, Format("{}", raceData->Coin()));
         }
         if (Time <= kLastSeconds && !std::exchange(hurrying, true)) {
-            SFXHandler::Play(kHurrySound);
+            SFXHandler::Buttons(Sfx::kTimeRunningOut);
             if (IsShown(timerAnim)) timerAnim->Play("1");
         }
     } while (Time > 0);

@@ -22,7 +22,6 @@ namespace ruvo {
 namespace {
 
 constexpr float kIntroSeconds = 4.9f;
-constexpr int kCountDownSound = 4;
 
 } // namespace
 
@@ -36,12 +35,12 @@ Routine GP::Do_CountDown() {
     SetShown(missionPanel, false);
     ShowIntroCamera(true);
     co_await Seconds(kIntroSeconds);
-    if (auto* tutorial = TutorialHandler::ins(); tutorial && TutorialHandler::Get("0")) tutorial->Handler_2();
+    if (auto* tutorial = TutorialHandler::ins(); tutorial && TutorialHandler::Get(TutorialStep::kRace)) tutorial->Handler_2();
     Tutorial();
     ShowIntroCamera(false);
     co_await Seconds(1);
 
-    SFXHandler::Play(kCountDownSound);
+    SFXHandler::Buttons(Sfx::kCountdown);
     static constexpr const char* kCalls[] = {"3", "2", "1", "GO!!!"};
     for (const char* call : kCalls) {
         // Switching it off and on lets each call pop up anew.

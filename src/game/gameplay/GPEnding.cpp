@@ -23,7 +23,6 @@ namespace ruvo {
 namespace {
 
 constexpr int kNoPlace = 5;
-constexpr int kWinSound = 15, kLoseSound = 16;
 constexpr int kMustWinMessage = 61, kBringCargoMessage = 62;
 
 } // namespace
@@ -79,16 +78,16 @@ void GP::ClearScene() {
 
 bool GP::SettleTutorial() {
     auto* tutorial = TutorialHandler::ins();
-    const bool firstRace = TutorialHandler::Get("0");
-    if (!tutorial || !(firstRace || TutorialHandler::Get("5"))) return false;
+    const bool firstRace = TutorialHandler::Get(TutorialStep::kRace);
+    if (!tutorial || !(firstRace || TutorialHandler::Get(TutorialStep::kMission))) return false;
 
     if (firstRace ? GP_Race::ins()->playerFinalPos == 1 : OnSuccess) {
-        TutorialHandler::Set(firstRace ? "5" : "7");
+        TutorialHandler::Set(firstRace ? TutorialStep::kMission : TutorialStep::kTour);
         firstRace ? tutorial->Handler_5() : tutorial->Handler_7();
         ContinueGame();
     } else {
         RestartTutorialMatch();
-        Notification::Error(firstRace ? kMustWinMessage : kBringCargoMessage);
+        Notification::Failure(firstRace ? kMustWinMessage : kBringCargoMessage);
     }
     return true;
 }
@@ -109,7 +108,7 @@ void GP::Settle(bool surrendered) {
     if (points + data.serverData.leagueData.points <= 0) points = -GameManager::ins()->League_points_temp;
 
     if (auto* draw = WG::ins(); draw && !surrendered) draw->SetGiftData();
-    SFXHandler::Play(OnSuccess ? kWinSound : kLoseSound);
+    SFXHandler::Buttons(OnSuccess ? Sfx::kSuccess : Sfx::kFailure);
     GP_EndGame::ins()->Do(OnSuccess, earned(raceData->Coin()), earned(raceData->Gem()), surrendered, points, place);
 }
 

@@ -4,14 +4,10 @@
 
 #include "engine/core/Manager.h"
 #include "engine/core/ObjectList.h"
-#include "engine/render/Sprite.h"
+#include "engine/ui/Fwd.h"
 
 namespace ruvo {
 
-namespace ui {
-class Image;
-class Text;
-} // namespace ui
 class Kovra_MobileButtons;
 
 /// The end panel of every mission and race: hands out the reward in the way of the mode, and leads back to the menu.
@@ -23,7 +19,7 @@ public:
     Ref<Object> wonLook, lostLook;
     Ref<ui::Text> backButtonTxt, titleTxt, descriptionTxt;
     Ref<ui::Image> boxIcon, noti_boxIcon;
-    std::vector<SpritePtr> boxSprites; ///< chest kinds 1..4
+    std::vector<ui::Sprite> boxSprites; ///< chest kinds 1..4
     ObjectList vipObject;              ///< the badge, and the mark of a chest won for second place
     Ref<Kovra_MobileButtons> ev;
 
@@ -50,17 +46,18 @@ public:
     void ReqVideo();
 
 private:
+    void ReleaseControls();
     void ApplyMultipliers(int coins, int gems);
+    void Present();
     void OfferChest();
-    void Describe(bool isSuccess);
-    void CountMission(bool isSuccess);
     void HandOut();
     bool OutOfTries();
-    static void OnLeagueReply(GP_EndGame* panel, bool failed, const std::string& reply, int coins, int gems, int xp);
-    void ShowGrant(int score);
+    void ShowLeagueGrant();
+    bool MayDouble() const;
     void RefreshVideoButton();
     Routine BackButtonHandler(int seconds);
 
+    RoutineHandle countdown_;
     bool videoAvailable_ = false;
     bool won_ = false;
     bool granted_ = false;

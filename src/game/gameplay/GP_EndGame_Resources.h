@@ -1,13 +1,10 @@
 #pragma once
 
 #include "engine/core/Manager.h"
+#include "engine/ui/Fwd.h"
 
 namespace ruvo {
 
-namespace ui {
-class Text;
-} // namespace ui
-class Animator;
 
 /// The end panel's four totals. Each shows its change, waits, and counts to its new value.
 class GP_EndGame_Resources : public Manager<GP_EndGame_Resources> {

@@ -1,14 +1,11 @@
 #pragma once
 
 #include "engine/core/Manager.h"
+#include "engine/ui/Fwd.h"
 #include "engine/core/ObjectList.h"
 
 namespace ruvo {
 
-namespace ui {
-class Text;
-} // namespace ui
-class Animator;
 
 /// The pause menu.
 class Gameplay_PanelHandler : public Manager<Gameplay_PanelHandler> {
@@ -38,6 +35,9 @@ public:
 
     void OnCreate() override;
     void OnFrame() override;
+
+private:
+    void ShowMenu(bool shown);
 };
 
 } // namespace ruvo

@@ -1,6 +1,5 @@
 #include "game/gameplay/HudToggle.h"
 
-#include "engine/ui/Image.h"
 #include "game/gameplay/CarLightChangeSprite.h"
 #include "game/gameplay/ChangeDriftMode.h"
 #include "game/gameplay/SpawnCar.h"

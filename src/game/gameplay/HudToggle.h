@@ -1,19 +1,14 @@
 #pragma once
 
 #include "engine/core/Manager.h"
-#include "engine/render/Sprite.h"
 
 namespace ruvo {
 
-namespace ui {
-class Image;
-} // namespace ui
 
 /// A button of the driving screen with an off and an on picture.
 class HudToggle {
 public:
-    Ref<ui::Image> icon;
-    SpritePtr sprite[2]; ///< off, on
+    Ref<Object> offLook, onLook;
     bool isOn = false;
 
     void Do() { Do(!isOn); }

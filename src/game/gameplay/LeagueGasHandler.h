@@ -1,18 +1,17 @@
 #pragma once
 
 #include "engine/core/Manager.h"
+#include "engine/ui/Fwd.h"
 #include "engine/core/ObjectList.h"
 
 namespace ruvo {
 
-namespace ui {
-class Text;
-} // namespace ui
 
 /// The league's fuel meter: a race takes two units, and one comes back every ten minutes.
 class LeagueGasHandler : public Manager<LeagueGasHandler> {
 public:
     static constexpr int max = 14;
+    static constexpr int kNoGasMessage = 65;
 
     Ref<ui::Text> countTxt, nextGasTimerTxt;
     ObjectList gasFills;

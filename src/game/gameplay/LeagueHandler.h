@@ -4,12 +4,10 @@
 #include <vector>
 
 #include "engine/core/Manager.h"
+#include "engine/ui/Fwd.h"
 
 namespace ruvo {
 
-namespace ui {
-class Text;
-} // namespace ui
 
 /// Shows the player's standing in the league, and derives the league and its car class from the points.
 class LeagueHandler : public Manager<LeagueHandler> {

@@ -4,15 +4,10 @@
 
 #include "engine/core/Manager.h"
 #include "engine/core/ObjectList.h"
-#include "engine/render/Sprite.h"
+#include "engine/ui/Fwd.h"
 
 namespace ruvo {
 
-namespace ui {
-class Image;
-class Text;
-} // namespace ui
-class Animator;
 struct LeagueRaceData;
 
 /// The league's match-making: a staged search that takes fuel and the stake, and then draws four opponents.
@@ -24,12 +19,13 @@ public:
     ObjectList racersObj; ///< slot 0 is the player
     std::vector<Ref<ui::Text>> names;
     std::vector<Ref<ui::Image>> avatars;
-    std::vector<SpritePtr> avatarsSprites;
+    std::vector<ui::Sprite> avatarsSprites;
     Ref<ui::Text> statusTxt, startRaceTxt, findingTxt;
     Ref<Animator> findingPanelAnim, startRaceButtonAnim;
     std::vector<Ref<ui::Text>> FindPanel_Txts; ///< laps, length, time of day, weather, traffic, best time
     std::vector<Ref<ui::Image>> carAvatar, carColorAvatar;
     Ref<Object> doubleNitroObject;
+    std::function<bool(int model)> canPlay; ///< this edition has the model
     bool onFinding = false;
     bool isReset = true; ///< a running search may be cancelled
 
@@ -49,7 +45,7 @@ private:
     void ShowRaceSetUp(const LeagueRaceData& race);
     void ShowCar(int slot, int model, int color);
     void SendStake();
-    void OnStakeReply(bool failed, const std::string& reply);
+    void CheckTheConnection();
     Routine FindOpponentsCar();
     Routine InitializePlayers_Handler();
     Routine ResetAllData();

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "engine/core/Manager.h"
+#include "engine/ui/Fwd.h"
 
 namespace ruvo {
 
-namespace ui {
-class Image;
-} // namespace ui
+
+/// Asks the player not to leave or minimise an online mode.
+inline constexpr int kLeftOnlineModeMessage = 23;
+/// The progress from which a button's animation no longer holds back the next press.
+inline constexpr float kNearlyPlayed = 0.9f;
 
 /// The fade between the main menu and the panel of an online mode.
 struct ModePanelSwitch {
@@ -19,13 +22,17 @@ struct ModePanelSwitch {
     static void DestroyBanner();
 
 protected:
-    /// False, with a message when offline, if the mode with this distance lock cannot be entered now.
-    bool MayOpen(int lockId) const;
+    static void ShowTopBar(bool shown);
     Routine FadeIn();
+    /// Holds the cover for a moment first.
     Routine FadeOut();
 };
 
 /// Says why the server cannot be used.
 void ShowConnectionMessage();
+/// The player has not yet driven far enough for the mode.
+bool IsModeLocked(int lockId);
+/// False for a locked mode, and, with a message, while its offline cover is on.
+bool MayEnterOnlineMode(int lockId, const Object* offlineCover);
 
 } // namespace ruvo

@@ -1,13 +1,11 @@
 #pragma once
 
 #include "engine/core/Manager.h"
+#include "engine/ui/Fwd.h"
 #include "engine/core/ObjectList.h"
 
 namespace ruvo {
 
-namespace ui {
-class Text;
-} // namespace ui
 class RacerData;
 
 /// Ranks the cars of a race, and ends it when every opponent has finished.

@@ -14,11 +14,6 @@
 
 namespace ruvo {
 
-namespace {
-
-constexpr float kPickUp = 35; // nitro
-
-} // namespace
 
 int SpawnCar::GetPlayerPosition() const {
     const RacerData* player = GetPlayerData();

@@ -25,6 +25,9 @@ struct CNM_MSG;
 /// The driving scene's car factory, and the place for whatever is done to all cars at once.
 class SpawnCar : public Manager<SpawnCar> {
 public:
+    /// The nitro in a pick-up.
+    static constexpr float kPickUp = 35;
+
     /// Lets opponents of one model look different.
     struct SlotMaterials {
         std::shared_ptr<Material> body, ring, brake, spoiler, windows;

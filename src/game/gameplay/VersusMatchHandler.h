@@ -1,14 +1,10 @@
 #pragma once
 
 #include "engine/core/Manager.h"
+#include "engine/ui/Fwd.h"
 
 namespace ruvo {
 
-namespace ui {
-class Button;
-class Text;
-} // namespace ui
-class Animator;
 
 /// The versus panel: a bet of coins, a short search, and a race against one opponent.
 class VersusMatchHandler : public Manager<VersusMatchHandler> {
@@ -29,8 +25,12 @@ public:
     /// Cancels a search that has not found its opponent.
     void ResetData();
 
+    void OnStart() override;
+
 private:
-    bool CanAffordBet() const;
+    int Bet() const;
+    void ShowBet();
+    void ShowSearching(bool searching);
     Routine Find_Do();
     Routine StartRace();
 
