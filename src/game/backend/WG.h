@@ -8,7 +8,7 @@ namespace ruvo {
 /// The weekly prize draw.
 class WG : public Manager<WG> {
 public:
-void SetGiftData() {}
+    void SetGiftData() {}
 };
 
 } // namespace ruvo

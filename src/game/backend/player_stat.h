@@ -8,8 +8,8 @@ namespace ruvo {
 /// Sends usage statistics.
 class player_stat : public Manager<player_stat> {
 public:
-void Modes(int /*mode*/) {}
-void League() {}
+    void Modes(int /*mode*/) {}
+    void League() {}
 };
 
 } // namespace ruvo

@@ -12,7 +12,9 @@ void CalculateDistance::Initialize(Object* car) {
     ui::SetText(distanceTxt, CurrentDistance());
 }
 
-std::string CalculateDistance::CurrentDistance() const { return Format("{:.2f}", DH::ins()->playerData.km + totalDistance); }
+std::string CalculateDistance::CurrentDistance() const {
+    return Format("{:.2f}", DH::ins()->playerData.km + totalDistance);
+}
 
 void CalculateDistance::OnAfterFrame() {
     constexpr double kStepMetres = 15;

@@ -3,11 +3,10 @@
 #include <string>
 
 #include "engine/core/Manager.h"
-#include "engine/ui/Fwd.h"
 #include "engine/core/Vec.h"
+#include "engine/ui/Fwd.h"
 
 namespace ruvo {
-
 
 /// The odometer.
 class CalculateDistance : public Manager<CalculateDistance> {

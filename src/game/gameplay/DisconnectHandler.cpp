@@ -1,7 +1,7 @@
 #include "game/gameplay/DisconnectHandler.h"
 
+#include "engine/core/Object.h"
 #include "game/gameplay/GP_EndGame.h"
-#include "game/gameplay/ModePanelSwitch.h"
 #include "game/playerdata/Notification.h"
 
 namespace ruvo {
@@ -25,7 +25,7 @@ void DisconnectHandler::LostConnection() {
     SetShown(recconectPanel, false);
     SetShown(disconnectPanel, true);
     isLostConnections = true;
-    Notification::Failure(kLeftOnlineModeMessage);
+    Notification::Failure(Msg::kDoNotMinimize);
     trying = kTriesOnceOnline;
 }
 

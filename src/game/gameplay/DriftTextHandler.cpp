@@ -18,7 +18,8 @@ struct Band {
     float from; ///< points
     float multiplier;
 };
-constexpr Band kBands[] = {{0, 1}, {1000, 1.1f}, {2500, 1.2f}, {5000, 1.3f}, {10000, 1.5f}, {25000, 1.75f}, {50000, 2}, {100000, 5}};
+constexpr Band kBands[] = {{0, 1},        {1000, 1.1f},   {2500, 1.2f}, {5000, 1.3f},
+                           {10000, 1.5f}, {25000, 1.75f}, {50000, 2},   {100000, 5}};
 
 constexpr float kPointsPerTick = 10;
 constexpr float kGraceSeconds = 1.5f;

@@ -5,7 +5,6 @@
 
 namespace ruvo {
 
-
 /// Turns the ticks of a drifting car into a combo with a growing multiplier.
 class DriftTextHandler : public Manager<DriftTextHandler> {
 public:

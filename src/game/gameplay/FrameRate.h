@@ -5,7 +5,6 @@
 
 namespace ruvo {
 
-
 /// Shows the frames per second, coloured by how smooth that is.
 class FrameRate : public Manager<FrameRate> {
 public:

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "engine/core/Manager.h"
-#include "engine/ui/Fwd.h"
 #include "engine/core/ObjectList.h"
+#include "engine/ui/Fwd.h"
 #include "game/gameplay/GameModeType.h"
 
 namespace ruvo {
-
 
 /// The menu's free-ride panel: where to start, with or without police, and the three ways to ride.
 class FreeRideHandler : public Manager<FreeRideHandler> {

@@ -3,18 +3,18 @@
 #include <array>
 
 #include "engine/core/Format.h"
+#include "engine/physics/Physics.h"
+#include "engine/ui/Text.h"
+#include "game/Layers.h"
 #include "game/gameplay/GP_Modes.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/SpawnCar.h"
-#include "game/Layers.h"
-#include "engine/physics/Physics.h"
 #include "game/menu/LoadingScreen.h"
 #include "game/menu/TutorialHandler.h"
 #include "game/store/AdiveryHandler.h"
 #include "game/vehicle/Kovra_Camera.h"
 #include "game/world/FreeRace_PanelHandler.h"
 #include "game/world/Traffic_CarSpawner.h"
-#include "engine/ui/Text.h"
 
 namespace ruvo {
 
@@ -140,9 +140,7 @@ float GP::GetDayTime(int dayTime) {
     return At(kHours, dayTime, kNight);
 }
 
-void GP::DisableAllModes(int except) {
-    except == kAllModes ? ShowAll(allModes, true) : ShowOnly(allModes, except);
-}
+void GP::DisableAllModes(int except) { except == kAllModes ? ShowAll(allModes, true) : ShowOnly(allModes, except); }
 
 void GP::InitializeCpsArrows(bool shown) {
     if (raceData) ShowAll(raceData->transforms.cpsArrow, shown);

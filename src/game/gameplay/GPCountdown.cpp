@@ -1,12 +1,12 @@
 #include "engine/physics/Physics.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Text.h"
+#include "game/Layers.h"
 #include "game/gameplay/GP.h"
 #include "game/gameplay/GP_Modes.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/NavigationArrow.h"
 #include "game/gameplay/SpawnCar.h"
-#include "game/Layers.h"
 #include "game/menu/TutorialHandler.h"
 #include "game/playerdata/MusicPlayer.h"
 #include "game/playerdata/SFXHandler.h"
@@ -35,7 +35,8 @@ Routine GP::Do_CountDown() {
     SetShown(missionPanel, false);
     ShowIntroCamera(true);
     co_await Seconds(kIntroSeconds);
-    if (auto* tutorial = TutorialHandler::ins(); tutorial && TutorialHandler::Get(TutorialStep::kRace)) tutorial->Handler_2();
+    if (auto* tutorial = TutorialHandler::ins(); tutorial && TutorialHandler::Get(TutorialStep::kRace))
+        tutorial->Handler_2();
     Tutorial();
     ShowIntroCamera(false);
     co_await Seconds(1);

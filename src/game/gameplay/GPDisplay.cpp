@@ -18,12 +18,14 @@ void GP::SetPanel(bool shown) {
 
 void GP::FillCard() {
     const RaceData& data = *raceData;
-    const bool chased = data.type == GP_Type::freight || data.type == GP_Type::noDamage || data.type == GP_Type::survival;
+    const bool chased =
+        data.type == GP_Type::freight || data.type == GP_Type::noDamage || data.type == GP_Type::survival;
     const bool explosion = data.type == GP_Type::explosion;
     const int racers = data.TotalRacers();
     const int seconds = data.Time();
 
-    SetCardLine(kCardRacers, racers > 0, LH::DC(Format("{} {}", racers, chased ? "Chaser" : "Racers"), Format("{} نفر ", racers)));
+    SetCardLine(kCardRacers, racers > 0,
+                LH::DC(Format("{} {}", racers, chased ? "Chaser" : "Racers"), Format("{} نفر ", racers)));
     SetCardLine(kCardLaps, data.Laps() > 0, LapsText(data.Laps()));
     SetCardLine(kCardDistance, data.distance > 0, DistanceText(data.distance));
     SetCardLine(kCardTime, seconds > 0, CF::GetTime(seconds));

@@ -1,3 +1,4 @@
+#include "game/backend/WG.h"
 #include "game/gameplay/GP.h"
 #include "game/gameplay/GP_EndGame.h"
 #include "game/gameplay/GP_Modes.h"
@@ -11,7 +12,6 @@
 #include "game/gameplay/PosHandler.h"
 #include "game/gameplay/SoccerBall.h"
 #include "game/gameplay/SpawnCar.h"
-#include "game/backend/WG.h"
 #include "game/menu/TutorialHandler.h"
 #include "game/playerdata/DH.h"
 #include "game/playerdata/Notification.h"
@@ -23,7 +23,6 @@ namespace ruvo {
 namespace {
 
 constexpr int kNoPlace = 5;
-constexpr int kMustWinMessage = 61, kBringCargoMessage = 62;
 
 } // namespace
 
@@ -87,7 +86,7 @@ bool GP::SettleTutorial() {
         ContinueGame();
     } else {
         RestartTutorialMatch();
-        Notification::Failure(firstRace ? kMustWinMessage : kBringCargoMessage);
+        Notification::Failure(firstRace ? Msg::kFinishFirst : Msg::kBringCargo);
     }
     return true;
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/backend/player_stat.h"
 #include "game/gameplay/CalculateDistance.h"
 #include "game/gameplay/GP.h"
 #include "game/gameplay/GP_EndGame_Button.h"
@@ -11,7 +12,6 @@
 #include "game/gameplay/GP_Speed.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/SpawnCar.h"
-#include "game/backend/player_stat.h"
 #include "game/menu/LoadingScreen.h"
 #include "game/menu/TutorialHandler.h"
 #include "game/playerdata/CF.h"
@@ -38,7 +38,9 @@ struct Tally {
     int quest;
 };
 /// By `GP_Type`.
-constexpr Tally kTallies[kMissionTypeCount] = {{25, 1, 6}, {20, 2, 7}, {20, -1, kNone}, {15, 3, 8}, {20, 4, 9}, {20, -1, kNone}, {20, 5, 10}, {20, 6, 11}, {20, 7, 12}, {20, kNone, kNone}, {20, kNone, kNone}};
+constexpr Tally kTallies[kMissionTypeCount] = {{25, 1, 6},  {20, 2, 7},         {20, -1, kNone},   {15, 3, 8},
+                                               {20, 4, 9},  {20, -1, kNone},    {20, 5, 10},       {20, 6, 11},
+                                               {20, 7, 12}, {20, kNone, kNone}, {20, kNone, kNone}};
 
 const Tally& CurrentTally() { return kTallies[static_cast<int>(GP::ins()->GpType())]; }
 
@@ -56,11 +58,14 @@ std::string Title(bool isSuccess) {
 
 std::string Description(bool isSuccess, int place) {
     const GP_Type type = GP::ins()->GpType();
-    if (type == GP_Type::race) return LH::DC(Format("You finished the race as {}", place), Format(" رتبه شما {}", place));
-    if (type == GP_Type::freight && isSuccess) return LH::DC("Goods are transported successfully!", "محموله ها سالم به مقصد رسید");
+    if (type == GP_Type::race)
+        return LH::DC(Format("You finished the race as {}", place), Format(" رتبه شما {}", place));
+    if (type == GP_Type::freight && isSuccess)
+        return LH::DC("Goods are transported successfully!", "محموله ها سالم به مقصد رسید");
 
     std::string english = isSuccess ? "You are completed the mission!" : "You lost the mission!";
-    if (type == GP_Type::speed) english += Format(" {} record is {} KM/H", isSuccess ? "Your" : "your", GP_Speed::ins()->reachedSpeed);
+    if (type == GP_Type::speed)
+        english += Format(" {} record is {} KM/H", isSuccess ? "Your" : "your", GP_Speed::ins()->reachedSpeed);
     return LH::DC(english, isSuccess ? "ماموریت با موفقیت انجام شد" : "ماموریت شکست خورد");
 }
 
@@ -121,7 +126,8 @@ void GP_EndGame::Present() {
     ui::SetText(titleTxt, Title(won_));
     ui::SetText(descriptionTxt, Description(won_, curPos));
     const bool leadsToMenu = GameManager::IsLeagueMode() || GameManager::IsVersusMode();
-    ui::SetText(backButtonTxt, leadsToMenu ? LH::DC("Back to main menu", "بازگشت به منوی اصلی") : LH::DC("Continue", "ادامه"));
+    ui::SetText(backButtonTxt,
+                leadsToMenu ? LH::DC("Back to main menu", "بازگشت به منوی اصلی") : LH::DC("Continue", "ادامه"));
     EndGamePanel(true);
 }
 
@@ -153,7 +159,8 @@ void GP_EndGame::TimerBackButtonHandler(int seconds) {
 
 Routine GP_EndGame::BackButtonHandler(int seconds) {
     while (seconds > 0) {
-        ui::SetText(backButtonTxt, LH::DC(Format("Back to main menu {}", seconds), Format("بازگشت به منوی اصلی {}", seconds)));
+        ui::SetText(backButtonTxt,
+                    LH::DC(Format("Back to main menu {}", seconds), Format("بازگشت به منوی اصلی {}", seconds)));
         co_await Seconds(1);
         if (!IsShown(noti_boxPanel)) --seconds;
     }

@@ -20,7 +20,7 @@ public:
     Ref<ui::Text> backButtonTxt, titleTxt, descriptionTxt;
     Ref<ui::Image> boxIcon, noti_boxIcon;
     std::vector<ui::Sprite> boxSprites; ///< chest kinds 1..4
-    ObjectList vipObject;              ///< the badge, and the mark of a chest won for second place
+    ObjectList vipObject;               ///< the badge, and the mark of a chest won for second place
     Ref<Kovra_MobileButtons> ev;
 
     int coin = 0, gem = 0, xp = 0; ///< after the multipliers

@@ -15,7 +15,6 @@ namespace {
 
 constexpr int kHidden = GP_EndGame_Resources::kHidden;
 constexpr int kLeagueQuest = 0, kVersusQuest = 1;
-constexpr int kSomethingWrongMessage = 2;
 constexpr int kSecondsToMenu = 15, kSecondsToMenuAfterFailure = 3;
 
 /// The counters must know the balances before a grant changes them.
@@ -46,7 +45,7 @@ void GP_EndGame::FreeRide_Offline_Do(int earnedXp) {
 
 bool GP_EndGame::OutOfTries() {
     if (trying > 0) return false;
-    Notification::Failure(kSomethingWrongMessage);
+    Notification::Failure(Msg::kSomethingWentWrong);
     TimerBackButtonHandler(kSecondsToMenuAfterFailure);
     return true;
 }
@@ -78,8 +77,9 @@ void GP_EndGame::LeagueRace_Do() {
                         .wins = {league.wins.begin(), league.wins.end()}};
 
     // The reward is the player's even if the scene has gone by the time the server agrees.
-    const auto onReply = [panel = Ref(this), coins = coin, gems = gem, earnedXp = xp](bool failed, const std::string& text) {
-        if (failed) return Notification::Failure(kSomethingWrongMessage);
+    const auto onReply = [panel = Ref(this), coins = coin, gems = gem, earnedXp = xp](bool failed,
+                                                                                      const std::string& text) {
+        if (failed) return Notification::Failure(Msg::kSomethingWentWrong);
         const auto reply = FromJson<Response_Pack_6>(text);
         if (!reply || !reply->con) {
             if (panel) --panel->trying;

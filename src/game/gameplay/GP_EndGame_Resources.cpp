@@ -32,7 +32,8 @@ void GP_EndGame_Resources::SetAll(int coins, int gems, int points, int experienc
 void GP_EndGame_Resources::Prime() {
     const PlayerData& player = DH::ins()->playerData;
     const int pointsBeforeStake = DH::ins()->serverData.leagueData.points + GameManager::ins()->League_points_temp;
-    const std::pair<Counter*, int> balances[] = {{&coin, player.res.coin}, {&gem, player.res.gem}, {&score, pointsBeforeStake}, {&xp, player.sp.xp}};
+    const std::pair<Counter*, int> balances[] = {
+        {&coin, player.res.coin}, {&gem, player.res.gem}, {&score, pointsBeforeStake}, {&xp, player.sp.xp}};
     StopAllRoutines();
     for (const auto& [counter, balance] : balances) {
         counter->total = counter->last = balance;
@@ -67,7 +68,8 @@ void GP_EndGame_Resources::OnFrame() {
     for (Counter* counter : {&coin, &gem, &score, &xp}) {
         if (!counter->counting) continue;
         counter->timer += Time::Delta();
-        counter->shown += static_cast<int>(static_cast<float>(counter->total - counter->shown) * Clamp01(counter->timer));
+        counter->shown +=
+            static_cast<int>(static_cast<float>(counter->total - counter->shown) * Clamp01(counter->timer));
         ui::SetText(counter->totalText, CF::Comma(counter->shown));
         counter->counting = counter->timer < 1;
         if (!counter->counting) ShowTotal(*counter);

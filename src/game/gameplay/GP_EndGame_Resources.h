@@ -5,7 +5,6 @@
 
 namespace ruvo {
 
-
 /// The end panel's four totals. Each shows its change, waits, and counts to its new value.
 class GP_EndGame_Resources : public Manager<GP_EndGame_Resources> {
 public:

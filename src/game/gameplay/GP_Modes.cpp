@@ -88,7 +88,8 @@ void GP_Modes::TakeRaceSetUp() {
 
 void GP_Modes::InitilizeFreeRideMods(int id) {
     using enum GP_Type;
-    constexpr std::array kTypeOfKind{race, freight, race, speed, noDamage, speed, survival, explosion, park, drift, soccer};
+    constexpr std::array kTypeOfKind{race,     freight,   race, speed, noDamage, speed,
+                                     survival, explosion, park, drift, soccer};
     data.dayTime = CF::GetRandomValue(0, 3);
     data.weather = GameManager::DrawWeather();
     data.difficulty = CF::GetRandomValue(0, 3, {10, 25, 65});

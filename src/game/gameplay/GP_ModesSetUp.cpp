@@ -14,6 +14,7 @@
 #include "game/gameplay/PosHandler.h"
 #include "game/gameplay/SoccerBall.h"
 #include "game/gameplay/SpawnCar.h"
+#include "game/vehicle/Kovra_AIWaypointsContainer.h"
 #include "game/world/FreeRace_PanelHandler.h"
 
 namespace ruvo {

@@ -19,7 +19,8 @@ struct Range {
 
 /// By star.
 constexpr Range kDivisors[] = {{1.7f, 1.85f}, {1.45f, 1.65f}, {1.25f, 1.45f}, {1, 1.2f}, {0.9f, 1}, {0.7f, 0.95f}};
-constexpr Range kVersusDivisors[] = {{1.3f, 1.55f}, {1.15f, 1.25f}, {1.05f, 1.15f}, {0.95f, 1.05f}, {0.85f, 1}, {0.6f, 0.85f}};
+constexpr Range kVersusDivisors[] = {{1.3f, 1.55f},  {1.15f, 1.25f}, {1.05f, 1.15f},
+                                     {0.95f, 1.05f}, {0.85f, 1},     {0.6f, 0.85f}};
 
 bool BelowTopStar(int star) { return star >= 0 && star < kTopStar; }
 

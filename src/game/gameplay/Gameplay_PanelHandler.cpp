@@ -48,7 +48,8 @@ void Gameplay_PanelHandler::Pause() {
     const bool onMission = GP::MissionRunning();
     if (GameManager::IsFreeOffline()) Freeze(true);
     SetShown(restartButton, GameManager::IsFreeOffline() && onMission);
-    ui::SetText(mainMenuBtnsTxt, onMission ? LH::DC("SURENDER", "انصراف از مسابقه") : LH::DC("BACK TO MAIN MENU", "بازگشت به صفحه اصلي"));
+    ui::SetText(mainMenuBtnsTxt, onMission ? LH::DC("SURENDER", "انصراف از مسابقه")
+                                           : LH::DC("BACK TO MAIN MENU", "بازگشت به صفحه اصلي"));
     ShowMenu(true);
     if (auto* lighting = LightingHandler::ins()) lighting->SynceTime();
     Do(kMainPage);

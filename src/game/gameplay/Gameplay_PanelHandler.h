@@ -1,11 +1,10 @@
 #pragma once
 
 #include "engine/core/Manager.h"
-#include "engine/ui/Fwd.h"
 #include "engine/core/ObjectList.h"
+#include "engine/ui/Fwd.h"
 
 namespace ruvo {
-
 
 /// The pause menu.
 class Gameplay_PanelHandler : public Manager<Gameplay_PanelHandler> {

@@ -4,7 +4,6 @@
 
 namespace ruvo {
 
-
 /// A button of the driving screen with an off and an on picture.
 class HudToggle {
 public:

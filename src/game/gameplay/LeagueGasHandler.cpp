@@ -40,7 +40,7 @@ void LeagueGasHandler::AddGas(int units, double timer) {
 bool LeagueGasHandler::Use() {
     DH& data = *DH::ins();
     if (!data.UseGas()) {
-        Notification::Failure(kNoGasMessage);
+        Notification::Failure(Msg::kNotEnoughFuel);
         return false;
     }
     Show(data.playerData.gas.count -= kUnitsPerRace);

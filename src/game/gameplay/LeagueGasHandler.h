@@ -1,17 +1,15 @@
 #pragma once
 
 #include "engine/core/Manager.h"
-#include "engine/ui/Fwd.h"
 #include "engine/core/ObjectList.h"
+#include "engine/ui/Fwd.h"
 
 namespace ruvo {
-
 
 /// The league's fuel meter: a race takes two units, and one comes back every ten minutes.
 class LeagueGasHandler : public Manager<LeagueGasHandler> {
 public:
     static constexpr int max = 14;
-    static constexpr int kNoGasMessage = 65;
 
     Ref<ui::Text> countTxt, nextGasTimerTxt;
     ObjectList gasFills;

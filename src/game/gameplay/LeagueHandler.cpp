@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Format.h"
+#include "engine/core/Lists.h"
+#include "engine/core/Service.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/text/Markup.h"
 #include "game/gameplay/GameManager.h"
@@ -58,8 +60,10 @@ void LeagueHandler::ChangeLeagueAlert() {
     if (last < 0 || last == myLeague) return;
 
     const std::string name = LeagueName();
-    const std::string promoted = LH::DC("CONGRATULATIONS DRIVER!<br><br>You have been promoted to the " + name, "تبریک!<br><br>شما به لیگ " + name + " راه پیدا کردید");
-    const std::string demoted = LH::DC("UNFORTUNATELY!<br><br>You have been demoted to the " + name, "متاسفانه!<br><br>شما به لیگ " + name + " سقوط کردید");
+    const std::string promoted = LH::DC("CONGRATULATIONS DRIVER!<br><br>You have been promoted to the " + name,
+                                        "تبریک!<br><br>شما به لیگ " + name + " راه پیدا کردید");
+    const std::string demoted = LH::DC("UNFORTUNATELY!<br><br>You have been demoted to the " + name,
+                                       "متاسفانه!<br><br>شما به لیگ " + name + " سقوط کردید");
     ui::SetText(promoteTxt, myLeague > last ? promoted : demoted);
     SetShown(PromotePanel, true);
 }

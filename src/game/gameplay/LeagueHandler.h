@@ -8,7 +8,6 @@
 
 namespace ruvo {
 
-
 /// Shows the player's standing in the league, and derives the league and its car class from the points.
 class LeagueHandler : public Manager<LeagueHandler> {
 public:

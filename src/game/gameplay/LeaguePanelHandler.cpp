@@ -56,7 +56,7 @@ void LeaguePanelHandler::Disconnect() {
     isOnProgress = false;
     if (auto* search = League_MatchHandler::ins()) search->ResetData();
     Switch(false);
-    Notification::Failure(kLeftOnlineModeMessage);
+    Notification::Failure(Msg::kDoNotMinimize);
 }
 
 void LeaguePanelHandler::AnimHandler() {

@@ -5,14 +5,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/text/Markup.h"
+#include "game/backend/CheckConnection.h"
+#include "game/backend/player_stat.h"
 #include "game/gameplay/GP.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/LeagueGasHandler.h"
 #include "game/gameplay/LeagueHandler.h"
 #include "game/gameplay/ModePanelSwitch.h"
 #include "game/gameplay/OpponentOrder.h"
-#include "game/backend/CheckConnection.h"
-#include "game/backend/player_stat.h"
 #include "game/menu/LoadingScreen.h"
 #include "game/playerdata/CF.h"
 #include "game/playerdata/Client.h"
@@ -41,10 +41,9 @@ void League_MatchHandler::FindOpponents() {
         if (isReset) ResetData();
         return;
     }
-    if (!DH::ins()->UseGas()) return Notification::Failure(LeagueGasHandler::kNoGasMessage);
-    DH::ins()->GetPlayersName(WhileSearching([this](bool loaded, int message) {
-        loaded ? BeginSearch() : Notification::Failure(message);
-    }));
+    if (!DH::ins()->UseGas()) return Notification::Failure(Msg::kNotEnoughFuel);
+    DH::ins()->GetPlayersName(
+        WhileSearching([this](bool loaded, int message) { loaded ? BeginSearch() : Notification::Failure(message); }));
 }
 
 void League_MatchHandler::BeginSearch() {
@@ -94,7 +93,9 @@ void League_MatchHandler::CheckTheConnection() {
 }
 
 void League_MatchHandler::ShowRaceSetUp(const LeagueRaceData& race) {
-    const std::string details[] = {GP::LapsText(race.lap), GP::DistanceText(race.KM), CF::GetDayTime(race.dayTime), CF::GetWeather(race.weather), CF::GetTrafic(race.trafic), CF::GetTime(race.bestTime)};
+    const std::string details[] = {GP::LapsText(race.lap),       GP::DistanceText(race.KM),
+                                   CF::GetDayTime(race.dayTime), CF::GetWeather(race.weather),
+                                   CF::GetTrafic(race.trafic),   CF::GetTime(race.bestTime)};
     int line = 0;
     for (const std::string& detail : details) ui::SetText(At(FindPanel_Txts, line++), detail);
 }
@@ -114,9 +115,8 @@ void League_MatchHandler::SendStake() {
     DH::ins()->SetLeaguePointsTemp();
     const Pack_3 stake{"FindOpponent_HandlePoints", DH::ins()->serverData};
     const auto onReply = [this](bool failed, const std::string& text) {
-        constexpr int kSomethingWrongMessage = 2;
         const auto reply = Client::Reply<Response_Pack_1>(failed, text);
-        if (!reply || !reply->con) return Notification::Failure(reply ? reply->msg : kSomethingWrongMessage);
+        if (!reply || !reply->con) return Notification::Failure(reply ? reply->msg : Msg::kSomethingWentWrong);
         StartRoutine(FindOpponentsCar());
     };
     Client::Request(WhileSearching(onReply), stake.methodName, stake, true, true);

@@ -1,3 +1,4 @@
+#include "game/gameplay/ChangeDriftMode.h"
 #include "game/gameplay/Checkpoint.h"
 #include "game/gameplay/GP.h"
 #include "game/gameplay/GP_Drift.h"
@@ -9,7 +10,6 @@
 #include "game/gameplay/GP_Soccer.h"
 #include "game/gameplay/GP_Speed.h"
 #include "game/gameplay/GP_Survival.h"
-#include "game/gameplay/ChangeDriftMode.h"
 #include "game/gameplay/SpawnCar.h"
 #include "game/vehicle/Kovra_CarControllerV3.h"
 

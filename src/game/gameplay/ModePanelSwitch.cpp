@@ -17,10 +17,9 @@ constexpr float kFadeStep = 0.03f, kFadeStepSeconds = 0.01f;
 } // namespace
 
 void ShowConnectionMessage() {
-    constexpr int kNoInternet = 0, kConnecting = 34, kMaintenance = 60;
     const auto* monitor = CheckConnection::ins();
-    if (monitor && monitor->Connecting()) return Notification::Failure(kConnecting);
-    Notification::Failure(monitor && monitor->IsHttpError() ? kMaintenance : kNoInternet);
+    if (monitor && monitor->Connecting()) return Notification::Failure(Msg::kConnecting);
+    Notification::Failure(monitor && monitor->IsHttpError() ? Msg::kMaintenance : Msg::kNoInternet);
 }
 
 bool IsModeLocked(int lockId) { return UnlockMsgHandler::ins() && UnlockMsgHandler::ins()->IsActive(lockId); }

@@ -5,9 +5,6 @@
 
 namespace ruvo {
 
-
-/// Asks the player not to leave or minimise an online mode.
-inline constexpr int kLeftOnlineModeMessage = 23;
 /// The progress from which a button's animation no longer holds back the next press.
 inline constexpr float kNearlyPlayed = 0.9f;
 

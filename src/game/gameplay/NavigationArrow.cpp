@@ -21,7 +21,8 @@ void NavigationArrow::OnAfterFrame() {
 
     const float dip = Min(rot_y, std::sqrt(Distance(car->Position(), target->Position())));
     const Vec3 aim = Flat(target->Position() - arrow->Position()) - kUp * dip;
-    if (LengthSquared(aim) > 0) arrow->SetRotation(Slerp(arrow->Rotation(), Quat::Facing(aim), rotationSpeed * Time::Delta()));
+    if (LengthSquared(aim) > 0)
+        arrow->SetRotation(Slerp(arrow->Rotation(), Quat::Facing(aim), rotationSpeed * Time::Delta()));
 }
 
 } // namespace ruvo

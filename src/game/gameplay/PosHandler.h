@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Manager.h"
-#include "engine/ui/Fwd.h"
 #include "engine/core/ObjectList.h"
+#include "engine/ui/Fwd.h"
 
 namespace ruvo {
 

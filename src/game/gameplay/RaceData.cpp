@@ -20,7 +20,8 @@ bool HasDestination(GP_Type type) {
 } // namespace
 
 const RaceData_Mission& RaceData::Terms(GP_Type of) const {
-    const RaceData_Mission* const byType[kMissionTypeCount] = {&race, &freight, &multyPoints, &speed, &noDamage, &multySpeed, &survival, &explosion, &soccer, &park, &drift};
+    const RaceData_Mission* const byType[kMissionTypeCount] = {
+        &race, &freight, &multyPoints, &speed, &noDamage, &multySpeed, &survival, &explosion, &soccer, &park, &drift};
     return *byType[static_cast<int>(of)];
 }
 

@@ -14,7 +14,6 @@
 
 namespace ruvo {
 
-
 int SpawnCar::GetPlayerPosition() const {
     const RacerData* player = GetPlayerData();
     return player ? player->curPos : 0;

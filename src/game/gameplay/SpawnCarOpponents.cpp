@@ -31,7 +31,8 @@ int DrawModel(int index, const OpponentOrder& order) {
 std::string DrawName(int index, const OpponentOrder& order) {
     if (order.isCop) return Format("POLICE #{}", CF::GetRandomValue(0, 9));
     if (order.isFreeRide) return DH::ins()->GetRandomAIName();
-    const bool named = GameManager::IsLeagueMode() || GameManager::IsVersusMode() || (GameManager::IsTutorial() && GP::OnRaceMode());
+    const bool named =
+        GameManager::IsLeagueMode() || GameManager::IsVersusMode() || (GameManager::IsTutorial() && GP::OnRaceMode());
     const std::string plain = Format("Racer{}", index);
     return named ? At(GameManager::ins()->opponentsName, index, plain) : plain;
 }
@@ -67,7 +68,8 @@ void AddDriver(Object& car, int model, const OpponentOrder& order) {
     auto& driver = car.Add<Kovra_AICarController>();
     car.Get<Kovra_CarControllerV3>()->AI_IniteStats(model, order.difficulty, order.isFreeRide);
 
-    const bool chases = order.isFreeRide ? !order.isCop && CF::GetRandomValue(0, 100) < kFreeRideChaserPercent : order.isChase;
+    const bool chases =
+        order.isFreeRide ? !order.isCop && CF::GetRandomValue(0, 100) < kFreeRideChaserPercent : order.isChase;
     if (chases) driver.AIType = Kovra_AICarController::ChasePlayer;
     driver.isChase = chases && !order.isFreeRide && !GP::OnSoccer();
     driver.InitializeWaypoint(order.isChase || order.isFreeRide ? order.wp.Get() : GP::ins()->GetContainer());

@@ -5,7 +5,6 @@
 
 namespace ruvo {
 
-
 /// The versus panel: a bet of coins, a short search, and a race against one opponent.
 class VersusMatchHandler : public Manager<VersusMatchHandler> {
 public:

@@ -46,7 +46,7 @@ void VersusPanelHandler::Disconnect() {
     isOnProgress = false;
     if (auto* search = VersusMatchHandler::ins()) search->ResetData();
     Switch(false);
-    Notification::Failure(kLeftOnlineModeMessage);
+    Notification::Failure(Msg::kDoNotMinimize);
 }
 
 } // namespace ruvo

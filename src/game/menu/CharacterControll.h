@@ -8,7 +8,7 @@ namespace ruvo {
 /// The garage's mechanic.
 class CharacterControll : public Manager<CharacterControll> {
 public:
-void SetLeague() {}
+    void SetLeague() {}
 };
 
 } // namespace ruvo

@@ -250,6 +250,10 @@ public:
 
     // ---- Store and rewards
 
+    bool GetVip() const { return false; }               // PENDING
+    void SetDailyQuest(int /*id*/, double /*value*/) {} // PENDING
+    int GetFreeChestsSlot() const { return 0; }         // PENDING
+
 private:
     static LookSlot SlotOf(const PD_Cars_Data& slot) { return {slot.selected, slot.color}; }
 

@@ -7,16 +7,11 @@
 
 #include "engine/core/Manager.h"
 #include "engine/core/ObjectList.h"
+#include "engine/ui/Fwd.h"
 
 /// What the store's screens are made of, declared without the headers of the interface.
 namespace ruvo::ui {
-class Animator;
-class Button;
-class Image;
-class Rect;
-class Sprite;
-class Text;
-using SpritePtr = std::shared_ptr<const Sprite>;
+using SpritePtr = Sprite;
 } // namespace ruvo::ui
 
 namespace ruvo {

@@ -8,9 +8,9 @@ namespace ruvo {
 /// Keeps the free ride's computer players or police around the player.
 class AI_CarSpawner : public Manager<AI_CarSpawner> {
 public:
-void InstantiateCars(Object* /*curCar*/) {}
-void InstantiateCopsCars(Object* /*curCar*/) {}
-void StopFind() {}
+    void InstantiateCars(Object* /*curCar*/) {}
+    void InstantiateCopsCars(Object* /*curCar*/) {}
+    void StopFind() {}
 };
 
 } // namespace ruvo

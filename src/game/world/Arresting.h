@@ -8,8 +8,8 @@ namespace ruvo {
 /// The arrest bar.
 class Arresting : public Manager<Arresting> {
 public:
-void Active(bool /*con*/) {}
-void ResetAll() {}
+    void Active(bool /*con*/) {}
+    void ResetAll() {}
 };
 
 } // namespace ruvo

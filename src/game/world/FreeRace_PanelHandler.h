@@ -9,11 +9,11 @@ namespace ruvo {
 /// The panels of free-race challenges.
 class FreeRace_PanelHandler : public Manager<FreeRace_PanelHandler> {
 public:
-CarSpecPtr final_opponent;
-bool accepted = false;
+    CarSpecPtr final_opponent;
+    bool accepted = false;
 
-bool OnRace() const { return accepted; }
-void ForceToClosePanel() {}
+    bool OnRace() const { return accepted; }
+    void ForceToClosePanel() {}
 };
 
 } // namespace ruvo

@@ -8,8 +8,8 @@ namespace ruvo {
 /// The lobby of local-network play.
 class LobbyManager : public Manager<LobbyManager> {
 public:
-void Active(bool /*con*/) {}
-void Disconnect() {}
+    void Active(bool /*con*/) {}
+    void Disconnect() {}
 };
 
 } // namespace ruvo
