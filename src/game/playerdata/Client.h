@@ -42,7 +42,6 @@ private:
 
     static void Post(Call call, bool needLoadingPanel);
     static void Attempt(Call call);
-    static void Complete(const Call& call, bool err, const std::string& data);
 };
 
 } // namespace ruvo

@@ -35,6 +35,7 @@ public:
     // ---- Life cycle (DH.cpp)
 
     void OnCreate() override;
+    void OnQuit() override;
     /// Reads the save and pushes it into the menu, or starts a new player.
     void Load();
     void Reload();
@@ -94,7 +95,7 @@ public:
     void ChangeCoins(int amount);
     void ChangeGems(int amount);
 
-    // ---- Cars. An id outside 0..69 is the caller's error.
+    // ---- Cars
 
     void BuyCar(int id, int price);
     void BuyCar(std::string_view check, int id);
@@ -260,10 +261,13 @@ private:
     void OnSceneLoaded(int index);
     bool WriteSave();
     Routine MakeFirstSave();
+    void LookUpDeviceAccount();
     void GiveCar(int id);
+    int CarIndex(int id) const;
 
     bool tutorialArmed_ = false; ///< the new player's tutorial has been put on its first step
-    bool saveLocked_ = false;    ///< an unreadable save is still in place, and must not be overwritten
+    bool unsaved_ = false; ///< the last save failed
+    bool damagedSave_ = false;   ///< an unreadable save is still in place, and must not be overwritten
 };
 
 } // namespace ruvo

@@ -61,7 +61,12 @@ public:
 private:
     void Step(int val);
     void StartTrack(ClipPtr clip);
+    /// None of the files can be played.
+    void GiveUp();
+    void Unload();
     void ShowPlaying(bool playing);
+
+    bool showingPosition_ = false; ///< the position slider is being moved by the track, not by the player
 };
 
 } // namespace ruvo
