@@ -8,7 +8,9 @@ namespace ruvo {
 // PENDING
 class Referral : public Manager<Referral> {
 public:
-void Initialize(const std::string&, const std::string&, int) {} void YourCodeInit(const std::string&) {} void DisconnectPanel(bool) {}
+    void Initialize(const std::string&, const std::string&, int) {}
+    void YourCodeInit(const std::string&) {}
+    void DisconnectPanel(bool) {}
 };
 
 } // namespace ruvo

@@ -11,13 +11,13 @@ class SetCarDetails;
 // PENDING
 class CarList : public Manager<CarList> {
 public:
-int curBtn = 0;
-std::vector<Ref<SetCarDetails>> carDetails;
+    int curBtn = 0;
+    std::vector<Ref<SetCarDetails>> carDetails;
 
-void InitializeIraniCars() {}
-void CleanUpList() {}
-void IniteStars() {}
-void SynceWithPayment(int) {}
+    void InitializeIraniCars() {}
+    void CleanUpList() {}
+    void IniteStars() {}
+    void SynceWithPayment(int) {}
 };
 
 } // namespace ruvo

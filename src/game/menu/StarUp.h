@@ -7,7 +7,7 @@ namespace ruvo {
 // PENDING
 class StarUp : public Manager<StarUp> {
 public:
-void Initialize(int) {}
+    void Initialize(int) {}
 };
 
 } // namespace ruvo

@@ -7,7 +7,7 @@ namespace ruvo {
 // PENDING
 class StatsHandler : public Manager<StatsHandler> {
 public:
-void SetData() {}
+    void SetData() {}
 };
 
 } // namespace ruvo

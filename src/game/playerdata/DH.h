@@ -254,6 +254,11 @@ public:
     bool GetVip() const { return false; }               // PENDING
     void SetDailyQuest(int /*id*/, double /*value*/) {} // PENDING
     int GetFreeChestsSlot() const { return 0; }         // PENDING
+    void VIP_Over() {}                                  // PENDING
+    void SP_ResetSeason() {}                            // PENDING
+    void SP_Initialize() {}                             // PENDING
+    void CalculateTicketTime() {}                       // PENDING
+    void ShowSpecialOffer(bool /*con*/) {}              // PENDING
 
 private:
     static LookSlot SlotOf(const PD_Cars_Data& slot) { return {slot.selected, slot.color}; }
@@ -266,7 +271,7 @@ private:
     int CarIndex(int id) const;
 
     bool tutorialArmed_ = false; ///< the new player's tutorial has been put on its first step
-    bool unsaved_ = false; ///< the last save failed
+    bool unsaved_ = false;       ///< the last save failed
     bool damagedSave_ = false;   ///< an unreadable save is still in place, and must not be overwritten
 };
 

@@ -71,7 +71,8 @@ void DH::BuyMultipleCars(const std::vector<int>& id) {
     SFXHandler::Buttons(Sfx::kPurchase);
     Notification::Success(Msg::kCarPurchased);
     if (already > 0) {
-        Notification::Do(Notification::kSuccess, Format("{} طلا به ازای{} ماشین، به حساب شما اضافه شد", refund, already));
+        Notification::Do(Notification::kSuccess,
+                         Format("{} طلا به ازای{} ماشین، به حساب شما اضافه شد", refund, already));
     }
     playerData.boughtCar = true;
     Save();
@@ -112,7 +113,7 @@ std::string DH::GetCarClassNameByNumber(int id) {
 int DH::GetRandomOpponent() const {
     const int required = GameManager::ins() ? GameManager::ins()->League_CurrentClass : 0;
     const int number = CarClassNumber(GetCarClassTypeNumber() < required ? GetCarClassNameConverter(required)
-                                                                          : GetCarClassType(playerData.curCar));
+                                                                         : GetCarClassType(playerData.curCar));
     return number < 0 ? 0 : CF::GetRandomValue(kCarClasses[number].firstId, kCarClasses[number].endId - 1);
 }
 

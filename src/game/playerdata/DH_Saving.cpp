@@ -74,6 +74,8 @@ void DH::GetPlayersName(std::function<void(bool con, int msg)> callback) {
     Client::Request(WhileAlive(std::move(onReply)), "FindOpponent", EmptyPack{}, false, false);
 }
 
-std::string DH::GetRandomAIName() const { return At(playersName.List, CF::GetRandomValue(0, Count(playersName.List) - 1)); }
+std::string DH::GetRandomAIName() const {
+    return At(playersName.List, CF::GetRandomValue(0, Count(playersName.List) - 1));
+}
 
 } // namespace ruvo

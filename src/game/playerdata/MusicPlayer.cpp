@@ -19,7 +19,7 @@
 namespace ruvo {
 namespace {
 
-constexpr float kTooShort = 2;       // seconds
+constexpr float kTooShort = 2;        // seconds
 constexpr float kEndOfTrack = 0.993f; // of its length
 constexpr Color kRepeatOn{0, 1, 0, 1};
 

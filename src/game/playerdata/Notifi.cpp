@@ -27,8 +27,9 @@ void Notifi::Temp(bool isPause) {
 
     const PlayerData& player = dh->playerData;
     const double now = CF::GetCurTime();
-    Remind(player.silverTicket.time - now, ReminderIcon::star, LH::DC("Free Ticket", "بلیط رایگان"),
-           LH::DC("Your free ticket is ready to claim, tap to claim!", "بلیط رایگان آماده برداشته! همین الان دریافتش کن"));
+    Remind(
+        player.silverTicket.time - now, ReminderIcon::star, LH::DC("Free Ticket", "بلیط رایگان"),
+        LH::DC("Your free ticket is ready to claim, tap to claim!", "بلیط رایگان آماده برداشته! همین الان دریافتش کن"));
     Remind(dh->serverData.leagueData.chests.chestsTimer - now, ReminderIcon::clock, LH::DC("Chest", "جعبه"),
            LH::DC("Your chest is ready to open", "جعبه شما آماده باز شدنه، همین الان بازش کن!"));
     Remind(player.freeChestTimer - now, ReminderIcon::bell, LH::DC("Free Chest", "جعبه شخصی سازی"),
@@ -36,8 +37,9 @@ void Notifi::Temp(bool isPause) {
                   "جعبه رایگان شخصی سازی آماده باز شدنه، همین الان بازش کن!"));
     Remind(player.freeCarChestTimer - now, ReminderIcon::bell, LH::DC("Free Chest", "جعبه ماشین"),
            LH::DC("Your free car pack chest is ready to open", "جعبه رایگان ماشین آماده باز شدنه، همین الان بازش کن!"));
-    Remind(player.dailyLogin.time - now, ReminderIcon::clock, LH::DC("Free Chest", "جایزه روزانه"),
-           LH::DC("Your free daily reward is ready to claim", "جایزه رایگان روزانه شما آماده دریافته، همین الان بگیرش!"));
+    Remind(
+        player.dailyLogin.time - now, ReminderIcon::clock, LH::DC("Free Chest", "جایزه روزانه"),
+        LH::DC("Your free daily reward is ready to claim", "جایزه رایگان روزانه شما آماده دریافته، همین الان بگیرش!"));
     Remind((double{kFullTank} - player.gas.count) * kSecondsPerFuelUnit, ReminderIcon::event,
            LH::DC("Tank is full", "بنزینت پر شده"),
            LH::DC("Your tank is full already, lets race!", "باک بنزینت پر شده، آماده مسابقه ای ؟"));

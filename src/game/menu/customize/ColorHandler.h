@@ -7,7 +7,7 @@ namespace ruvo {
 // PENDING
 class ColorHandler : public Manager<ColorHandler> {
 public:
-void InitializeBodyImageColor() {}
+    void InitializeBodyImageColor() {}
 };
 
 } // namespace ruvo
