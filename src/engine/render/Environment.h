@@ -22,6 +22,8 @@ struct Environment final : System {
     /// The light from above; less and warmer arrives from below.
     Color ambient = Color::Hex(0xA9B8D0);
     float exposure = 1;
+    /// Metres; a small room gets finer shadows by keeping them near.
+    float shadowReach = 1000;
 
     /// Metres at which haze hides about two thirds of a thing; 0 for clear air.
     float hazeDistance = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/Listed.h"
 
 namespace ruvo {
@@ -36,6 +38,12 @@ public:
     float strength = 0.7f;
     /// What it falls on. With no layers it lies in the plane of the object's own origin.
     LayerMask groundLayers = 0;
+
+    struct Patch {
+        Vec3 center, normal;
+        float strength = 0; ///< fainter the higher the object is above it
+    };
+    std::optional<Patch> OnGround() const;
 };
 
 /// Lays a flat picture over a surface by keeping its object's mesh a little above it.

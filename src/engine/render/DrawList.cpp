@@ -1,0 +1,139 @@
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/core/Lists.h"
+
+namespace ruvo {
+namespace {
+
+/// The far shadow map is too coarse for detail: everything in it is taken as at least this many metres away.
+constexpr float kFarShadowDetail = 160;
+
+bool IsBlended(const Material& material) { return material.blend == Blend::Alpha || material.blend == Blend::Additive; }
+
+bool TakesPart(const View& view, const MeshLook& look, const Object& object) {
+    switch (view.purpose) {
+    case View::Purpose::Picture: return view.Shows(object);
+    case View::Purpose::Mirror: return look.mirrored && view.Shows(object);
+    case View::Purpose::NearShadow: return look.castShadows && view.Shows(object);
+    case View::Purpose::FarShadow: return look.castShadows && look.isStatic && view.Shows(object);
+    }
+    return false;
+}
+
+float Reach(const View& view, const MeshLook& look) {
+    const float limit = look.backdrop || view.orthographic ? 1e30f : view.farClip;
+    return look.drawDistance > 0 ? Min(look.drawDistance / view.detailFalloff, limit) : limit;
+}
+
+const MeshSource& LevelAt(const MeshLook& look, const MeshSource& full, float distance) {
+    const MeshSource* level = &full;
+    for (const Lod& lod : look.lods) {
+        if (distance >= lod.from) level = &lod.mesh;
+    }
+    return *level;
+}
+
+/// Wide and low. Its nearest point is under the camera, yet it hides nothing, so it is drawn after what stands on it.
+bool IsGround(const DrawList::Batch& batch) {
+    const Vec3 size = batch.bounds.Size();
+    return batch.material->shading == Shading::Road || batch.material->shading == Shading::Water ||
+           (batch.instanceCount == 1 && size.y * 30 < Min(size.x, size.z));
+}
+
+auto SolidOrder(const DrawList::Batch& batch) {
+    const bool ground = IsGround(batch);
+    // Of the layers of ground, the upper ones go first.
+    const int layer = !ground ? 0 : batch.material->shading == Shading::Road ? 1 : 2;
+    return std::tuple(layer, layer == 2 ? -batch.bounds.max.y : 0, -batch.material->decalLayer, batch.distance);
+}
+
+DrawList::Instance InstanceOf(const Mat4& matrix, Color tint) {
+    const auto row = [&m = matrix.m](int i) { return Vec4{m[i], m[4 + i], m[8 + i], m[12 + i]}; };
+    return {{row(0), row(1), row(2)}, tint};
+}
+
+} // namespace
+
+void DrawList::Gather(const View& view) {
+    items_.clear();
+    for (const MeshRenderer* renderer : MeshRenderer::All()) {
+        if (!renderer->Source() || !TakesPart(view, *renderer, renderer->Owner())) continue;
+        const Mat4& matrix = renderer->Owner().WorldMatrix();
+        const Bounds& bounds = renderer->WorldBounds();
+        if (view.Sees(bounds)) Add(view, *renderer, renderer->Shaped(), matrix, renderer->tint, bounds);
+    }
+    for (const MeshInstances* copies : MeshInstances::All()) {
+        const Bounds& all = copies->WorldBounds();
+        if (!TakesPart(view, *copies, copies->Owner()) || !view.Sees(all)) continue;
+        if (all.DistanceTo(view.eye) > Reach(view, *copies)) continue;
+        for (const MeshInstances::Instance& copy : copies->Instances()) {
+            if (view.Sees(copy.bounds)) Add(view, *copies, copies->Source(), copy.matrix, copy.tint, copy.bounds);
+        }
+    }
+    FormBatches(view);
+}
+
+void DrawList::Add(const View& view, const MeshLook& look, const MeshSource& full, const Mat4& matrix,
+                   const Color& tint, const Bounds& bounds) {
+    float distance = bounds.DistanceTo(view.eye);
+    if (view.purpose == View::Purpose::FarShadow) distance = Max(distance, kFarShadowDetail);
+    if (distance >= Reach(view, look) || distance * view.detailFalloff < look.drawFrom) return;
+
+    const bool standIn = view.CastsShadows() && look.shadowMesh;
+    const MeshPtr& mesh = standIn ? look.shadowMesh.Get() : LevelAt(look, full, distance * view.detailFalloff).Get();
+    if (!mesh) return;
+    const bool insideOut = Dot(Cross(matrix.Column(0), matrix.Column(1)), matrix.Column(2)) < 0;
+    for (int sub = 0; sub < Min(mesh->SubMeshCount(), Count(look.materials)); ++sub) {
+        const MaterialPtr& material = look.materials[sub];
+        if (!material || mesh->Sub(sub).count == 0) continue;
+        const void* group = material.get();
+        if (view.CastsShadows()) {
+            if (IsBlended(*material) && material->shading != Shading::Glass) continue;
+            if (material->blend != Blend::Cutout && !material->doubleSided) group = nullptr;
+        } else if (view.purpose == View::Purpose::Mirror && material->HasKeyword("_MIRROR")) {
+            continue;
+        } else if (material->blend == Blend::Alpha && material->decalLayer == 0) {
+            group = &matrix; // each is sorted by itself
+        }
+        items_.push_back({&mesh, sub, &material, group, look.receiveShadows || view.CastsShadows(), insideOut, distance,
+                          &matrix, &tint, &bounds});
+    }
+}
+
+void DrawList::FormBatches(const View& view) {
+    const auto key = [](const Item& item) {
+        return std::tuple(item.mesh->get(), item.subMesh, item.group, item.receiveShadows, item.insideOut);
+    };
+    std::sort(items_.begin(), items_.end(), [&key](const Item& a, const Item& b) {
+        return std::tuple(key(a), a.distance) < std::tuple(key(b), b.distance);
+    });
+
+    solid.clear();
+    blended.clear();
+    instances.clear();
+    const Item* leader = nullptr;
+    Batch* batch = nullptr;
+    for (const Item& item : items_) {
+        if (!leader || key(item) != key(*leader)) {
+            leader = &item;
+            auto& list = IsBlended(**item.material) && !view.CastsShadows() ? blended : solid;
+            batch = &list.emplace_back(Batch{*item.mesh, item.subMesh, *item.material, item.receiveShadows,
+                                             item.insideOut, Count(instances), 0, {}, item.distance});
+        }
+        ++batch->instanceCount;
+        batch->bounds.Include(*item.bounds);
+        instances.push_back(InstanceOf(*item.matrix, *item.tint));
+    }
+    std::sort(solid.begin(), solid.end(), [](const Batch& a, const Batch& b) { return SolidOrder(a) < SolidOrder(b); });
+    std::sort(blended.begin(), blended.end(), [](const Batch& a, const Batch& b) {
+        const auto order = [](const Batch& it) {
+            return std::tuple(it.material->decalLayer == 0, it.material->decalLayer, -it.distance, it.subMesh);
+        };
+        return order(a) < order(b);
+    });
+}
+
+} // namespace ruvo

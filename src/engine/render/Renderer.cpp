@@ -1,0 +1,150 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Environment.h"
+#include "engine/render/Quality.h"
+#include "engine/render/Window.h"
+#include "engine/render/gl/Finisher.h"
+#include "engine/render/gl/LampMap.h"
+#include "engine/render/gl/ScenePass.h"
+#include "engine/render/gl/ShadowMaps.h"
+
+namespace ruvo {
+namespace {
+
+/// What a quality level buys.
+struct Level {
+    float detailFalloff;
+    int samples;
+    int localLights;
+    bool mirrors, bloom;
+};
+constexpr Level kLevels[Quality::kLevelCount] = {
+    {1.7f, 1, 1, false, false}, {1.3f, 1, 4, true, false}, {1, 4, 4, true, true}, {0.7f, 4, 4, true, true}};
+
+Renderer* current = nullptr;
+
+int Scaled(int size, float factor) { return Max(RoundToInt(static_cast<float>(size) * factor), 1); }
+
+std::string DriverText(GLenum topic) { return reinterpret_cast<const char*>(glGetString(topic)); }
+
+} // namespace
+
+struct Renderer::Pipeline {
+    using Kind = gl::Target::Kind;
+
+    Window& window;
+    gl::Device device;
+    gl::ShadowMaps shadows{device};
+    gl::LampMap lamps{device};
+    gl::ScenePass picture{device}, aside{device};
+    gl::Finisher finisher{device};
+    gl::Target scene, mirror;
+
+    explicit Pipeline(Window& output) : window(output) {}
+
+    void DrawToTexture(const Camera& camera) {
+        const View view = View::Of(camera);
+        const SceneLight light = SceneLight::Of(view, 0);
+        device.frame.SetLight(light);
+        gl::Target& target = device.resources.TargetOf(camera.target);
+        target.Begin(Kind::ColorAndDepth, camera.target->Width(), camera.target->Height());
+        aside.Gather(view);
+        aside.Draw(target, light, 0, camera.background);
+        if (camera.roundTarget) finisher.MaskRound(target);
+    }
+
+    const gl::Target& DrawPicture(const Camera& camera, int width, int height) {
+        const Level& level = kLevels[Clamp(Quality::Get().level, 0, Quality::kLevelCount - 1)];
+        const bool outdoors = Environment::Get().sky != nullptr;
+        View view = View::Of(camera);
+        view.detailFalloff = level.detailFalloff;
+        const SceneLight light = SceneLight::Of(view, device.software && outdoors ? 1 : level.localLights);
+        device.frame.SetLight(light);
+        gl::Features shared = shadows.Update(view, light) | lamps.Update(view);
+
+        picture.Gather(view);
+        if (const auto floor = picture.MirrorHeight(); floor && level.mirrors) {
+            const float scale = device.software ? 0.5f : 0.75f;
+            gl::Bind(gl::Unit::Mirror, 0);
+            mirror.Begin(Kind::ColorAndDepth, Scaled(width, scale), Scaled(height, scale));
+            aside.Gather(view.MirroredAt(*floor));
+            aside.Draw(mirror, light, shared, camera.background);
+            gl::Bind(gl::Unit::Mirror, mirror.Texture());
+            shared |= gl::kMirror;
+        }
+        scene.Begin(Kind::ColorAndDepth, width, height, level.samples);
+        picture.Draw(scene, light, shared, camera.background);
+        scene.Resolve();
+
+        const float dark = outdoors ? light.air.night : 0.5f;
+        const bool blooms = level.bloom && (dark > 0 || !device.software);
+        return finisher.Finish(scene, {.sharpening = 1.6f * Clamp01(1 - Quality::Get().renderScale),
+                                       .bloom = blooms ? Lerp(device.software ? 0 : 0.2f, 0.8f, dark) : 0,
+                                       .bloomThreshold = Lerp(0.85f, 0.5f, dark)});
+    }
+
+    void DrawToWindow(const Camera* camera) {
+        const int width = window.Width(), height = window.Height();
+        const Camera::Viewport area = camera ? camera->viewport : Camera::Viewport{0, 0, 0, 0};
+        const int left = RoundToInt(area.x * static_cast<float>(width)), across = Scaled(width, area.width);
+        const int bottom = RoundToInt(area.y * static_cast<float>(height)), upward = Scaled(height, area.height);
+        const float scale = Clamp(Quality::Get().renderScale, 0.1f, 2.0f);
+        const gl::Target* drawn = camera ? &DrawPicture(*camera, Scaled(across, scale), Scaled(upward, scale)) : nullptr;
+
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, width, height);
+        if (across < width || upward < height) {
+            glClearColor(0, 0, 0, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        if (!drawn) return;
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, drawn->Framebuffer());
+        glBlitFramebuffer(0, 0, drawn->Width(), drawn->Height(), left, bottom, left + across, bottom + upward,
+                          GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+};
+
+Renderer::Renderer(Window& window) : pipeline_(std::make_unique<Pipeline>(window)) { current = this; }
+
+Renderer::~Renderer() { current = nullptr; }
+
+Renderer* Renderer::Current() { return current; }
+
+void Renderer::Draw() {
+    pipeline_->device.stats = {};
+    pipeline_->device.resources.FreeOrphans();
+    glDisable(GL_SCISSOR_TEST);
+    for (const Camera* camera : Camera::All()) {
+        if (camera->target) pipeline_->DrawToTexture(*camera);
+    }
+    pipeline_->DrawToWindow(Camera::Main());
+
+    for (const GLenum capability : {GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND}) glDisable(capability);
+    glBindVertexArray(0);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+Image Renderer::ReadPixels() {
+    Image image(pipeline_->window.Width(), pipeline_->window.Height());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    for (int y = 0; y < image.height / 2; ++y) {
+        std::swap_ranges(&image.At(0, y), &image.At(0, y) + image.width, &image.At(0, image.height - 1 - y));
+    }
+    for (Rgba& pixel : image.pixels) pixel.a = 255;
+    return image;
+}
+
+Renderer::Stats Renderer::LastStats() const { return pipeline_->device.stats; }
+
+unsigned Renderer::TextureName(const TexturePtr& texture) { return pipeline_->device.resources.NameOf(texture); }
+
+std::string Renderer::DeviceVersion() const { return DriverText(GL_VERSION); }
+
+std::string Renderer::DeviceName() const { return DriverText(GL_RENDERER); }
+
+} // namespace ruvo

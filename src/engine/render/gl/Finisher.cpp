@@ -1,0 +1,47 @@
+#include "engine/render/gl/Finisher.h"
+
+namespace ruvo::gl {
+namespace {
+
+/// Bloom is worked out at about this height, so that it spreads alike at every resolution.
+constexpr int kBloomRows = 108;
+
+Vec2 TexelOf(const Target& target) {
+    return {1 / static_cast<float>(target.Width()), 1 / static_cast<float>(target.Height())};
+}
+
+} // namespace
+
+const Target& Finisher::Finish(const Target& scene, const Look& look) {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    const Vec2 texel = TexelOf(scene);
+    if (look.bloom > 0) {
+        const int shrink = Max(scene.Height() / kBloomRows, 1);
+        const Vec2 reach = texel * (static_cast<float>(shrink) / 4);
+        Step(scene, bloom_, shrink, kBrightParts, {reach.x, reach.y, look.bloomThreshold});
+        Step(bloom_, blurred_, 1, kBlur, {TexelOf(bloom_).x, 0});
+        Step(blurred_, bloom_, 1, kBlur, {0, TexelOf(bloom_).y});
+        Bind(Unit::Second, bloom_.Texture());
+    }
+    Step(scene, finished_, 1, look.bloom > 0 ? Features{kBloom} : 0, {texel.x, texel.y, look.sharpening, look.bloom});
+    return finished_;
+}
+
+void Finisher::Step(const Target& source, Target& result, int shrink, Features features, Vec4 values) {
+    result.Begin(Target::Kind::Color, Max(source.Width() / shrink, 1), Max(source.Height() / shrink, 1));
+    Bind(Unit::Main, source.Texture());
+    device_.programs.Use(Shader::Post, features, {&values, 1});
+    device_.DrawScreen();
+}
+
+void Finisher::MaskRound(const Target& target) {
+    const Vec4 values{TexelOf(target).x};
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_ZERO, GL_ONE, GL_ZERO, GL_SRC_ALPHA);
+    device_.programs.Use(Shader::Post, kRoundMask, {&values, 1});
+    device_.DrawScreen();
+}
+
+} // namespace ruvo::gl

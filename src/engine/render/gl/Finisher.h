@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/render/gl/Device.h"
+
+namespace ruvo::gl {
+
+/// The last steps of a picture: bloom round what is bright, sharpening and darker corners.
+class Finisher {
+public:
+    struct Look {
+        float sharpening = 0;
+        float bloom = 0;          ///< its strength; 0 skips it
+        float bloomThreshold = 1; ///< the display brightness at which it begins
+    };
+
+    explicit Finisher(Device& device) : device_(device) {}
+
+    const Target& Finish(const Target& scene, const Look& look);
+    /// Clears the target that is being drawn outside the circle that fits in it.
+    void MaskRound(const Target& target);
+
+private:
+    void Step(const Target& source, Target& result, int shrink, Features features, Vec4 values);
+
+    Device& device_;
+    Target bloom_, blurred_, finished_;
+};
+
+} // namespace ruvo::gl

@@ -1,0 +1,107 @@
+#include "engine/render/gl/ScenePass.h"
+
+#include "engine/core/Lists.h"
+#include "engine/render/Environment.h"
+
+namespace ruvo::gl {
+namespace {
+
+/// Marks on the ground go over every layer of decals.
+constexpr int kGroundMarkLayer = 4;
+
+void SetDecalLayer(int layer) {
+    Switch(GL_POLYGON_OFFSET_FILL, layer != 0);
+    if (layer != 0) glPolygonOffset(-0.5f - 0.25f * static_cast<float>(layer), -3 * static_cast<float>(layer));
+}
+
+} // namespace
+
+void ScenePass::Gather(const View& view) {
+    view_ = view;
+    meshes_.Gather(view);
+}
+
+std::optional<float> ScenePass::MirrorHeight() const {
+    for (const auto* list : {&meshes_.solid, &meshes_.blended}) {
+        for (const DrawList::Batch& batch : *list) {
+            if (batch.material->HasKeyword("_MIRROR")) return batch.bounds.max.y;
+        }
+    }
+    return std::nullopt;
+}
+
+void ScenePass::Draw(const Target& target, const SceneLight& light, Features shared, Color background) {
+    light_ = &light;
+    shared_ = shared;
+    wetness_ = 0;
+    device_.BeginView(view_, target);
+    glClearColor(background.r, background.g, background.b, background.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    device_.UploadInstances(meshes_);
+    for (const DrawList::Batch& batch : meshes_.solid) DrawBatch(batch);
+    SetDecalLayer(0);
+    glDepthMask(GL_FALSE);
+    if (Environment::Get().sky && !view_.orthographic) DrawSky();
+
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    quads_.Gather(view_, light, wetness_);
+    device_.UploadQuads(quads_.corners);
+    auto blended = meshes_.blended.begin();
+    for (; blended != meshes_.blended.end() && blended->material->decalLayer != 0; ++blended) DrawBatch(*blended);
+    SetDecalLayer(kGroundMarkLayer);
+    DrawRun(quads_.runs[0]);
+    for (; blended != meshes_.blended.end(); ++blended) DrawBatch(*blended);
+    SetDecalLayer(0);
+    for (const QuadList::Run& run : std::span(quads_.runs).subspan(1)) DrawRun(run);
+    bindings_.clear();
+}
+
+const SurfaceBinding& ScenePass::BindingOf(const Material& material) {
+    const auto [found, isNew] = bindings_.try_emplace(&material);
+    if (isNew) found->second = SurfaceBinding::Of(material, device_.white);
+    return found->second;
+}
+
+Features ScenePass::LocalLightFeatures(const Bounds& bounds) const {
+    Features features = 0;
+    for (int i = 0; i < Count(light_->local); ++i) {
+        const Light& light = *light_->local[i];
+        if (bounds.DistanceTo(light.Owner().Position()) < light.range) features = i == 0 ? kOneLight : kFourLights;
+    }
+    return features;
+}
+
+void ScenePass::DrawBatch(const DrawList::Batch& batch) {
+    const SurfaceBinding& binding = BindingOf(*batch.material);
+    Features features = binding.features & (shared_ | ~kMirror);
+    if (!(features & kUnlit)) features |= (shared_ & ~kMirror) | LocalLightFeatures(batch.bounds);
+    auto values = binding.values;
+    values[5].y = batch.receiveShadows ? 1 : 0;
+    device_.programs.Use(Shader::Surface, features, values);
+
+    for (int unit = 0; unit < Count(binding.textures); ++unit) {
+        if (binding.textures[unit]) device_.resources.BindTexture(static_cast<Unit>(unit), binding.textures[unit]);
+    }
+    if (features & kPanorama) device_.resources.BindTexture(Unit::Panorama, binding.panorama);
+    if (features & (kWet | kWater)) device_.resources.BindTexture(Unit::Noise, device_.noise);
+    wetness_ = Max(wetness_, binding.wetness);
+    SetDecalLayer(batch.material->decalLayer);
+    device_.DrawBatch(batch);
+}
+
+void ScenePass::DrawSky() {
+    const Vec4 sight[] = {Pack(view_.sight[0]), Pack(view_.sight[1]), Pack(view_.sight[2])};
+    device_.programs.Use(Shader::Sky, light_->air.toSun.y < -0.04f ? Features{kNight} : 0, sight);
+    device_.resources.BindTexture(Unit::Noise, device_.noise);
+    device_.DrawScreen();
+}
+
+void ScenePass::DrawRun(const QuadList::Run& run) {
+    if (run.quadCount == 0) return;
+    device_.programs.Use(Shader::Quad, 0);
+    device_.resources.BindTexture(Unit::Main, run.texture ? run.texture : device_.specks);
+    device_.DrawQuads(run.firstQuad, run.quadCount);
+}
+
+} // namespace ruvo::gl

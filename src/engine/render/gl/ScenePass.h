@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/render/gl/Device.h"
+#include "engine/render/gl/SurfaceBinding.h"
+
+namespace ruvo::gl {
+
+/// Draws one view of the scene in colour: solid meshes, the sky, then all that is see-through.
+class ScenePass {
+public:
+    explicit ScenePass(Device& device) : device_(device) {}
+
+    void Gather(const View& view);
+    /// The height of the mirror floor among what was gathered, if there is one.
+    std::optional<float> MirrorHeight() const;
+    /// Into the target, which has been begun. `shared` says which of the shadow, lamp and mirror maps are bound.
+    void Draw(const Target& target, const SceneLight& light, Features shared, Color background);
+
+private:
+    const SurfaceBinding& BindingOf(const Material& material);
+    Features LocalLightFeatures(const Bounds& bounds) const;
+    void DrawBatch(const DrawList::Batch& batch);
+    void DrawSky();
+    void DrawRun(const QuadList::Run& run);
+
+    Device& device_;
+    View view_;
+    const SceneLight* light_ = nullptr;
+    Features shared_ = 0;
+    float wetness_ = 0;
+    DrawList meshes_;
+    QuadList quads_;
+    std::unordered_map<const Material*, SurfaceBinding> bindings_;
+};
+
+} // namespace ruvo::gl
