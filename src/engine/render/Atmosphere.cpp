@@ -34,7 +34,11 @@ Palette PaletteAt(float height) {
     const Palette* high = low + 1;
     const float t = InverseLerp(low->sunHeight, high->sunHeight, height);
     const auto mix = [&](Color Palette::*field) { return Lerp(low->*field, high->*field, t); };
-    return {height, mix(&Palette::zenith), mix(&Palette::horizon), mix(&Palette::glow), mix(&Palette::cloudLit),
+    return {height,
+            mix(&Palette::zenith),
+            mix(&Palette::horizon),
+            mix(&Palette::glow),
+            mix(&Palette::cloudLit),
             mix(&Palette::cloudShade)};
 }
 

@@ -120,8 +120,15 @@ void DrawList::FormBatches(const View& view) {
         if (!leader || key(item) != key(*leader)) {
             leader = &item;
             auto& list = IsBlended(**item.material) && !view.CastsShadows() ? blended : solid;
-            batch = &list.emplace_back(Batch{*item.mesh, item.subMesh, *item.material, item.receiveShadows,
-                                             item.insideOut, Count(instances), 0, {}, item.distance});
+            batch = &list.emplace_back(Batch{*item.mesh,
+                                             item.subMesh,
+                                             *item.material,
+                                             item.receiveShadows,
+                                             item.insideOut,
+                                             Count(instances),
+                                             0,
+                                             {},
+                                             item.distance});
         }
         ++batch->instanceCount;
         batch->bounds.Include(*item.bounds);

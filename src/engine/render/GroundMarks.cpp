@@ -1,5 +1,7 @@
 #include "engine/render/GroundMarks.h"
 
+#include "engine/physics/Physics.h"
+
 namespace ruvo {
 namespace {
 
@@ -7,6 +9,8 @@ constexpr float kLift = 0.02f;
 constexpr float kShortestPiece = 0.2f;
 /// A longer piece means that the car was put somewhere else.
 constexpr float kLongestPiece = 6;
+/// A blob shadow has faded away when its object is this high.
+constexpr float kHighestBlob = 4;
 
 } // namespace
 
@@ -27,6 +31,16 @@ int SkidMarks::Add(Vec3 position, Vec3 normal, float intensity, int previous, fl
 
 const SkidMarks::Mark* SkidMarks::Find(int number) const {
     return number >= 0 && number < next_ && number >= next_ - kCapacity ? &marks_[number % kCapacity] : nullptr;
+}
+
+std::optional<BlobShadow::Patch> BlobShadow::OnGround() const {
+    const Object& object = Owner();
+    if (groundLayers == 0) return Patch{object.Position(), object.Up(), strength};
+    constexpr float kAbove = 0.6f;
+    const auto hit =
+        Physics::Raycast(object.Position() + kUp * kAbove, -kUp, kHighestBlob, groundLayers, &Owner().Root());
+    if (!hit) return std::nullopt;
+    return Patch{hit->point, hit->normal, strength * SmoothStep(kHighestBlob, 2 * kAbove, hit->distance)};
 }
 
 void DecalProjector::SetDistance(float distance) {

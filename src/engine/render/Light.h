@@ -39,7 +39,7 @@ public:
         Color color = Color::Hex(0xFFD9A0);
         float reach = 16; ///< the pool's radius, metres; 0 for a lamp that only glares
         float intensity = 1;
-        float halo = 3; ///< the glare's width, metres; 0 for none
+        float halo = 3;   ///< the glare's width, metres; 0 for none
         float height = 8; ///< above the ground, where a wet road mirrors it
     };
 

@@ -5,7 +5,8 @@ namespace {
 
 /// A slope for each corner of the lattice, both parts in -1..1.
 Vec2 SlopeAt(int x, int y, std::uint32_t seed) {
-    std::uint32_t hash = static_cast<std::uint32_t>(x) * 0x9E3779B1u + static_cast<std::uint32_t>(y) * 0x85EBCA77u + seed;
+    std::uint32_t hash =
+        static_cast<std::uint32_t>(x) * 0x9E3779B1u + static_cast<std::uint32_t>(y) * 0x85EBCA77u + seed;
     hash = (hash ^ hash >> 15) * 0x2C1B3C6Du;
     hash = (hash ^ hash >> 12) * 0x297A2D39u;
     hash ^= hash >> 15;

@@ -83,7 +83,8 @@ void QuadList::AddSkidMarks() {
     for (const SkidMarks* layer : SkidMarks::All()) {
         for (const SkidMarks::Mark& mark : layer->Marks()) {
             const SkidMarks::Mark* last = layer->Find(mark.previous);
-            if (!last || Distance(mark.position, view_->eye) > kMarkDistance || !view_->Sees(mark.position, 3)) continue;
+            if (!last || Distance(mark.position, view_->eye) > kMarkDistance || !view_->Sees(mark.position, 3))
+                continue;
             const bool begins = last->previous < 0;
             const Vec3 lastSide = begins ? mark.side : last->side;
             const Rgba from = Covering(kRubber, begins ? 0 : last->intensity), to = Covering(kRubber, mark.intensity);
@@ -124,7 +125,8 @@ void QuadList::AddSprites() {
         pictures.push_back({it.order, depth, &it.Owner(), texture ? texture : plain_, size, it.color, it.billboard});
     };
     for (const SpriteRenderer* sprite : SpriteRenderer::All()) {
-        if (inView(sprite->Owner(), sprite->drawDistance, Length(sprite->size) / 2)) add(*sprite, sprite->sprite, sprite->size);
+        if (inView(sprite->Owner(), sprite->drawDistance, Length(sprite->size) / 2))
+            add(*sprite, sprite->sprite, sprite->size);
     }
     for (const WorldText* text : WorldText::All()) {
         const float longest = text->height * static_cast<float>(text->text.size());
@@ -168,7 +170,8 @@ void QuadList::AddParticles(const ParticleSystem& system) {
             const Vec3 trail = velocity * (system.stretch * system.speedFactor / 2);
             AddSpeck(system.speck, position, across * radius, Cross(sight, across) * radius + trail, premultiplied);
         } else {
-            const float turn = particle.variety * 2 * kPi + (particle.variety - 0.5f) * life * (system.confetti ? 30 : 2);
+            const float turn =
+                particle.variety * 2 * kPi + (particle.variety - 0.5f) * life * (system.confetti ? 30 : 2);
             const float cos = std::cos(turn) * radius, sin = std::sin(turn) * radius;
             AddSpeck(system.speck, position, view_->right * cos + view_->up * sin, view_->up * cos - view_->right * sin,
                      premultiplied);
@@ -199,7 +202,8 @@ void QuadList::AddGlares(bool onRoad, float strength) {
     };
     for (const LampField* field : LampField::All()) {
         for (const LampField::Lamp& lamp : field->lamps) {
-            if (lamp.halo > 0) add(lamp.position, lamp.height, lamp.halo, lamp.color.WithAlpha(Min(lamp.intensity, 1.0f)));
+            if (lamp.halo > 0)
+                add(lamp.position, lamp.height, lamp.halo, lamp.color.WithAlpha(Min(lamp.intensity, 1.0f)));
         }
     }
     for (const LensFlare* flare : LensFlare::All()) {
@@ -221,7 +225,8 @@ void QuadList::AddGlare(Vec3 position, float size, Color color) {
     const float radius = Max(size, Min(distance * kSmallestGlare, size * 3)) / 2;
     // It floats in front of the lamp, so that the lamp's own housing does not cut it.
     const Vec3 center = position + Normalized(toEye) * Min(radius * 0.9f, distance / 2);
-    const float strength = SmoothStep(view_->farClip, view_->farClip * 0.7f, distance) * light_->Visibility(distance / 2);
+    const float strength =
+        SmoothStep(view_->farClip, view_->farClip * 0.7f, distance) * light_->Visibility(distance / 2);
     AddSpeck(Speck::Flare, center, view_->right * radius, view_->up * radius, Adding(color, strength));
     if (distance < 40 * size) {
         AddSpeck(Speck::Glow, center, view_->right * (radius * 0.2f), view_->up * (radius * 0.2f),
@@ -239,7 +244,8 @@ void QuadList::AddGlareOnRoad(Vec3 position, float height, float size, Color col
     const Vec3 side = Normalized(Cross(kUp, away)) * Max(size * 0.3f, distance * 0.008f);
     const Rgba light = Adding(color, 0.6f * SmoothStep(kMirroredGlareDistance, 30, distance));
     const auto corner = [&](float along, float sideways, Vec2 uv) {
-        return Corner{foot + away * (along - 1) + side * (sideways * along) + kUp * kBlobLift, SpeckUv(Speck::Glow, uv), light};
+        return Corner{foot + away * (along - 1) + side * (sideways * along) + kUp * kBlobLift, SpeckUv(Speck::Glow, uv),
+                      light};
     };
     const auto piece = [&](float from, float to, float fromV, float toV) {
         corners.insert(corners.end(), {corner(from, -1, {0, fromV}), corner(to, -1, {0, toV}), corner(to, 1, {1, toV}),

@@ -92,7 +92,8 @@ struct Renderer::Pipeline {
         const int left = RoundToInt(area.x * static_cast<float>(width)), across = Scaled(width, area.width);
         const int bottom = RoundToInt(area.y * static_cast<float>(height)), upward = Scaled(height, area.height);
         const float scale = Clamp(Quality::Get().renderScale, 0.1f, 2.0f);
-        const gl::Target* drawn = camera ? &DrawPicture(*camera, Scaled(across, scale), Scaled(upward, scale)) : nullptr;
+        const gl::Target* drawn =
+            camera ? &DrawPicture(*camera, Scaled(across, scale), Scaled(upward, scale)) : nullptr;
 
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, width, height);

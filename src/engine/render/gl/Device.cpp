@@ -89,7 +89,8 @@ void Device::DrawBatch(const DrawList::Batch& batch) {
 
     const Mesh::SubMesh range = batch.mesh->Sub(batch.subMesh);
     const std::size_t offset = range.first * (indexType == GL_UNSIGNED_INT ? sizeof(GLuint) : sizeof(GLushort));
-    glDrawElementsInstanced(GL_TRIANGLES, range.count, indexType, reinterpret_cast<const void*>(offset), batch.instanceCount);
+    glDrawElementsInstanced(GL_TRIANGLES, range.count, indexType, reinterpret_cast<const void*>(offset),
+                            batch.instanceCount);
     Count(batch.Triangles());
 }
 
@@ -110,7 +111,8 @@ void Device::UploadQuads(const std::vector<QuadList::Corner>& corners) {
 void Device::DrawQuads(int firstQuad, int count) {
     glBindVertexArray(quads_);
     glDisable(GL_CULL_FACE);
-    glDrawElements(GL_TRIANGLES, count * 6, GL_UNSIGNED_INT, reinterpret_cast<const void*>(firstQuad * 6 * sizeof(GLuint)));
+    glDrawElements(GL_TRIANGLES, count * 6, GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(firstQuad * 6 * sizeof(GLuint)));
     Count(count * 2);
 }
 

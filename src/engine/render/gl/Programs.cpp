@@ -18,11 +18,20 @@ constexpr Files kFiles[] = {{"mesh.vert", "surface.frag"},
                             {"screen.vert", "post.frag"}};
 
 /// By the bits of `Feature`.
-constexpr const char* kDefines[] = {
-    "MAIN_TEX", "GLOSS_FROM_ALPHA", "EMISSION_MAP", "BUMP_MAP",     "CUTOUT",      "BLENDED", "DOUBLE_SIDED",
-    "UNLIT",    "GLOSSY",           "PANORAMA",     "PAINT",        "PAINT_LAYERS", "GLASS",  "WET",
-    "WATER",    "MIRROR",           "SHADOWS",      "SOFT_SHADOWS", "FAR_SHADOWS", "LAMPS",   "ONE_LIGHT",
-    "FOUR_LIGHTS", "NIGHT",         "LAMP_POOL",    "BRIGHT_PARTS", "BLUR",        "BLOOM",   "ROUND_MASK"};
+constexpr const char* kDefines[] = {"MAIN_TEX",     "GLOSS_FROM_ALPHA",
+                                    "EMISSION_MAP", "BUMP_MAP",
+                                    "CUTOUT",       "BLENDED",
+                                    "DOUBLE_SIDED", "UNLIT",
+                                    "GLOSSY",       "PANORAMA",
+                                    "PAINT",        "PAINT_LAYERS",
+                                    "GLASS",        "WET",
+                                    "WATER",        "MIRROR",
+                                    "SHADOWS",      "SOFT_SHADOWS",
+                                    "FAR_SHADOWS",  "LAMPS",
+                                    "ONE_LIGHT",    "FOUR_LIGHTS",
+                                    "NIGHT",        "LAMP_POOL",
+                                    "BRIGHT_PARTS", "BLUR",
+                                    "BLOOM",        "ROUND_MASK"};
 
 /// By `Unit`.
 constexpr const char* kSamplers[] = {"uMainTex", "uSecondTex",     "uThirdTex",     "uOcclusionTex", "uNoise",

@@ -81,9 +81,11 @@ SurfaceBinding SurfaceBinding::Of(const Material& material, const TexturePtr& wh
     binding.values[2] = {Min(gloss, 1.0f), metal, coat, binding.wetness};
 
     const bool shines = gloss >= kLeastGloss || metal > 0 || (binding.features & (kWet | kGlass | kMirror));
-    if (shines && (!material.HasKeyword("_GLOSSYREFLECTIONS_OFF") || (binding.features & kGlass))) binding.features |= kGlossy;
+    if (shines && (!material.HasKeyword("_GLOSSYREFLECTIONS_OFF") || (binding.features & kGlass)))
+        binding.features |= kGlossy;
     // Walls and roads cover much of the picture, and mirror only the sky.
-    const bool detailed = (binding.features & (kPaint | kGlass)) || (metal > 0 && !(binding.features & kGlossFromAlpha));
+    const bool detailed =
+        (binding.features & (kPaint | kGlass)) || (metal > 0 && !(binding.features & kGlossFromAlpha));
     if (detailed && (binding.features & kGlossy)) {
         binding.panorama = material.GetTexture("_ReflectionMap");
         if (!binding.panorama) binding.panorama = Environment::Get().reflection;
