@@ -55,7 +55,8 @@ struct Painter::State {
         const float window = scrolled.horizontal ? placement.size.x : placement.size.y;
         const float length = window * window / (window + hidden);
         const float start = (window - length) * Clamp01(scrolled.Scroll() / hidden);
-        const Vec2 corner = scrolled.horizontal ? Vec2{start, placement.size.y - kThickness} : Vec2{placement.size.x - kThickness, start};
+        const Vec2 corner = scrolled.horizontal ? Vec2{start, placement.size.y - kThickness}
+                                                : Vec2{placement.size.x - kThickness, start};
         placement.toPixels.origin = placement.toPixels.Point(corner);
         placement.size = scrolled.horizontal ? Vec2{length, kThickness} : Vec2{kThickness, length};
         AddImage(list, Image({.color = scrolled.barColor, .radius = kRound}), placement);

@@ -50,7 +50,8 @@ Vec2 SizeOf(int width, int height) { return {static_cast<float>(width), static_c
 
 void Describe(GLuint attribute, GLint count, GLenum type, size_t offset) {
     glEnableVertexAttribArray(attribute);
-    glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(DrawList::Vertex), reinterpret_cast<void*>(offset));
+    glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(DrawList::Vertex),
+                          reinterpret_cast<void*>(offset));
 }
 
 template <class T>
@@ -94,11 +95,13 @@ const DrawDevice::Surface& DrawDevice::Prepare(const Sprite& sprite) {
         const TexturePtr texture = sprite->texture();
         Renderer* renderer = Renderer::Current();
         known.surface = {};
-        if (texture && renderer) known.surface = {renderer->TextureName(texture), SizeOf(texture->Width(), texture->Height()), false};
+        if (texture && renderer)
+            known.surface = {renderer->TextureName(texture), SizeOf(texture->Width(), texture->Height()), false};
     } else if (!known.owned) {
         const Bitmap bitmap = sprite->draw();
         const bool mipmaps = Max(bitmap.width, bitmap.height) <= kLargestMipmapped;
-        known.surface = {MakeTexture(bitmap.width, bitmap.height, bitmap.rgba.data(), mipmaps), SizeOf(bitmap.width, bitmap.height), true};
+        known.surface = {MakeTexture(bitmap.width, bitmap.height, bitmap.rgba.data(), mipmaps),
+                         SizeOf(bitmap.width, bitmap.height), true};
         known.owned = true;
     }
     return known.surface;
@@ -124,7 +127,8 @@ void DrawDevice::Update(GlyphAtlas& atlas, bool fresh) {
     }
     for (const auto& [page, x, y, image] : atlas.uploads) {
         glBindTexture(GL_TEXTURE_2D, pages_[page]);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        image.rgba.data());
     }
     atlas.uploads.clear();
 }
@@ -150,7 +154,8 @@ void DrawDevice::Draw(const DrawList& list, Vec2 windowSize) {
     glEnable(GL_SCISSOR_TEST);
     for (const DrawList::Batch& batch : list.batches) {
         const Box& clip = batch.clip;
-        glScissor(RoundToInt(clip.x), RoundToInt(windowSize.y - clip.Bottom()), RoundToInt(clip.width), RoundToInt(clip.height));
+        glScissor(RoundToInt(clip.x), RoundToInt(windowSize.y - clip.Bottom()), RoundToInt(clip.width),
+                  RoundToInt(clip.height));
         glUseProgram(programs_[Bind(batch.source)]);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(batch.firstIndex * sizeof(std::uint32_t)));

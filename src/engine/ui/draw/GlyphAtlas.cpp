@@ -15,7 +15,8 @@ const GlyphAtlas::Slot& GlyphAtlas::Find(Face face, std::uint32_t glyph, float p
     const auto steps = static_cast<std::uint64_t>(Max(RoundToInt(pixelSize * kSizeSteps), 1));
     const std::uint64_t key = steps << 40 | std::uint64_t{glyph} << 8 | static_cast<std::uint64_t>(face) << 2 | phase;
     const auto [entry, isNew] = slots_.try_emplace(key);
-    if (isNew) entry->second = Pack(RasteriseGlyph(face, glyph, steps / kSizeSteps, static_cast<float>(phase) / kPhases));
+    if (isNew)
+        entry->second = Pack(RasteriseGlyph(face, glyph, steps / kSizeSteps, static_cast<float>(phase) / kPhases));
     return entry->second;
 }
 
@@ -27,7 +28,8 @@ GlyphAtlas::Slot GlyphAtlas::Pack(GlyphImage image) {
     }
     if (pages_ == 0 || y_ + image.height + kGap > kPageSize) StartPage();
     const auto real = [](int value) { return static_cast<float>(value); };
-    const Slot slot{pages_ - 1, {real(x_), real(y_), real(image.width), real(image.height)}, {real(image.left), real(image.top)}};
+    const Slot slot{
+        pages_ - 1, {real(x_), real(y_), real(image.width), real(image.height)}, {real(image.left), real(image.top)}};
     const int x = std::exchange(x_, x_ + image.width + kGap);
     shelfHeight_ = Max(shelfHeight_, image.height);
     uploads.push_back({slot.page, x, y_, std::move(image)});

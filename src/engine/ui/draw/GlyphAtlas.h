@@ -7,7 +7,8 @@
 
 namespace ruvo::ui {
 
-/// The glyphs drawn so far, at their exact sizes, packed in shelves on square pages. Each page's top left corner is white.
+/// The glyphs drawn so far, at their exact sizes, packed in shelves on square pages. Each page's top left corner is
+/// white.
 class GlyphAtlas {
 public:
     static constexpr int kPageSize = 1024;

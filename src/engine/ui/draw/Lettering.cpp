@@ -5,14 +5,18 @@
 namespace ruvo::ui {
 namespace {
 
-constexpr float kShadowDrop = 0.06f;  // of the size
-constexpr float kLargestGlyph = 360;  // pixels; larger ones are magnified
-constexpr float kFinelyPlaced = 40;   // pixels; larger glyphs snap to whole ones
+constexpr float kShadowDrop = 0.06f; // of the size
+constexpr float kLargestGlyph = 360; // pixels; larger ones are magnified
+constexpr float kFinelyPlaced = 40;  // pixels; larger glyphs snap to whole ones
 
 class Letterer {
 public:
     Letterer(DrawList& list, GlyphAtlas& atlas, const Text& text, const Placement& placement, float canvasScale)
-        : list_(list), atlas_(atlas), text_(text), placement_(placement), canvasScale_(canvasScale),
+        : list_(list),
+          atlas_(atlas),
+          text_(text),
+          placement_(placement),
+          canvasScale_(canvasScale),
           fitted_(text.FitInto(placement.size)),
           atRest_(placement.toPixels.Upright() && std::abs(placement.toPixels.xAxis.x - canvasScale) < 1e-4f) {
         const Vec2 size = fitted_.shaped.size * fitted_.scale;

@@ -19,8 +19,13 @@ struct Ring {
 class ImageMesher {
 public:
     ImageMesher(DrawList& list, const Image& image, const Placement& placement, Vec2 spriteSize)
-        : list_(list), image_(image), placement_(placement), pixel_(1 / placement.PixelsPerUnit()),
-          textured_(spriteSize.x > 0), box_{0, 0, placement.size.x, placement.size.y}, pictureBox_(box_) {
+        : list_(list),
+          image_(image),
+          placement_(placement),
+          pixel_(1 / placement.PixelsPerUnit()),
+          textured_(spriteSize.x > 0),
+          box_{0, 0, placement.size.x, placement.size.y},
+          pictureBox_(box_) {
         if (textured_ && image.fit != Image::Fit::Stretch) FitPicture(spriteSize);
         whole_ = box_;
     }
@@ -74,7 +79,9 @@ private:
     }
 
     std::uint32_t AddVertex(Vec2 p, Color color, float alpha, bool mapped) {
-        const Vec2 uv = mapped ? Vec2{(p.x - pictureBox_.x) / pictureBox_.width, (p.y - pictureBox_.y) / pictureBox_.height} : Vec2{};
+        const Vec2 uv =
+            mapped ? Vec2{(p.x - pictureBox_.x) / pictureBox_.width, (p.y - pictureBox_.y) / pictureBox_.height}
+                   : Vec2{};
         p.x += image_.skew * (whole_.Center().y - p.y);
         return list_.AddVertex(placement_.toPixels.Point(p), uv, color.WithAlpha(color.a * alpha) * placement_.tint);
     }
@@ -84,10 +91,12 @@ private:
         inset = Min(inset, Min(box_.width, box_.height) / 2);
         const float radius = segments_ > 0 ? Max(Max(radius_, softness_) - inset, 0.0f) : 0;
         const Box inner = box_.Inset(inset + radius);
-        const Vec2 centres[] = {{inner.Right(), inner.y}, {inner.Right(), inner.Bottom()}, {inner.x, inner.Bottom()}, {inner.x, inner.y}};
+        const Vec2 centres[] = {
+            {inner.Right(), inner.y}, {inner.Right(), inner.Bottom()}, {inner.x, inner.Bottom()}, {inner.x, inner.y}};
         const float step = segments_ > 0 ? kPi / 2 / segments_ : 0;
         const Vec2 turn{std::cos(step), std::sin(step)};
-        const Ring ring{static_cast<std::uint32_t>(list_.vertices.size()), static_cast<std::uint32_t>(4 * (segments_ + 1))};
+        const Ring ring{static_cast<std::uint32_t>(list_.vertices.size()),
+                        static_cast<std::uint32_t>(4 * (segments_ + 1))};
         Vec2 start{0, -1};
         for (const Vec2 centre : centres) {
             Vec2 out = start;
@@ -103,7 +112,8 @@ private:
 
     /// Fills the strip between two rings, and hands the second on.
     Ring Join(Ring from, Ring to) {
-        for (std::uint32_t i = 0; i < from.count; ++i) list_.AddQuad(from.At(i), from.At(i + 1), to.At(i + 1), to.At(i));
+        for (std::uint32_t i = 0; i < from.count; ++i)
+            list_.AddQuad(from.At(i), from.At(i + 1), to.At(i + 1), to.At(i));
         return to;
     }
 
@@ -116,7 +126,8 @@ private:
 
     template <size_t kSteps>
     void FadeOut(Ring ring, float from, float to, const float (&fade)[kSteps], const Color* plain) {
-        for (size_t i = 1; i < kSteps; ++i) ring = Join(ring, AddRing(Lerp(from, to, i / (kSteps - 1.0f)), fade[i], plain));
+        for (size_t i = 1; i < kSteps; ++i)
+            ring = Join(ring, AddRing(Lerp(from, to, i / (kSteps - 1.0f)), fade[i], plain));
     }
 
     void AddHalo() {
