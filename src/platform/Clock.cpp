@@ -16,14 +16,6 @@ struct ClockShift {
     double seconds = 0;
 };
 
-double MachineSeconds() {
-    std::timespec now{};
-    std::timespec_get(&now, TIME_UTC);
-    std::tm local{};
-    localtime_r(&now.tv_sec, &local);
-    return static_cast<double>(now.tv_sec + local.tm_gmtoff) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
 } // namespace
 
 double DateTime::Seconds() const {
@@ -48,6 +40,14 @@ DateTime DateTime::FromSeconds(double seconds) {
             .minute = fields.tm_min,
             .second = fields.tm_sec,
             .millisecond = static_cast<int>((seconds - static_cast<double>(whole)) * 1000)};
+}
+
+double Clock::MachineSeconds() {
+    std::timespec now{};
+    std::timespec_get(&now, TIME_UTC);
+    std::tm local{};
+    localtime_r(&now.tv_sec, &local);
+    return static_cast<double>(now.tv_sec + local.tm_gmtoff) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 double Clock::Seconds() {

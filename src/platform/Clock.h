@@ -15,6 +15,8 @@ struct DateTime {
 /// The calendar clock: the machine's, or a simulated one when the `Environment` gives it a start.
 namespace Clock {
 
+/// The machine's, whatever the run's; from any thread.
+double MachineSeconds();
 double Seconds();
 inline DateTime Now() { return DateTime::FromSeconds(Seconds()); }
 /// Moves this run's clock, not the machine's.

@@ -58,11 +58,13 @@ std::string FindDeviceId(const std::string& home, const std::string& dataFolder)
 
 } // namespace
 
+std::string DefaultDataFolder() { return Variable("XDG_DATA_HOME", Variable("HOME", ".") + "/.local/share") + "/ruvo"; }
+
 Environment Environment::OfThisMachine(Settings settings) {
     const std::string home = Variable("HOME", ".");
     Environment environment;
     environment.settings = std::move(settings);
-    environment.dataFolder = Variable("XDG_DATA_HOME", home + "/.local/share") + "/ruvo";
+    environment.dataFolder = DefaultDataFolder();
     environment.musicFolder = FindMusicFolder(home);
     environment.deviceId = FindDeviceId(home, environment.dataFolder);
     environment.useDesktop = true;

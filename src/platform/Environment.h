@@ -24,6 +24,9 @@ struct Environment {
     static Environment Isolated(const std::string& folder);
 };
 
+/// Where the player's files go unless a flag says otherwise.
+std::string DefaultDataFolder();
+
 /// Sets up the platform for the current run; call it first. Throws a `FatalError` when the data folder cannot be made.
 /// A run that never calls it is isolated in a temporary folder.
 void Install(const Environment& environment);

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "engine/core/Manager.h"
+#include "game/playerdata/Packs.h"
 
 namespace ruvo {
 
 // PENDING
-/// Sends usage statistics.
 class player_stat : public Manager<player_stat> {
 public:
-    void Modes(int /*mode*/) {}
+    void Inite() {}
+    void Modes(int) {}
     void League() {}
 };
 
