@@ -1,0 +1,8 @@
+#pragma once
+
+namespace ruvo::ui {
+
+// PENDING
+class Painter { public: void Draw() {} };
+
+} // namespace ruvo::ui

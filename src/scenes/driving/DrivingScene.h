@@ -1,0 +1,8 @@
+#pragma once
+
+namespace ruvo::scenes {
+
+// PENDING
+inline void BuildDrivingScene() {}
+
+} // namespace ruvo::scenes

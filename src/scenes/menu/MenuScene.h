@@ -1,0 +1,8 @@
+#pragma once
+
+namespace ruvo::scenes {
+
+// PENDING
+inline void BuildMenuScene() {}
+
+} // namespace ruvo::scenes
