@@ -3,6 +3,9 @@
 namespace ruvo::play {
 
 // PENDING
-class Autopilot { public: /** Before each frame. */ void Drive() {} };
+class Autopilot {
+public: /** Before each frame. */
+    void Drive() {}
+};
 
 } // namespace ruvo::play

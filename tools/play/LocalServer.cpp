@@ -5,7 +5,8 @@ namespace ruvo::play {
 LocalServer::LocalServer(const std::string& config, const std::string& file, double now)
     : now_(now),
       backend_(server::Config::Load(config), file, 1),
-      http_("127.0.0.1", 0, [this](const std::string& method, const std::string& body) { return Answer(method, body); }) {}
+      http_("127.0.0.1", 0,
+            [this](const std::string& method, const std::string& body) { return Answer(method, body); }) {}
 
 LocalServer::~LocalServer() {
     const std::lock_guard lock(mutex_);

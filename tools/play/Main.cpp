@@ -16,7 +16,8 @@ struct Arguments {
     Arguments() {
         session.flags.AddTo(line);
         line.Option("--seed", session.seed, "decides every draw of the run");
-        line.Option("--player", playerFile, "start after the tutorial, with this JSON file laid over the player's document");
+        line.Option("--player", playerFile,
+                    "start after the tutorial, with this JSON file laid over the player's document");
         line.Option("script", scriptFile, "the script, or - for standard input");
     }
 };

@@ -71,7 +71,8 @@ void InstallReadyPlayer(const std::string& changes, LocalServer* server) {
     PlayerData player = Graduate();
     LayOver(player, own);
     if (server) Register(player, parsed->Child("account"), server->Backend());
-    if (!SaveFile::Write(platform::DataPath(DH::SAVE_NAME), player, platform::GetSettings())) throw FatalError("cannot write the player's save");
+    if (!SaveFile::Write(platform::DataPath(DH::SAVE_NAME), player, platform::GetSettings()))
+        throw FatalError("cannot write the player's save");
 
     platform::Prefs::SetString(kTutorialStepKey, "15");
     platform::Prefs::SetInt("NewPlayer", 1);

@@ -2,6 +2,7 @@
 
 #include "app/Display.h"
 #include "engine/core/Json.h"
+#include "engine/core/Object.h"
 #include "game/backend/CheckConnection.h"
 #include "game/menu/LoadingScreen.h"
 #include "game/playerdata/CF.h"
@@ -19,7 +20,8 @@ Session::Session(SessionOptions options)
     if (options_.flags.server.empty()) {
         // In a folder that lasts, the accounts must last too.
         const bool lasting = !options_.flags.dataDir.empty() && platform::MakeFolder(environment_.dataFolder);
-        server_ = std::make_unique<LocalServer>(options_.serverConfig, lasting ? environment_.dataFolder + "/accounts.sqlite" : "",
+        server_ = std::make_unique<LocalServer>(options_.serverConfig,
+                                                lasting ? environment_.dataFolder + "/accounts.sqlite" : "",
                                                 CF::StampOf(platform::DateTime::FromSeconds(*environment_.clockStart)));
         environment_.settings.serverUrl = server_->Url();
     }

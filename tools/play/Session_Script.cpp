@@ -72,11 +72,14 @@ void CheckValue(Session&, const Words& words) {
 }
 
 void ExpectAbsent(Session& game, const Words& words) {
-    if (!game.WaitUntil([&] { return !Session::Sees(words[0]); }, Within(words))) throw PlayError("it is still visible");
+    if (!game.WaitUntil([&] { return !Session::Sees(words[0]); }, Within(words)))
+        throw PlayError("it is still visible");
 }
 
 void Drag(Session& game, const Words& words) {
-    const auto point = [&words](int at) { return Vec2{static_cast<float>(Number(words[at])), static_cast<float>(Number(words[at + 1]))}; };
+    const auto point = [&words](int at) {
+        return Vec2{static_cast<float>(Number(words[at])), static_cast<float>(Number(words[at + 1]))};
+    };
     game.Drag(point(0), point(2), Number(words[4]));
 }
 
@@ -87,7 +90,9 @@ struct Command {
 };
 
 const std::map<std::string, Command> kCommands = {
-    {"wait", {"SECONDS|menu", 1, 1, [](Session& game, const Words& w) { w[0] == "menu" ? game.WaitForMenu() : game.Wait(Number(w[0])); }}},
+    {"wait",
+     {"SECONDS|menu", 1, 1,
+      [](Session& game, const Words& w) { w[0] == "menu" ? game.WaitForMenu() : game.Wait(Number(w[0])); }}},
     {"tap", {"TARGET", 1, 1, [](Session& game, const Words& w) { game.Tap(w[0]); }}},
     {"hold", {"TARGET SECONDS", 2, 2, [](Session& game, const Words& w) { game.Hold(w[0], Number(w[1])); }}},
     {"drag", {"X Y X Y SECONDS", 5, 5, Drag}},
@@ -96,10 +101,14 @@ const std::map<std::string, Command> kCommands = {
     {"expect", {"TEXT [within SECONDS]", 1, 3, [](Session& game, const Words& w) { game.Expect(w[0], Within(w)); }}},
     {"absent", {"TEXT [within SECONDS]", 1, 3, ExpectAbsent}},
     {"value", {"PATH [EXPECTED]", 1, 2, CheckValue}},
-    {"autopilot", {"on|off", 1, 1, [](Session& game, const Words& w) { game.SetAutopilot(Choice(w[0], "on", "off")); }}},
+    {"autopilot",
+     {"on|off", 1, 1, [](Session& game, const Words& w) { game.SetAutopilot(Choice(w[0], "on", "off")); }}},
     {"clock", {"+SECONDS", 1, 1, [](Session&, const Words& w) { platform::Clock::Advance(Number(w[0])); }}},
-    {"window", {"minimise|restore", 1, 1, [](Session& game, const Words& w) { game.SetMinimised(Choice(w[0], "minimise", "restore")); }}},
-    {"server", {"down|up", 1, 1, [](Session& game, const Words& w) { game.Server().SetDown(Choice(w[0], "down", "up")); }}},
+    {"window",
+     {"minimise|restore", 1, 1,
+      [](Session& game, const Words& w) { game.SetMinimised(Choice(w[0], "minimise", "restore")); }}},
+    {"server",
+     {"down|up", 1, 1, [](Session& game, const Words& w) { game.Server().SetDown(Choice(w[0], "down", "up")); }}},
     {"restart", {"", 0, 0, [](Session& game, const Words&) { game.Restart(); }}},
     {"texts", {"", 0, 0, [](Session&, const Words&) { std::puts(Session::Describe().c_str()); }}},
     {"shot", {"FILE.png", 1, 1, [](Session& game, const Words& w) { game.Shot(w[0]); }}},
@@ -112,7 +121,8 @@ void RunLine(Session& game, std::string_view line) {
     if (found == kCommands.end()) throw PlayError("there is no such command");
     const auto& [name, command] = *found;
     words.erase(words.begin());
-    if (words.size() < command.fewest || words.size() > command.most) throw PlayError(Format("expected {} {}", name, command.arguments));
+    if (words.size() < command.fewest || words.size() > command.most)
+        throw PlayError(Format("expected {} {}", name, command.arguments));
     command.run(game, words);
 }
 

@@ -39,13 +39,15 @@ std::optional<Vec2> Reach(const std::string& target) {
 
 bool Session::CanTap(const std::string& target) const {
     const auto controls = ControlsCalled(target);
-    return std::any_of(controls.begin(), controls.end(), [](const auto& control) { return control.reachable && control.interactable; });
+    return std::any_of(controls.begin(), controls.end(),
+                       [](const auto& control) { return control.reachable && control.interactable; });
 }
 
 void Session::Hold(const std::string& target, double seconds) {
     const auto point = Reach(target);
     if (!point) {
-        throw PlayError(Format("\"{}\" is {}", target, ControlsCalled(target).empty() ? "not shown" : "covered or off screen"));
+        throw PlayError(
+            Format("\"{}\" is {}", target, ControlsCalled(target).empty() ? "not shown" : "covered or off screen"));
     }
     Press(*point, seconds);
 }
@@ -76,7 +78,8 @@ bool Session::Sees(std::string_view text) {
 }
 
 void Session::Expect(const std::string& text, double within) {
-    if (!WaitUntil([&text] { return Sees(text); }, within)) throw PlayError(Format("no visible text contains \"{}\"", text));
+    if (!WaitUntil([&text] { return Sees(text); }, within))
+        throw PlayError(Format("no visible text contains \"{}\"", text));
 }
 
 std::string Session::Describe() {

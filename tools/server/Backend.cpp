@@ -26,7 +26,8 @@ std::optional<std::string> Backend::Call(Backend& backend, const std::string& bo
 }
 
 Reply Backend::Answer(const std::string& method, const std::string& body, double now) {
-#define OPERATION(name) {#name, &Call<&Backend::name>}
+#define OPERATION(name) \
+    { #name, &Call < &Backend::name> }
     // clang-format off
     static const std::map<std::string, Operation> kOperations = {
         OPERATION(InitializeData), OPERATION(SendData), OPERATION(SendPlayerData), OPERATION(LoadData),
@@ -90,6 +91,8 @@ int Backend::PeriodsPassed(double days) {
     return static_cast<int>(Clamp((now_ - Common().firstStart) / (days * kSecondsPerDay), 0.0, 1e9));
 }
 
-double Backend::PeriodEnd(double days) { return Common().firstStart + (PeriodsPassed(days) + 1) * days * kSecondsPerDay; }
+double Backend::PeriodEnd(double days) {
+    return Common().firstStart + (PeriodsPassed(days) + 1) * days * kSecondsPerDay;
+}
 
 } // namespace ruvo::server

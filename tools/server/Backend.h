@@ -64,7 +64,9 @@ private:
     Response_Pack_9 GetWGList(const GiftData&) { return {}; }
     /// For reports that the stand-in has no use for.
     template <class Report>
-    Response_Pack_1 Acknowledge(const Report&) { return Outcome(true); }
+    Response_Pack_1 Acknowledge(const Report&) {
+        return Outcome(true);
+    }
 
     static Response_Pack_1 Outcome(bool done);
     /// Stores the account if there is one and `change` accepts.

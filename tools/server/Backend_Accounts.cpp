@@ -19,7 +19,9 @@ void TakePlayer(Account& account, const PlayerData& uploaded) {
 /// Until its first "LoadData" a game holds a blank `ServerData`, whose figures mean nothing.
 bool IsLoaded(const ServerData& uploaded) { return !uploaded.uniqId.empty(); }
 
-bool Opens(const Account& account, const std::string& password) { return !password.empty() && account.sd.password == password; }
+bool Opens(const Account& account, const std::string& password) {
+    return !password.empty() && account.sd.password == password;
+}
 
 Response_Pack_3 Documents(const Account& account, int msg) { return {true, msg, account.sd, account.pd}; }
 
@@ -77,7 +79,8 @@ Response_Pack_2 Backend::SendData(const Pack_2& request) {
         league.points = LeagueRules::TotalAfterRace(sent.leagueData.points, 0, 0);
         league.totalRace = sent.leagueData.totalRace;
         // The game learns of a win only at its next "LoadData".
-        for (std::size_t i = 0; i < league.wins.size(); ++i) league.wins[i] = Max(league.wins[i], sent.leagueData.wins[i]);
+        for (std::size_t i = 0; i < league.wins.size(); ++i)
+            league.wins[i] = std::max(league.wins[i], sent.leagueData.wins[i]);
     }
     TakePlayer(account, request.pd);
     store_.MoveToDevice(account, std::string(account.sd.deviceId));
@@ -99,8 +102,17 @@ Response_Pack_2 Backend::LoadData(const Pack_1& request) {
     auto account = store_.Current(request.uniqId, request.deviceId);
     if (!account) return {false, Msg::kAccountNotFound};
     ++account->sd.playCount;
-    Response_Pack_2 reply{true, Msg::kDone, account->sd, account->sd.uniqId, config_.host, config_.priceData,
-                          account->draw, config_.winnerData, config_.updateData, PeriodEnd(config_.seasonDays), Season()};
+    Response_Pack_2 reply{true,
+                          Msg::kDone,
+                          account->sd,
+                          account->sd.uniqId,
+                          config_.host,
+                          config_.priceData,
+                          account->draw,
+                          config_.winnerData,
+                          config_.updateData,
+                          PeriodEnd(config_.seasonDays),
+                          Season()};
     reply.host->weekly_gift_timer = PeriodEnd(config_.drawDays);
     reply.host->nouroozData.remainingTime = PeriodEnd(config_.festivalDays);
     reply.host->recoveryPassword.clear(); // only a recovery needs it
@@ -129,7 +141,8 @@ Response_Pack_3 Backend::LoadNewPlayerDataWithPassword(const Pack_1& request) {
 Response_Pack_3 Backend::LoadDataWithGoogleServiceRequest(const Pack_1& request) {
     auto account = store_.Current(request.uniqId, request.deviceId);
     const auto linked = store_.ByGoogleId(request.googleId);
-    if (linked && (!account || linked->sd.uniqId != account->sd.uniqId)) return Documents(*linked, Msg::kConfirmAccountSync);
+    if (linked && (!account || linked->sd.uniqId != account->sd.uniqId))
+        return Documents(*linked, Msg::kConfirmAccountSync);
     if (!account || request.googleId.empty()) return {false, Msg::kAccountNotFound};
     account->sd.googleId = account->pd.profile.googleId = request.googleId;
     store_.Put(*account);

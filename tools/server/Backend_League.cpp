@@ -33,7 +33,8 @@ Response_Pack_6 Backend::Send_League_Data(const Pack_4& request) {
     store_.Put(*account);
 
     Shared shared = Common();
-    const League_Leaderboard_Item row{0, account->sd.nickName, account->sd.uniqId, league.points, league.totalRace, league.wins};
+    const League_Leaderboard_Item row{
+        0, account->sd.nickName, account->sd.uniqId, league.points, league.totalRace, league.wins};
     if (LeagueRules::Enter(shared.board, row)) store_.Put(shared);
     return {true, Msg::kDone, league.points};
 }

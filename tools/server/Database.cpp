@@ -26,7 +26,8 @@ bool MakePrivateFile(const std::string& path) {
 
 Database::Database(const std::string& path) {
     const bool inMemory = path.empty();
-    if ((!inMemory && !MakePrivateFile(path)) || sqlite3_open(inMemory ? ":memory:" : path.c_str(), &handle_) != SQLITE_OK) {
+    if ((!inMemory && !MakePrivateFile(path)) ||
+        sqlite3_open(inMemory ? ":memory:" : path.c_str(), &handle_) != SQLITE_OK) {
         sqlite3_close(handle_);
         throw FatalError("cannot open " + path);
     }
@@ -42,7 +43,8 @@ std::optional<std::string> Database::Run(const char* statement, std::initializer
     int place = 0;
     for (const std::string_view value : values) {
         const char* text = value.empty() ? "" : value.data();
-        if (sqlite3_bind_text(prepared, ++place, text, static_cast<int>(value.size()), SQLITE_STATIC) != SQLITE_OK) fail();
+        if (sqlite3_bind_text(prepared, ++place, text, static_cast<int>(value.size()), SQLITE_STATIC) != SQLITE_OK)
+            fail();
     }
     const int result = sqlite3_step(prepared);
     if (result == SQLITE_DONE) return std::nullopt;

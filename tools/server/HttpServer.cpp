@@ -25,11 +25,13 @@ void ReuseAddressOnly(socket_t socket) {
 
 } // namespace
 
-HttpServer::HttpServer(const std::string& address, int port, Handler handler) : server_(std::make_unique<httplib::Server>()) {
+HttpServer::HttpServer(const std::string& address, int port, Handler handler)
+    : server_(std::make_unique<httplib::Server>()) {
     server_->set_socket_options(ReuseAddressOnly);
     server_->set_keep_alive_max_count(1); // an idle connection would hold up the shutdown
     server_->set_tcp_nodelay(true);
-    server_->Get("/", [handler](const httplib::Request&, httplib::Response& response) { Send(handler({}, {}), response); });
+    server_->Get("/",
+                 [handler](const httplib::Request&, httplib::Response& response) { Send(handler({}, {}), response); });
     server_->Post(R"(/(\w{1,64}))", [handler](const httplib::Request& request, httplib::Response& response,
                                               const httplib::ContentReader& read) {
         if (request.is_multipart_form_data()) return Send({Reply::kBadRequest}, response);

@@ -36,7 +36,8 @@ int Serve(const Options& options) {
     if (options.port < 0 || options.port > UINT16_MAX) throw FatalError("--port: expected a number from 0 to 65535");
     if (!platform::MakeFolder(options.dataDir)) throw FatalError("cannot make the data folder " + options.dataDir);
     std::random_device entropy;
-    Backend backend(LoadConfig(options.configFile), options.dataDir + "/accounts.sqlite", std::uint64_t{entropy()} << 32 | entropy());
+    Backend backend(LoadConfig(options.configFile), options.dataDir + "/accounts.sqlite",
+                    std::uint64_t{entropy()} << 32 | entropy());
     const HttpServer http(options.bind, options.port, [&backend](const std::string& method, const std::string& body) {
         const double now = CF::StampOf(platform::DateTime::FromSeconds(platform::Clock::MachineSeconds()));
         return method.empty() ? Reply{} : backend.Answer(method, body, now);

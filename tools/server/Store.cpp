@@ -28,7 +28,9 @@ std::optional<Account> Store::Find(const char* query, const std::string& key) {
     return key.empty() ? std::nullopt : Read<Account>(database_.Run(query, {key}));
 }
 
-std::optional<Account> Store::ById(const std::string& uniqId) { return Find("SELECT record FROM accounts WHERE id = ?", uniqId); }
+std::optional<Account> Store::ById(const std::string& uniqId) {
+    return Find("SELECT record FROM accounts WHERE id = ?", uniqId);
+}
 
 std::optional<Account> Store::ByDevice(const std::string& deviceId) {
     return Find("SELECT record FROM accounts WHERE device = ? ORDER BY arrival DESC", deviceId);
@@ -38,7 +40,9 @@ std::optional<Account> Store::SignedUpByDevice(const std::string& deviceId) {
     return Find("SELECT record FROM accounts WHERE device = ? AND email != '' ORDER BY arrival DESC", deviceId);
 }
 
-std::optional<Account> Store::ByEmail(const std::string& email) { return Find("SELECT record FROM accounts WHERE email = ?", email); }
+std::optional<Account> Store::ByEmail(const std::string& email) {
+    return Find("SELECT record FROM accounts WHERE email = ?", email);
+}
 
 std::optional<Account> Store::ByGoogleId(const std::string& googleId) {
     return Find("SELECT record FROM accounts WHERE google = ?", googleId);
@@ -63,7 +67,8 @@ void Store::Put(const Account& account) {
 void Store::MoveToDevice(Account& account, const std::string& deviceId) {
     account.sd.deviceId = account.pd.deviceId = deviceId;
     Put(account);
-    database_.Run("UPDATE accounts SET arrival = 1 + (SELECT MAX(arrival) FROM accounts) WHERE id = ?", {account.sd.uniqId});
+    database_.Run("UPDATE accounts SET arrival = 1 + (SELECT MAX(arrival) FROM accounts) WHERE id = ?",
+                  {account.sd.uniqId});
 }
 
 std::optional<Shared> Store::GetShared() { return Read<Shared>(database_.Run("SELECT record FROM shared")); }

@@ -1,5 +1,6 @@
 #include "game/backend/CheckConnection.h"
 
+#include "engine/core/Object.h"
 #include "game/backend/Configuration.h"
 #include "game/backend/Referral.h"
 #include "game/backend/Sign.h"
@@ -16,7 +17,6 @@
 #include "game/store/AdiveryHandler.h"
 #include "game/store/CafePayment.h"
 #include "game/store/Inventory.h"
-#include "engine/core/Object.h"
 #include "platform/Http.h"
 #include "platform/Network.h"
 
@@ -72,7 +72,8 @@ void CheckConnection::CheckInternetConnection() {
 void CheckConnection::ProbeAnswered() {
     if (!ShouldLoadData()) {
         DH& data = *DH::ins();
-        if (!gotData && GameManager::IsMenu() && data.playerData.accountCreated) data.SendNewPlayerDataToTheServer(false);
+        if (!gotData && GameManager::IsMenu() && data.playerData.accountCreated)
+            data.SendNewPlayerDataToTheServer(false);
         return Report(gotData);
     }
     LoadData([this](bool, const Response_Pack_2* reply) {
@@ -99,7 +100,9 @@ void CheckConnection::FastCheckInternet(Completion completion, bool needTimeOut)
     }
     Ping(needTimeOut ? kFastCheckLimit : platform::Http::kDefaultTimeout, [this, completion](bool answered) {
         if (answered && ShouldLoadData()) {
-            LoadData([this, completion](bool failed, const Response_Pack_2* reply) { FastCheckLoaded(completion, failed, reply); });
+            LoadData([this, completion](bool failed, const Response_Pack_2* reply) {
+                FastCheckLoaded(completion, failed, reply);
+            });
         } else {
             const bool ready = answered && gotData;
             completion(ready, answered);
@@ -123,7 +126,9 @@ void CheckConnection::FastCheckLoaded(const Completion& completion, bool failed,
     Configuration::ApplyServices(*reply);
 }
 
-bool CheckConnection::ShouldLoadData() const { return !gotData && GameManager::IsMenu() && DH::ins()->playerData.isSynced; }
+bool CheckConnection::ShouldLoadData() const {
+    return !gotData && GameManager::IsMenu() && DH::ins()->playerData.isSynced;
+}
 
 void CheckConnection::Ping(float timeout, std::function<void(bool)> completion) {
     const auto onEnd = [this, completion](const platform::Http::Response& response) {
@@ -159,7 +164,8 @@ void CheckConnection::Announce(bool toFreeRide) const {
 }
 
 void CheckConnection::OnPause(bool paused) {
-    const bool ownScreenInFront = AdiveryHandler::OnAdiveryStuff() || (CafePayment::ins() && CafePayment::ins()->onCafeStuff);
+    const bool ownScreenInFront =
+        AdiveryHandler::OnAdiveryStuff() || (CafePayment::ins() && CafePayment::ins()->onCafeStuff);
     if (!paused || ownScreenInFront) return;
     if (GameManager::IsMenu()) {
         if (LeaguePanelHandler::ins()) LeaguePanelHandler::ins()->Disconnect();

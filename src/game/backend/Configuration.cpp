@@ -54,7 +54,8 @@ void ApplyLeague(const Response_Pack_2& reply) {
     if (auto* chests = ChestsHandler::ins()) chests->Initialize();
     LeagueHandler* league = LeagueHandler::ins();
     if (league) league->Initialize();
-    if (auto* board = Leaderboard::ins(); board && reply.winnerData) board->WinnersInitialize(reply.winnerData->leaderboard.list);
+    if (auto* board = Leaderboard::ins(); board && reply.winnerData)
+        board->WinnersInitialize(reply.winnerData->leaderboard.list);
     if (auto* track = Leaderboard_SeasonRewards::ins(); track && league) {
         track->Initialize(reply.season, reply.timer, league->LeagueName(), reply.sd->leagueData.points);
     }
@@ -108,7 +109,8 @@ void ApplyServices(const Response_Pack_2& reply) {
     const ServerData& account = *reply.sd;
     if (auto* statistics = player_stat::ins()) statistics->Inite();
     if (auto* draw = WG::ins()) {
-        draw->Initialize(reply.giftData, reply.winnerData.value_or(WinnerData{}).weekly_gift.list, reply.host->weekly_gift_timer);
+        draw->Initialize(reply.giftData, reply.winnerData.value_or(WinnerData{}).weekly_gift.list,
+                         reply.host->weekly_gift_timer);
     }
     if (auto* invitation = Referral::ins()) {
         invitation->Initialize(account.referral.invitedCode, account.uniqId, Count(account.referral.yourFriends));

@@ -251,6 +251,9 @@ public:
 
     // ---- Store and rewards
 
+    void TransferSilverTicket();
+    void SP_Initialize();
+
     bool GetVip() const { return false; }               // PENDING
     void SetDailyQuest(int /*id*/, double /*value*/) {} // PENDING
     int GetFreeChestsSlot() const { return 0; }         // PENDING

@@ -3,6 +3,9 @@
 namespace ruvo::ui {
 
 // PENDING
-class Painter { public: void Draw() {} };
+class Painter {
+public:
+    void Draw() {}
+};
 
 } // namespace ruvo::ui
