@@ -252,7 +252,6 @@ public:
     // ---- Store and rewards
 
     void TransferSilverTicket();
-    void SP_Initialize();
 
     bool GetVip() const { return false; }               // PENDING
     void SetDailyQuest(int /*id*/, double /*value*/) {} // PENDING
