@@ -1,0 +1,59 @@
+#include "art/pictures/Motifs.h"
+
+namespace ruvo::art {
+
+void DrawCoin(Sketch& s) {
+    const Color deep = Color::Hex(0xD9820B);
+    s.Circle({0, 2.5f}, 44).Circle({0, -2.5f}, 44).Outlined(Color::Hex(0xB8650A), Color::Hex(0x5E3206), 2.5f);
+    s.Circle({0, -2.5f}, 44)
+        .Fill(Ink::Along({-30, -40}, {30, 40}, {Color::Hex(0xFFF3A6), kGoldMetal, Color::Hex(0xF29F14)}));
+    s.Circle({0, -2.5f}, 33)
+        .Outlined(Ink::Down(-35, 30, {Color::Hex(0xEE9C12), Color::Hex(0xFFD23F)}),
+                  Ink::Down(-35, 30, {deep, Color::Hex(0xFFF0A0)}), 2);
+    s.Text("R", {0, 1}, 50, deep.Scaled(0.85f));
+    s.Text("R", {0, -2.5f}, 50, Color::Hex(0xFFF8CF));
+    s.Arc({0, -2.5f}, 39.5f, 290, 340).Stroke(kWhite.WithAlpha(0.85f), 3);
+}
+
+void DrawGem(Sketch& s) {
+    struct Facet {
+        std::string_view path;
+        std::uint32_t rgb;
+    };
+    constexpr Facet kFacets[] = {
+        {"M -26 -36 L -20 -11 L -46 -11 Z", 0xFF8FE3}, {"M -26 -36 L 0 -36 L -20 -11 Z", 0xFFD3F5},
+        {"M 0 -36 L 20 -11 L -20 -11 Z", 0xFFA6EA},    {"M 0 -36 L 26 -36 L 20 -11 Z", 0xFF72DA},
+        {"M 26 -36 L 46 -11 L 20 -11 Z", 0xE63FBE},    {"M -46 -11 L -20 -11 L 0 42 Z", 0xEE4AC6},
+        {"M -20 -11 L 20 -11 L 0 42 Z", 0xFF66D6},     {"M 20 -11 L 46 -11 L 0 42 Z", 0xA81F9C},
+    };
+    s.Path("M -26 -36 L 26 -36 L 46 -11 L 0 42 L -46 -11 Z").Outlined(Color::Hex(0xFF66D6), Color::Hex(0x4F0D55), 2.5f);
+    for (const Facet& facet : kFacets) s.Path(facet.path).Fill(Color::Hex(facet.rgb));
+    s.Path("M -44 -11 L 44 -11").Stroke(kWhite.WithAlpha(0.45f), 1.2f);
+    s.Sparkle({-21, -22}, 12);
+}
+
+void DrawCarProfile(Sketch& s, Color paint) {
+    const Color rubber = Color::Hex(0x0B0D14);
+    s.Path("M -50 -25 L -39 -24.2 L -39.5 -22.8 L -44 -23 L -43 -19 L -45.5 -19 L -46.5 -23.1 L -49.5 -23.3 Z")
+        .Fill(Darker(paint, 0.5f));
+    constexpr std::string_view kBody =
+        "M -47 -5 L -49 -12 L -48 -19 C -40 -20.5 -34 -21 -28 -23 C -18 -27.5 -4 -28.5 4 -26.5 "
+        "C 10 -24.5 16 -21 21 -18.8 C 32 -18 43 -15.5 49 -11 L 50 -6 L 48 -3.4 L -40 -3.4 Z";
+    s.Path(kBody).Fill(Ink::Down(-28, -3, {Lighter(paint, 0.55f), paint, paint, Darker(paint, 0.55f)}));
+    s.Path(kBody).Inside([&] {
+        s.Path("M -50 -17 Q -10 -18.5 50 -11.5 Q -6 -16.5 -50 -15.6 Z").Fill(kWhite.WithAlpha(0.4f));
+        s.Path("M -19 -13.5 L -12 -13 L -8 -7 L -18 -7.5 Z").Fill(Darker(paint, 0.75f));
+        s.Box(-50, -5.2f, 100, 3).Circle({-29, -8}, 9.6f).Circle({30, -8}, 9.6f).Fill(rubber);
+        s.Path("M 39 -14.4 L 47.5 -11.4 L 46 -10.2 L 40 -12 Z").Fill(Color::Hex(0xEAF8FF));
+        s.Box(-50, -17.6f, 7, 2.2f, 1).Fill(Color::Hex(0xFF2B3D));
+    });
+    s.Path("M -24 -21 C -15 -25.6 -4 -26.6 3 -25 C 8 -23.2 12 -21 15.5 -18.7 Q -8 -18.6 -24 -21 Z")
+        .Fill(Ink::Down(-27, -18, {Color::Hex(0x3D5A86), Color::Hex(0x0C1324)}));
+    for (const float x : {-29.0f, 30.0f}) {
+        s.Circle({x, -8.2f}, 8.2f).Fill(Color::Hex(0x181B26));
+        s.Circle({x, -8.2f}, 5.9f).Outlined(rubber, kSilverMetal, 0.6f);
+        s.Star({x, -8.2f}, 6.2f, 1.5f, 7).Fill(kSilverMetal);
+    }
+}
+
+} // namespace ruvo::art
