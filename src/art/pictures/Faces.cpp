@@ -58,9 +58,9 @@ void DrawRacer(Sketch& s, int id) {
 
 void DrawGuide(Sketch& s) {
     const Color skin = Color::Hex(0xF2B78A), hair = Color::Hex(0x4A2C1C), line = Color::Hex(0x1A1420);
-    const Color overalls = Color::Hex(0x2F6FE0);
+    const Color overalls = Color::Hex(0x39456B);
     s.Path("M 10 104 C 11 84 24 78 39 73 L 61 73 C 76 78 89 84 90 104 Z")
-        .Outlined(Lit(Color::Hex(0xE9EEF8), 60, 120), line, 1.2f);
+        .Outlined(Lit(Color::Hex(0xFF8A2B), 60, 120), line, 1.2f);
     s.Path("M 41 62 L 59 62 L 60 74 Q 50 84 40 74 Z").Outlined(Darker(skin, 0.15f), line, 1);
     s.Path("M 27 77.5 L 34 75 L 37 89 L 63 89 L 66 75 L 73 77.5 L 70 104 L 30 104 Z")
         .Outlined(Lit(overalls, 70, 110), line, 1);
@@ -70,20 +70,19 @@ void DrawGuide(Sketch& s) {
     });
     constexpr std::string_view kHead = "M 30 28 L 70 28 L 70 50 C 70 64 60 72 50 72 C 40 72 30 64 30 50 Z";
     s.Path(kHead).Outlined(Ink::Down(28, 72, {Darker(skin, 0.16f), skin, skin, skin}), line, 1.2f);
-    s.Path("M 41 59 Q 50 61 59 59 Q 57 67 50 67 Q 43 67 41 59").Outlined(kWhite, Color::Hex(0x7A2E26), 0.9f);
+    s.Path("M 41 58 Q 50 60 59 58 Q 57 65 50 65 Q 43 65 41 58").Outlined(kWhite, Color::Hex(0x7A2E26), 0.9f);
     s.Mirrored(50, [&] {
         s.Path("M 30 30 L 34 30 L 33 45 L 30 47 Z").Fill(hair);
         s.Path("M 37 38.5 Q 41 36 46 38").Stroke(hair, 2.2f);
         s.Ellipse({41.5f, 44.5f}, {3.4f, 3.6f}).Fill(kWhite);
         s.Circle({42, 44.8f}, 2.1f).Fill(line);
-        s.Path("M 50.2 54.5 C 45 52 39 55 36.5 59.5 C 42 61 47 60 50.2 58.4 Z").Fill(hair);
     });
     s.Circle({42.7f, 44}, 0.7f).Circle({58.7f, 44}, 0.7f).Fill(kWhite);
     s.Ellipse({50, 51.5f}, {4, 3.2f}).Fill(Darker(skin, 0.14f));
     s.Path("M 28 32 C 27 15 38 9 50 9 C 62 9 73 15 72 32 Z").Outlined(Lit(kLimeAccent, 4, 40), line, 1.2f);
     s.Path("M 24 34 Q 50 21 76 34 Q 72 36.5 66 35 Q 50 31.5 34 35 Q 28 36.5 24 34")
         .Outlined(Color::Hex(0x27304B), line, 1.2f);
-    s.Text("R", {49.5f, 19}, 14, line);
+    s.Text("<icon=wrench>", {50, 18.5f}, 12, line);
 }
 
 } // namespace

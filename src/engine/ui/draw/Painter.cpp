@@ -1,4 +1,4 @@
-#include "engine/ui/Painter.h"
+#include "engine/ui/draw/Painter.h"
 
 #include "engine/core/Lists.h"
 #include "engine/core/Screen.h"
