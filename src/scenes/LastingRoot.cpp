@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "scenes/backend/ConnectionOverlay.h"
+#include "scenes/common/CommonServices.h"
 
 namespace ruvo::scenes {
 
@@ -9,6 +10,7 @@ void BuildLastingRoot() {
     Object& root = Object::Make("Lasting");
     root.KeepAcrossScenes();
 
+    BuildPlayerServices(root); // first: it keeps the list of the lasting texts
     BuildConnectionMonitor(root);
 }
 

@@ -20,7 +20,7 @@ public:
     Ref<ui::Text> musicName;
     Ref<ui::Slider> musicFill; ///< the position, 0..1
     Ref<ui::Slider> volume;    ///< 0..1
-    Ref<ui::Image> RepeatIcon;
+    Ref<ui::Text> RepeatIcon;
     int musicIndex = 0;     ///< the selected file
     int lastIndex = -1;     ///< the file that is in the source
     int lastNavigation = 1; ///< the direction in which bad files are skipped

@@ -16,7 +16,7 @@ public:
 
     Ref<Object> newPanel;
     Ref<ui::Text> descriptionTxt;
-    Ref<Object> contactButton, rePurchaseButton, shopButton;
+    Ref<Object> contactButton, rePurchaseButton;
     Ref<Object> failureIcon, successIcon;
 
     /// Red for colour code 0, else dark green. `needContact` shows the contact and re-purchase buttons; `needShop` has

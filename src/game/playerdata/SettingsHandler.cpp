@@ -17,7 +17,6 @@
 #include "game/vehicle/Kovra_Camera.h"
 #include "game/vehicle/Kovra_MobileButtons.h"
 #include "game/vehicle/Kovra_Settings.h"
-#include "game/world/LightingHandler.h"
 #include "platform/Prefs.h"
 
 namespace ruvo {
@@ -183,9 +182,9 @@ void SettingsHandler::Sound(float v) {
     StoreMusicVolume();
 }
 
+// The rain reads the stored value itself.
 void SettingsHandler::Sound_Sfx() {
     SH::SetSFXVolume(TakeVolume(kEffectsVolume, slider_sfx, soundVolumeTxt_sfx) / kFullVolume);
-    if (auto* lighting = LightingHandler::ins()) lighting->soundSFXVolume = static_cast<float>(kEffectsVolume.Get());
 }
 
 void SettingsHandler::Sound_Engine() {

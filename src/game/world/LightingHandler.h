@@ -35,7 +35,6 @@ public:
     ObjectList selectObject; ///< the marks of the weather buttons
     MaterialPtr carMat;
 
-    float soundSFXVolume = 50;   ///< the effects setting, 0..100
     float TimeOfDay = 0;         ///< hours
     float timeLerpSpeed = 0.01f; ///< hours per second
 
