@@ -4,17 +4,20 @@
 
 namespace ruvo::platform {
 
-void AdNetwork::Connect(std::function<void()> connected) { pending_.push_back(std::move(connected)); }
+void AdNetwork::Connect(std::function<void()> connected) {
+    ready_ = true;
+    pending_.push_back(std::move(connected));
+}
 
 void AdNetwork::Load(AdKind kind, std::string_view placement) {
     slots_[Index(kind)] = {};
-    if (placement.empty()) return Post(kind, AdEvent::LoadFailed);
+    if (!ready_ || placement.empty()) return Post(kind, AdEvent::LoadFailed);
     Fetch(kind);
 }
 
 void AdNetwork::Prepare(AdKind kind, std::string_view placement) {
     Load(kind, placement);
-    slots_[Index(kind)].refills = !placement.empty();
+    slots_[Index(kind)].refills = ready_ && !placement.empty();
 }
 
 void AdNetwork::Show(AdKind kind) {

@@ -29,6 +29,8 @@ public:
 
     static AdNetwork& Get() { return Service<AdNetwork>(); }
 
+    /// One of these two comes first. Nothing loads for an empty application key.
+    void Configure(std::string_view applicationKey) { ready_ = !applicationKey.empty(); }
     void Connect(std::function<void()> connected);
     /// Drops the advertisement held for `kind` and fetches one. An empty placement fails.
     void Load(AdKind kind, std::string_view placement);
@@ -65,6 +67,7 @@ private:
     std::vector<std::function<void()>> pending_;
     std::optional<AdKind> inFront_;
     float secondsLeft_ = 0;
+    bool ready_ = false;
     bool bannerShown_ = false;
 };
 

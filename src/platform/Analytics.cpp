@@ -6,7 +6,7 @@ std::string_view Analytics::Name(Status status) {
     switch (status) {
     case Status::Available: return "available";
     case Status::Missing: return "missing";
-    case Status::NeedsUpdate: return "needs an update";
+    case Status::NeedsUpdate: return "out of date";
     }
     return {};
 }

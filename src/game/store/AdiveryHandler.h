@@ -31,6 +31,7 @@ public:
     /// Play, and is never called on the other editions.
     void Rewarded_Show(std::function<void(bool)> completion);
     bool VideoStatus() const { return onRewardLoaded; }
+    void SetVideoLoaded(bool loaded);
     /// Tells every screen with a video button whether there is a video; without an argument, the last answer again.
     void RewardedAdsButtonHandler(bool con);
     void RewardedAdsButtonHandler() { RewardedAdsButtonHandler(lastButtonsStatus); }

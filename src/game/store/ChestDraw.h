@@ -9,7 +9,8 @@ namespace ruvo {
 
 inline constexpr int kChestTiers = 4;
 
-enum class CarBand { D, C, B, A, S };
+/// The numbers of the car classes.
+enum CarBand { kClassD, kClassC, kClassB, kClassA, kClassS };
 
 /// Which chest is opened; the fields are the arguments of `Shop_BoxHandler::Do`.
 struct Chest {
@@ -35,10 +36,12 @@ struct ChestCards {
 
 /// The rarity of one card from a chest of that tier.
 int RandomPrize(int tier);
+/// The type of one customisation card of that rarity.
+int RandomCardType(int rarity);
 /// The car of one card from a chest of that tier.
 int RandomPrize_Car(int tier);
 /// One of the playable cars of a class.
-int RandomCar(CarBand band);
+int RandomCar(int carClass);
 /// Draws without granting.
 ChestCards DrawChest(const Chest& chest);
 

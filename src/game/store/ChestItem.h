@@ -14,6 +14,7 @@ public:
     /// 1 to 4; 0 when the slot is empty.
     int chestType = 0;
 
+    static std::string EmptyText();
     void OnPointerClick() const;
 };
 

@@ -5,6 +5,7 @@
 namespace ruvo {
 
 class ChestItem;
+struct SD_Chests;
 
 /// The league chest slots, their view and their summary in the main menu. The server confirms every change of a slot.
 class ChestsHandler : public Manager<ChestsHandler> {
@@ -14,7 +15,7 @@ public:
     enum Status { kLocked, kUnlocking, kReady };
 
     /// By chest type; 0 is the empty slot.
-    std::vector<ui::SpritePtr> icons_SP, open_icons_SP;
+    std::vector<ui::Sprite> icons_SP, open_icons_SP;
     RefList<ChestItem> chests;
     Ref<Object> inventoryPanel, ChestPanel, startUnlockBtn, openNowBtn, OpenChestBtn;
     /// MM is the summary in the main menu, VC the view of one chest.
@@ -59,10 +60,20 @@ public:
     void OnFrame() override;
 
 private:
+    static SD_Chests& Slots();
+    /// 0 for an empty slot, and for a type that this build does not know.
+    static int TypeIn(int slot);
+
     bool ViewsUnlockingChest() const { return isOnOpening && chestId == openingChestId; }
     void OpenNowCostHandler();
     void FinishChest();
+    static void ReportReady(int slot, double chestTime);
+    /// The server agreed that the slot is ready.
+    static void ShowReady(int slot);
+
+    // ChestsHandler_View.cpp
     void Redraw();
+    void ShowCountdown();
     void DrawSummary();
     void DrawView();
     std::string SlotText(int slot) const;

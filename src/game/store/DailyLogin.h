@@ -12,7 +12,7 @@ class DailyLogin : public Manager<DailyLogin> {
 public:
     Ref<Object> mainPanel;
     ObjectList panel;
-    RefList<ui::Animator> tab_anim;
+    RefList<Animator> tab_anim;
     int lastId = -1;
     /// By day: the mark of a reward that was taken, and of one that is still to come.
     ObjectList collectedPanels, initePanels;

@@ -6,6 +6,9 @@
 
 namespace ruvo {
 
+/// The ids of the quests that the store itself counts or draws in a way of their own.
+enum StoreQuest { kSpinQuest = 2, kDistanceQuest = 5, kOpenChestQuest = 17 };
+
 enum class RewardType { coin, gem };
 RUVO_ENUM_NAMES(RewardType, coin, gem)
 
@@ -21,7 +24,7 @@ public:
     Ref<ui::Image> fillImg, resIcon;
     Ref<ui::Text> fillTxt, rewardTxt, xpText;
     /// By `RewardType`.
-    std::vector<ui::SpritePtr> resSprites;
+    std::vector<ui::Sprite> resSprites;
     int id = 0;
     Badge alerted{BadgeKind::DailyQuest};
 

@@ -29,6 +29,7 @@ public:
     void ShowRewardedAd(std::function<void(bool)> action);
 
 private:
+    void OnAdEvent(platform::AdKind kind, platform::AdEvent event);
     void OnBannerEvent(platform::AdEvent event);
     void OnInterstitialEvent(platform::AdEvent event);
     void OnRewardedEvent(platform::AdEvent event);

@@ -12,13 +12,13 @@ class GooglePayments : public Manager<GooglePayments> {
 public:
     /// Where each group begins in `prices`. Starter packs and the bundle have two labels each: shop and pop-up.
     enum Label {
-        kStarterPacks = 0,
+        kStarters = 0,
         kBundle = 4,
         kVip = 6,
         kGold = 9,
         kPass = 15,
         kPassReference = 16,
-        kStarterPackReferences = 17,
+        kStarterReferences = 17,
         kBundleReference = 21,
         kLabelCount = 23
     };

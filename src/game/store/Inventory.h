@@ -17,7 +17,7 @@ public:
     std::array<RefList<Inventory_Item>, kCardTypeCount> cells;
     /// By tab id, which is the card type; the four types that are only ever legendary share the first one's tab.
     std::array<Ref<Object>, kCardTypeCount> tab_panels, noItemFoundPanels;
-    std::array<Ref<ui::Animator>, kCardTypeCount> tab_anims;
+    std::array<Ref<Animator>, kCardTypeCount> tab_anims;
     int tab_lastId = kRimCard;
 
     static int TabOf(int cardType);

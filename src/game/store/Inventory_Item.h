@@ -11,7 +11,7 @@ public:
     Ref<ui::Image> baseImg;
     Ref<ui::Text> amountTxt, typeTxt, nameTxt;
     /// The background and, on a car card, the picture over it; `icons` shows them in this order.
-    ui::SpritePtr sprite, sprite2;
+    ui::Sprite sprite, sprite2;
     RefList<ui::Image> icons;
     std::string en_type, en_rarity, en_description;
     std::string fa_type, fa_rarity, fa_description;
@@ -22,7 +22,7 @@ public:
     void Initialize(int value);
     void Add(int value);
     /// Leaves the cell shown or hidden as it is.
-    void SetupData(ui::SpritePtr bg, ui::SpritePtr main, const std::string& type, const std::string& name, int value);
+    void SetupData(ui::Sprite bg, ui::Sprite main, const std::string& type, const std::string& name, int value);
     void RarityColor(Color c);
     /// Opens the detail pop-up.
     void OnPointerClick() const;

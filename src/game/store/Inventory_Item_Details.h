@@ -15,7 +15,7 @@ public:
     Ref<ui::Rect> rect;
 
     void Do(const std::string& type, const std::string& rarity, const std::string& description, int amount,
-            ui::SpritePtr sprite, Color rarityColor, ui::SpritePtr sprite2);
+            ui::Sprite sprite, Color rarityColor, ui::Sprite sprite2);
     void Close();
     /// A tap beside the pop-up.
     void CloseArea();

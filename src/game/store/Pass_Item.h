@@ -19,7 +19,7 @@ public:
     Badge alerted{BadgeKind::SeasonReward};
     Ref<Object> claimedObj;
     /// "0" while it can be claimed, "1" when it just was, "2" at rest.
-    Ref<ui::Animator> anim;
+    Ref<Animator> anim;
 
     void Initialize(bool c, int index);
     /// Reached, not taken, and on a track that the player has.

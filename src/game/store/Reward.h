@@ -24,10 +24,10 @@ RUVO_ENUM_NAMES(PassItemType, SilverTicket, Coin, Gold, CustomBox_1, CustomBox_2
 
 /// One thing that a calendar, the wheel, the pass or a bundle hands out. The screens draw the very record they grant.
 struct Reward {
-    enum class Kind { Coins, Gems, Tickets, Vip, Pass, NewSeason, Car, Chest, CarChest };
+    enum class Kind { Coins, Gems, Tickets, Vip, Pass, NewSeason, Chest, CarChest };
 
     Kind kind = Kind::Coins;
-    /// Coins, gems, tickets, seconds of VIP, a car's id, or the multiple of a car chest.
+    /// Coins, gems, tickets, seconds of VIP, or the multiple of a car chest.
     int amount = 1;
 
     // Chests only: the arguments of `Shop_BoxHandler::Do`.
@@ -40,7 +40,6 @@ struct Reward {
     static constexpr Reward Gems(int count) { return {Kind::Gems, count}; }
     static constexpr Reward Tickets(int count) { return {Kind::Tickets, count}; }
     static constexpr Reward Vip(int seconds) { return {Kind::Vip, seconds}; }
-    static constexpr Reward Car(int id) { return {Kind::Car, id}; }
     static constexpr Reward Chest(int tier) { return {Kind::Chest, 1, tier}; }
     static constexpr Reward CarChest(int tier, bool isShop = true) { return {Kind::CarChest, 1, tier, isShop}; }
     static Reward OfPassItem(PassItemType type, int value);

@@ -13,7 +13,7 @@ public:
     /// By tab; a tab that the scene lacks is null.
     ObjectList panels;
     RefList<ui::Text> buttons_txt;
-    RefList<ui::Animator> gem_anim, coin_anim, layer_anim;
+    RefList<Animator> gem_anim, coin_anim, layer_anim;
     int lastId = -1;
 
     /// A tab that the scene lacks gives the gold tab.
@@ -23,6 +23,10 @@ public:
     void BackButton();
 
     void OnStart() override;
+
+private:
+    /// Lowers the badge of a new offer once the player has its tab in front of them.
+    void NoteOffersSeen();
 };
 
 } // namespace ruvo

@@ -5,14 +5,15 @@
 
 namespace ruvo {
 
+class Inventory_Item;
+
 /// The shop's tab of customisation chests, and the panel on which every chest of the game is opened.
 class Shop_BoxHandler : public Manager<Shop_BoxHandler>, public ChestTab {
 public:
     /// The revealed cards of one rarity, by card type, or the car cards, by car id.
     struct CardList {
         Ref<Object> panel;
-        ObjectList cells;
-        RefList<ui::Text> texts;
+        RefList<Inventory_Item> cells;
     };
 
     Ref<Object> panel, backButton, rewardPanel, mainListPanel;
@@ -20,9 +21,9 @@ public:
     CardList carList;
     Ref<ui::Text> coinTxt, gemTxt;
     Ref<ui::Image> boxIcon_close;
-    Ref<ui::Animator> boxAnim;
+    Ref<Animator> boxAnim;
     /// Closed chests by tier + 1, open ones by tier.
-    std::vector<ui::SpritePtr> icons_SP, open_icons_SP;
+    std::vector<ui::Sprite> icons_SP, open_icons_SP;
 
     /// The chest on the panel: its tier, its kind and what it gave.
     int boxId = 0;

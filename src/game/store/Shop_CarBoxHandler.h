@@ -12,7 +12,7 @@ public:
     Ref<Object> panel;
     /// By car id; they are the car cells of the opening panel.
     RefList<Inventory_Item> cars;
-    std::vector<ui::SpritePtr> carSprite, carColorSprite;
+    std::vector<ui::Sprite> carSprite, carColorSprite;
 
     Shop_CarBoxHandler() : ChestTab(BadgeKind::FreeCarChest) {}
 
@@ -22,10 +22,10 @@ public:
     /// Buys the chest `a` times over.
     void AcceptAlert(int a);
 
-    /// The two layers of a car's picture: what keeps its colour, and the body, to be tinted. Null for an unknown car.
-    ui::SpritePtr CarBgSprite(int id) const;
-    ui::SpritePtr CarBaseSprite(int id) const;
-    /// Makes any cell the card of that car, in the car's own paint.
+    /// A car card's background, and the car's picture that goes over it. Null for an unknown car.
+    ui::Sprite CarBgSprite(int id) const;
+    ui::Sprite CarBaseSprite(int id) const;
+    /// Makes any cell the card of that car.
     void Dress(Inventory_Item& cell, int carId, int count) const;
     void InitilizeCarCardsData();
     void InitilizeCarCardsData(int i, int value);

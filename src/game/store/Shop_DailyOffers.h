@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Signal.h"
 #include "game/playerdata/PlayerData.h"
 #include "game/store/StoreParts.h"
 
@@ -18,8 +19,10 @@ public:
     /// By `PriceType`.
     ObjectList priceIcon;
     DailyOfferModel currentOffer;
+    /// After the cell has been given an offer.
+    Signal<const DailyOfferModel&> shown;
 
-    void Initialize(const DailyOfferModel& offer, ui::SpritePtr bg, ui::SpritePtr main);
+    void Initialize(const DailyOfferModel& offer, ui::Sprite bg, ui::Sprite main);
     void OnPointerClick() const;
 };
 
@@ -32,7 +35,7 @@ public:
     RefList<Shop_DailyOffers_Item> items;
     Ref<ui::Text> timer_txt;
     /// By card type.
-    std::vector<ui::SpritePtr> customizeItemsSprites;
+    std::vector<ui::Sprite> customizeItemsSprites;
     double timer = 0;
     DailyOfferModel currentOffer;
 

@@ -22,7 +22,7 @@ class Shop_SpecialOffer : public Manager<Shop_SpecialOffer> {
 public:
     Ref<Object> panel;
     RefList<Shop_SpecialOffer_Item> items;
-    std::vector<ui::SpritePtr> sprites;
+    std::vector<ui::Sprite> sprites;
     ObjectList bundles;
     SpecialOffersModel model;
 

@@ -9,14 +9,15 @@ namespace ruvo {
 /// The lucky wheel, which turns a silver ticket into one of twelve prizes, and the countdown of the free ticket.
 class SpinWheel : public Manager<SpinWheel> {
 public:
-    Ref<Object> panel, wheel;
+    Ref<Object> panel;
+    Ref<ui::Rect> wheel;
     /// The slices. Prize i is under the pointer when the wheel has turned by i slices.
     ObjectList prize;
     std::vector<Curve> animationCurves;
     ObjectList prizeObjects;
     Ref<ui::Text> ticketTxt, nextTicketTimeTxt, shop_nextTicketTimeTxt, spingtxt;
     /// "2" while the wheel turns, "1" when the prize shows.
-    Ref<ui::Animator> prizeTextAnim;
+    Ref<Animator> prizeTextAnim;
 
     bool spinning = false;
     /// Degrees.

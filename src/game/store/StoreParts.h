@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,12 +8,10 @@
 #include "engine/core/ObjectList.h"
 #include "engine/ui/Fwd.h"
 
-/// What the store's screens are made of, declared without the headers of the interface.
-namespace ruvo::ui {
-using SpritePtr = Sprite;
-} // namespace ruvo::ui
-
+// What the store's screens are declared with.
 namespace ruvo {
+
 template <class T>
 using RefList = std::vector<Ref<T>>;
+
 } // namespace ruvo

@@ -1,0 +1,26 @@
+#include "game/store/RemoveAdHandler.h"
+
+#include "game/store/CafePayment.h"
+#include "game/store/StoreRules.h"
+
+namespace ruvo {
+
+using namespace store;
+
+void RemoveAdHandler::Initialize() {
+    if (Holder().GetNoAds()) ui::SetText(cost, kPurchasedText);
+}
+
+void RemoveAdHandler::Check(std::string_view id) {
+    if (Holder().GetNoAds()) return Notification::Success(Msg::kNoAdsAlreadyOwned);
+    CafePayment::ins()->Purchase(id);
+}
+
+void RemoveAdHandler::Do(std::string_view check, bool con) {
+    if (!IsGuard(check)) return;
+    SFXHandler::Buttons(Sfx::kPurchase);
+    Holder().SetNoAds(con);
+    if (ins()) ins()->Initialize();
+}
+
+} // namespace ruvo
