@@ -11,6 +11,9 @@ public:
     void Inite() {}
     void Modes(int) {}
     void League() {}
+    void Coins(int) {}
+    void Custom_Chest(int) {}
+    void Custom_Car(int) {}
 };
 
 } // namespace ruvo

@@ -24,7 +24,7 @@ public:
     PlayersName playersName;
     HostData hostData;
     GameData gameData = GameData::Load();
-    Price_Backup priceBackup;
+    Price_Backup priceBackup = Price_Backup::Load();
 
     bool gotData = false;      ///< the state has been pushed into this menu's screens
     bool firstSave = false;    ///< the save file holds the current player
@@ -249,18 +249,69 @@ public:
 
     // ---- Customisation
 
-    // ---- Store and rewards
+    // ---- Store and rewards. The bodies stand in `game/store/`.
 
+    /// Counts one grant of a shop index. Does not save.
+    void Shopping(int i);
+    void BuyGem(std::string_view check, int k);
+    /// The caller checks the gems.
+    void BuyCoin(std::string_view check, int k);
+    /// Counts one menu load towards the return of the doubled gold pack.
+    void HandlerFirsTimeGem();
+    bool GetNoAds() const { return firstTime || playerData.noAds; }
+    void SetNoAds(bool no);
+
+    /// Starts the next week's offer among `len` pages, and gives its page.
+    int NextOffer(int len);
+    void ShowSpecialOffer(bool con);
+    void SpecialOffers_Buy(int type, std::string_view check);
+    void DailyOffers_Set(const std::vector<DailyOfferModel>& offers);
+    void DailyOffers_Reset();
+    void DailyOffers_Claimed(int id);
+
+    bool GetVip() const;
+    /// The time left, as a text.
+    std::string GetVipLength() const;
+    /// Marks a VIP purchase as pending.
+    void SetOnVipConditions(bool con);
+    /// Tier `type`, confirmed by the server. Each of the other arguments counts only when it is its marker.
+    void SetVIP(int vId, int doubleKM, int noAds, int len, int type);
+    void SetVIP(std::string_view check, int seconds);
+    void VIP_Over();
+
+    void SetFirstTimeBox();
+    /// 99 when every league chest slot is taken.
+    int GetFreeChestsSlot() const;
+    /// `action` runs before the confirmed status is stored.
+    void SetChestStatus(std::function<void(bool con, int msg)> action, int id, int value, double chestTime);
+    void ChestRewards(std::function<void(bool)> action, int chestId, int chestValue);
+
+    void DailyLogin_Claim();
+    void SetDailyQuest(int id, double val);
+    void DailyQuest_Claimed(int id);
+    void ResetDailyQuest();
+    /// Counts one free video. Does not save.
+    void FreeCoinStuff();
+
+    /// "SP" is the season pass. This one redraws its screen.
+    void SP_Initialize();
+    /// Only once the season has ended.
+    void SP_ResetSeason();
+    void SP_ResetSeason_Force();
+    void SP_AddPass(std::string_view check);
+    void SP_Claim(bool isPass, int id);
+
+    /// Redraws the wheel's ticket count and countdown.
+    void CalculateTicketTime();
+    void FreeTicket();
+    void AddSilverTicket(std::string_view check, int amount);
+    /// Completes within the call.
+    void UseTicket(const std::function<void(bool used)>& callback);
+    /// Tickets that the server holds replace the player's.
     void TransferSilverTicket();
 
-    bool GetVip() const { return false; }               // PENDING
-    void SetDailyQuest(int /*id*/, double /*value*/) {} // PENDING
-    int GetFreeChestsSlot() const { return 0; }         // PENDING
-    void VIP_Over() {}                                  // PENDING
-    void SP_ResetSeason() {}                            // PENDING
-    void SP_Initialize() {}                             // PENDING
-    void CalculateTicketTime() {}                       // PENDING
-    void ShowSpecialOffer(bool /*con*/) {}              // PENDING
+    void Nourooz_Claim();
+    void Nourooz_Claim_LastPrize(int itemId);
 
 private:
     static LookSlot SlotOf(const PD_Cars_Data& slot) { return {slot.selected, slot.color}; }

@@ -31,7 +31,6 @@
 namespace ruvo {
 namespace {
 
-constexpr int kLoadsAfterFirstGems = 100;
 
 // Old versions added the current time to the end of VIP a second time.
 constexpr double kDoubledVipStamp = 80'000'000'000;
@@ -110,7 +109,7 @@ void DH::InitializeData(int) {
     UpdateChages();
     ChangeCoins(0);
     ChangeGems(0);
-    if (int& loads = playerData.firstBuyGem; loads > 0) loads = loads < kLoadsAfterFirstGems ? loads + 1 : 0;
+    HandlerFirsTimeGem();
     PushGarageAndProfile(*this);
     PushShop(*this);
     PushProgress(*this);

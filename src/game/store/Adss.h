@@ -4,6 +4,8 @@
 
 namespace ruvo {
 
+struct UpdateData_AdControllerData;
+
 /// The house advertisement: a picture with a link, both named by the server.
 class Adss : public Manager<Adss> {
 public:

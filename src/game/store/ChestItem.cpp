@@ -1,6 +1,7 @@
 #include "game/store/ChestItem.h"
 
 #include "game/store/ChestsHandler.h"
+#include "game/backend/CheckConnection.h"
 #include "game/store/StoreRules.h"
 
 namespace ruvo {
@@ -8,7 +9,7 @@ namespace ruvo {
 using namespace store;
 
 void ChestItem::OnPointerClick() const {
-    if (!RequireServerData()) return;
+    if (!CheckConnection::RequireData()) return;
     if (chestType == 0) return Notification::Do(Notification::kFailure, EmptyText());
     ChestsHandler::ins()->OpenViewChest(id, chestType);
 }

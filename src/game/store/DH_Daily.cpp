@@ -3,6 +3,7 @@
 #include "game/store/DailyLogin.h"
 #include "game/store/DailyQuest.h"
 #include "game/store/RewardTables.h"
+#include "game/backend/CheckConnection.h"
 #include "game/store/StoreRules.h"
 
 namespace ruvo {
@@ -24,7 +25,7 @@ void DH::DailyLogin_Claim() {
     PD_DailyLogin& login = playerData.dailyLogin;
     const int day = InRange(login.collected, login.day) ? login.day : 0;
     const bool lastDay = day == kLoginDays - 1;
-    if (lastDay && !RequireServerData()) return;
+    if (lastDay && !CheckConnection::RequireData()) return;
 
     // Moved on first, so that the save which holds the reward never offers it again.
     login.time = CF::GetCurTime() + kSecondsPerDay;

@@ -30,7 +30,7 @@ void DH::BuyGem(std::string_view check, int k) {
 
 void DH::BuyCoin(std::string_view check, int k) {
     if (!IsGuard(check) || !InRange(gameData.coinValue, k) || !InRange(gameData.coinCost, k)) return;
-    player_stat::Coins(k);
+    if (auto* statistics = player_stat::ins()) statistics->Coins(k);
     SFXHandler::Buttons(Sfx::kPurchase);
     ChangeCoins(gameData.coinValue[k]);
     ChangeGems(-gameData.coinCost[k]);

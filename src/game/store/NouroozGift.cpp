@@ -4,6 +4,7 @@
 #include "game/store/AdiveryHandler.h"
 #include "game/store/CafePayment.h"
 #include "game/store/RewardTables.h"
+#include "game/backend/CheckConnection.h"
 #include "game/store/StoreRules.h"
 
 namespace ruvo {
@@ -69,7 +70,7 @@ void NouroozGift::OnFrame() {
 }
 
 void NouroozOpenPanel::Open() {
-    if (RequireServerData()) NouroozGift::ins()->OpenPanel();
+    if (CheckConnection::RequireData()) NouroozGift::ins()->OpenPanel();
 }
 
 void NouroozOpenPanel::DisconnectPanel(bool con) {

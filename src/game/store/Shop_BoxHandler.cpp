@@ -49,8 +49,10 @@ void Shop_BoxHandler::Do(std::string_view check, int id, bool isShop, bool isCar
     if (!IsGuard(check) || !chest.IsValid()) return;
     DH& dh = Holder();
     if (chest.IsLeague()) dh.AddResource(check, LeagueCoins(chest), LeagueGems(chest), 0);
-    if (isShop) player_stat::Custom_Chest(id);
-    if (isCar) player_stat::Custom_Car(id);
+    if (auto* statistics = player_stat::ins()) {
+        if (isShop) statistics->Custom_Chest(id);
+        if (isCar) statistics->Custom_Car(id);
+    }
     if (chest.IsFree()) {
         RestartFreeChest(isCar);
     } else if (isShop && !isCar && !noQuest) {

@@ -2,7 +2,6 @@
 
 #include "engine/core/Time.h"
 #include "engine/ui/Animator.h"
-#include "game/backend/CheckConnection.h"
 #include "game/menu/CA.h"
 
 namespace ruvo::store {
@@ -11,16 +10,6 @@ bool CountDownRealTime(double& timer) {
     if (timer <= 0) return false;
     timer -= Time::RealDelta();
     return true;
-}
-
-bool RequireServerData() {
-    const CheckConnection* monitor = CheckConnection::ins();
-    if (monitor && monitor->gotData) return true;
-    int reason = Msg::kNoInternet;
-    if (monitor && monitor->IsHttpError()) reason = Msg::kMaintenance;
-    if (monitor && monitor->Connecting()) reason = Msg::kConnecting;
-    Notification::Failure(reason);
-    return false;
 }
 
 void AskToPay(int alertId, const std::string& question, int price, int iconId, bool x10) {

@@ -26,9 +26,6 @@ inline double SecondsUntil(double stamp) { return stamp - CF::GetCurTime(); }
 /// Runs a countdown on real time; false when it had already ended.
 bool CountDownRealTime(double& timer);
 
-/// Without the server's data it tells the player why not.
-bool RequireServerData();
-
 /// Opens the confirm dialog with the price on its OK button.
 void AskToPay(int alertId, const std::string& question, int price, int iconId, bool x10 = false);
 
