@@ -31,7 +31,6 @@
 namespace ruvo {
 namespace {
 
-
 // Old versions added the current time to the end of VIP a second time.
 constexpr double kDoubledVipStamp = 80'000'000'000;
 constexpr double kDoubledVipExcess = 63'833'647'200;

@@ -2,7 +2,6 @@
 
 #include "engine/ui/Image.h"
 #include "game/playerdata/CF.h"
-#include "game/playerdata/HostData.h"
 #include "platform/ImageDownload.h"
 
 namespace ruvo {
@@ -12,9 +11,11 @@ void Adss::Initialize(const UpdateData_AdControllerData& ad) {
     active = ad.active;
     if (ad.imageAddress.empty()) return SetShown(img, false);
     platform::DownloadImage(ad.imageAddress, WhileAlive([this](std::optional<platform::DownloadedImage> picture) {
-        if (picture) img->sprite = ui::SpriteFromPixels(picture->width, picture->height, std::move(picture->rgba));
-        SetShown(img, picture && active);
-    }));
+                                if (picture)
+                                    img->sprite =
+                                        ui::SpriteFromPixels(picture->width, picture->height, std::move(picture->rgba));
+                                SetShown(img, picture && active);
+                            }));
 }
 
 void Adss::Open() const { CF::OpenURL(url); }

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "game/playerdata/HostData.h"
 #include "game/store/StoreParts.h"
 
 namespace ruvo {
-
-struct UpdateData_AdControllerData;
 
 /// The house advertisement: a picture with a link, both named by the server.
 class Adss : public Manager<Adss> {

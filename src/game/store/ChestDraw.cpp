@@ -14,7 +14,8 @@ using ByTier = std::array<T, kChestTiers>;
 
 /// A draw of 0 to 100 up to the first limit gives the best, up to the second the next best, and so on.
 constexpr ByTier<std::array<int, 3>> kRarityLimits{{{5, 25, 60}, {15, 40, 70}, {25, 55, 80}, {35, 70, 90}}};
-constexpr ByTier<std::array<int, 4>> kClassLimits{{{4, 12, 30, 60}, {8, 24, 50, 75}, {20, 50, 70, 85}, {30, 55, 75, 90}}};
+constexpr ByTier<std::array<int, 4>> kClassLimits{
+    {{4, 12, 30, 60}, {8, 24, 50, 75}, {20, 50, 70, 85}, {30, 55, 75, 90}}};
 /// The most cards of one car in one step, by class D to S.
 constexpr ByTier<std::array<int, 5>> kCarCaps{{{8, 6, 1, 1, 1}, {5, 6, 2, 2, 2}, {3, 4, 6, 6, 4}, {2, 3, 5, 5, 6}}};
 
@@ -48,7 +49,8 @@ std::vector<int> DrawCustomizeCards(int rarity, int count) {
 std::vector<int> DrawCarCards(const Chest& chest, int count) {
     if (count <= 0) return {};
     const int tier = chest.Tier();
-    const bool oneClass = chest.isCar && tier == kChestTiers - 1 && (chest.carType == kClassA || chest.carType == kClassS);
+    const bool oneClass =
+        chest.isCar && tier == kChestTiers - 1 && (chest.carType == kClassA || chest.carType == kClassS);
     std::vector<int> byCar(kCarCardCount);
     for (int left = count; left > 0;) {
         const int car = oneClass ? RandomCar(chest.carType) : RandomPrize_Car(tier);
@@ -70,7 +72,8 @@ int Chest::CardCount() const {
 int RandomPrize(int tier) { return DrawRank(kRarityLimits[tier]); }
 
 int RandomCardType(int rarity) {
-    return CF::GetRandomValue(rarity == kLegendaryCard ? DH::GetCustomizeLegendaryCardTypeList() : DH::GetCustomizeCommonCardTypeList());
+    return CF::GetRandomValue(rarity == kLegendaryCard ? DH::GetCustomizeLegendaryCardTypeList()
+                                                       : DH::GetCustomizeCommonCardTypeList());
 }
 
 int RandomPrize_Car(int tier) { return RandomCar(DrawRank(kClassLimits[tier])); }

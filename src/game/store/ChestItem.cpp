@@ -1,7 +1,7 @@
 #include "game/store/ChestItem.h"
 
-#include "game/store/ChestsHandler.h"
 #include "game/backend/CheckConnection.h"
+#include "game/store/ChestsHandler.h"
 #include "game/store/StoreRules.h"
 
 namespace ruvo {

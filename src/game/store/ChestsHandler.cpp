@@ -1,10 +1,10 @@
 #include "game/store/ChestsHandler.h"
 
 #include "engine/core/Time.h"
-#include "game/playerdata/Client.h"
 #include "game/menu/PanelsHandler.h"
 #include "game/menu/RIH.h"
 #include "game/menu/TutorialHandler.h"
+#include "game/playerdata/Client.h"
 #include "game/store/AdiveryHandler.h"
 #include "game/store/ChestDraw.h"
 #include "game/store/Inventory_Item_Details.h"

@@ -1,9 +1,9 @@
 #include "game/playerdata/DH.h"
 
+#include "game/backend/CheckConnection.h"
 #include "game/store/DailyLogin.h"
 #include "game/store/DailyQuest.h"
 #include "game/store/RewardTables.h"
-#include "game/backend/CheckConnection.h"
 #include "game/store/StoreRules.h"
 
 namespace ruvo {

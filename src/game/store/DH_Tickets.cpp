@@ -13,7 +13,8 @@ constexpr int kFreeTicketSeconds = 10 * kSecondsPerHour;
 
 void DH::CalculateTicketTime() {
     const SD_LuckyWheelTicket& tickets = playerData.silverTicket;
-    if (SpinWheel* wheel = SpinWheel::ins()) wheel->Initialize(std::to_string(tickets.ticket), SecondsUntil(tickets.time));
+    if (SpinWheel* wheel = SpinWheel::ins())
+        wheel->Initialize(std::to_string(tickets.ticket), SecondsUntil(tickets.time));
 }
 
 void DH::FreeTicket() {

@@ -64,7 +64,8 @@ void GooglePayments::SetGooglePrice(const std::vector<platform::Product>& produc
                    kStarterReferences + k * kTwins, pack.priceMultiple);
     }
     writeOffer(SpecialBundleName(), Player().offerSoldOut, kBundle, kBundleReference, kBundleMultiple);
-    for (int tier = 0; tier < kVipTiers; ++tier) Write(kVip + tier, 1, product(Shop_VIP::ProductId(tier)).localizedPrice);
+    for (int tier = 0; tier < kVipTiers; ++tier)
+        Write(kVip + tier, 1, product(Shop_VIP::ProductId(tier)).localizedPrice);
     for (int k = 0; k < kCurrencyPacks; ++k) {
         Write(kGold + k, 1, product(PurchaseGemHandler::GetProductId(k)).localizedPrice);
     }

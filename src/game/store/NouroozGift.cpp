@@ -1,10 +1,10 @@
 #include "game/store/NouroozGift.h"
 
 #include "engine/ui/Button.h"
+#include "game/backend/CheckConnection.h"
 #include "game/store/AdiveryHandler.h"
 #include "game/store/CafePayment.h"
 #include "game/store/RewardTables.h"
-#include "game/backend/CheckConnection.h"
 #include "game/store/StoreRules.h"
 
 namespace ruvo {

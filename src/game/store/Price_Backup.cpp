@@ -35,7 +35,8 @@ Price_Backup Price_Backup::Load() {
     const std::string name = "store/price_backup.json";
     Price_Backup backup = LoadAsset<Price_Backup>(name);
     if (!IsComplete(backup.priceData.iran)) json::RejectAsset(name, "priceData.iran: a list is missing or too short");
-    if (!IsComplete(backup.priceData.google)) json::RejectAsset(name, "priceData.google: a list is missing or too short");
+    if (!IsComplete(backup.priceData.google))
+        json::RejectAsset(name, "priceData.google: a list is missing or too short");
     return backup;
 }
 
@@ -55,7 +56,9 @@ std::vector<int> Price_Backup::GoldValue() { return LastGood(Content().gemValue,
 
 std::vector<int> Price_Backup::CoinCost() { return LastGood(Content().coinCost, kCurrencyPacks, Region().coin.price); }
 
-std::vector<int> Price_Backup::CoinValue() { return LastGood(Content().coinValue, kCurrencyPacks, Region().coin.value); }
+std::vector<int> Price_Backup::CoinValue() {
+    return LastGood(Content().coinValue, kCurrencyPacks, Region().coin.value);
+}
 
 PriceData_baseModel& Price_Backup::Region() {
     std::optional<PriceData_baseModel>& region = CafePayment::IsIran() ? priceData.iran : priceData.google;

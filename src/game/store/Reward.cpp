@@ -30,7 +30,8 @@ void Reward::Grant(std::string_view check) const {
     case Kind::Pass: return Shop_PassHandler::Do(check);
     case Kind::NewSeason: return dh.SP_ResetSeason_Force();
     case Kind::Chest:
-    case Kind::CarChest: return Shop_BoxHandler::Do(check, tier, isShop, kind == Kind::CarChest, amount, noQuest, carType);
+    case Kind::CarChest:
+        return Shop_BoxHandler::Do(check, tier, isShop, kind == Kind::CarChest, amount, noQuest, carType);
     }
 }
 

@@ -106,7 +106,8 @@ void Shop_BoxHandler::OpenChest() {
     boxIcon_close->sprite = At(open_icons_SP, boxId);
     PlayState(boxAnim, "2");
     const auto& byRarity = cards.byRarity;
-    SetShown(mainListPanel, !byRarity[kCommonCard].empty() || !byRarity[kRareCard].empty() || !byRarity[kEpicCard].empty());
+    SetShown(mainListPanel,
+             !byRarity[kCommonCard].empty() || !byRarity[kRareCard].empty() || !byRarity[kEpicCard].empty());
     reveal_ = StartRoutine(Reveal());
 }
 

@@ -8,7 +8,9 @@ namespace ruvo {
 
 using namespace store;
 
-std::string Shop_TicketHandler::PackName(int id) { return LH::DC("Ticket Pack ", "بسته بلیط ") + std::to_string(id + 1); }
+std::string Shop_TicketHandler::PackName(int id) {
+    return LH::DC("Ticket Pack ", "بسته بلیط ") + std::to_string(id + 1);
+}
 
 void Shop_TicketHandler::Initialize() { ShowNumbers(costs, Content().ticketCost); }
 
