@@ -56,6 +56,15 @@ void OpenLink(const std::string& address) {
     Service<Desktop>().Launch({"xdg-open", address});
 }
 
+std::string PercentEncoded(std::string_view text) {
+    std::string encoded;
+    for (const unsigned char c : text) {
+        const bool plain = std::isalnum(c) || std::string_view("-._~").find(static_cast<char>(c)) != text.npos;
+        encoded += plain ? std::string(1, static_cast<char>(c)) : Format("%{:02X}", c);
+    }
+    return encoded;
+}
+
 const std::vector<std::string>& OpenedLinks() { return Service<Desktop>().links; }
 
 void ShowNotice(const std::string& title, const std::string& text, const std::string& icon) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ruvo::platform {
@@ -8,6 +9,8 @@ namespace ruvo::platform {
 /// Hands an address to the desktop's opener. Links also come from the server, so local files and anything without a
 /// scheme are refused.
 void OpenLink(const std::string& address);
+/// `text` as it may stand in a link's query.
+std::string PercentEncoded(std::string_view text);
 /// Every address that this run has opened, oldest first.
 const std::vector<std::string>& OpenedLinks();
 

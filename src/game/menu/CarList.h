@@ -17,6 +17,7 @@ public:
     void InitializeIraniCars() {}
     void CleanUpList() {}
     void IniteStars() {}
+    void ToCurrentCar() {}
     void SynceWithPayment(int) {}
 };
 

@@ -8,6 +8,9 @@ namespace ruvo {
 class StatsHandler : public Manager<StatsHandler> {
 public:
     void SetData() {}
+    void ResetData() {}
+    void OpenPanel() {}
+    void OpenPanel(std::string_view) {}
 };
 
 } // namespace ruvo

@@ -47,6 +47,9 @@ public:
     /// A hint's close button: closes it, marks a one-time hint as seen, and takes the tutorial's next step.
     void Dismiss(int id);
 
+    /// Takes up the tour or the choice of a nickname, when the menu is entered at one of those steps.
+    void ResumeInMenu();
+
     // The main chain
 
     /// Sets up the tutorial race and loads it.

@@ -3,15 +3,16 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "game/gameplay/GameModeType.h"
 
 namespace ruvo {
 
 /// The lock over a mode's button. It shows until the player has driven `k` kilometres.
 class UnlockMsg : public Component {
 public:
-    /// A `GameModeType`.
-    int type = 0;
-    int k = 0;
+
+    GameModeType type = GameModeType::local;
+    int k = 0; ///< kilometres
     std::string msg;
     bool isUnlock = false;
 

@@ -7,6 +7,8 @@ namespace ruvo {
 // PENDING
 class ColorHandler : public Manager<ColorHandler> {
 public:
+    int curCarIdColor = 0;
+
     void InitializeBodyImageColor() {}
 };
 
