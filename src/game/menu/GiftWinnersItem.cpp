@@ -6,7 +6,8 @@
 
 namespace ruvo {
 
-void GiftWinnersItem::Leader_Set(const std::string& rank, const std::string& name, const std::string& number, bool isPlayer) {
+void GiftWinnersItem::Leader_Set(const std::string& rank, const std::string& name, const std::string& number,
+                                 bool isPlayer) {
     ui::SetText(rankTxt, rank);
     ui::SetText(nameTxt, name);
     ui::SetText(numberTxt, number);

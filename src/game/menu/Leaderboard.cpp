@@ -94,7 +94,8 @@ void Leaderboard::SetWinnerData() {
         winners.leaderboard.list.push_back({entry.uniqId, entry.nickName, std::to_string(entry.points)});
     }
     const auto onReply = [](bool err, const std::string& data) {
-        if (const auto reply = Client::Reply<Response_Pack_1>(err, data)) Log::Info("winners published: {}", reply->msg);
+        if (const auto reply = Client::Reply<Response_Pack_1>(err, data))
+            Log::Info("winners published: {}", reply->msg);
     };
     Client::Request(onReply, "SetLeaderWinners", winners, false, false);
 }

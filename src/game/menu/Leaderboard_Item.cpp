@@ -19,7 +19,8 @@ Color Leaderboard_Item::RowColor(Color base, bool isPlayer) {
     return isPlayer ? Color{1, 0.92156863f, 0.015686275f, 0.5f} : base.WithAlpha(0.15f);
 }
 
-void Leaderboard_Item::Set(const std::string& rank, const std::string& name, const std::string& points, int pos, bool isPlayer) {
+void Leaderboard_Item::Set(const std::string& rank, const std::string& name, const std::string& points, int pos,
+                           bool isPlayer) {
     ui::SetText(rankTxt, rank);
     ui::SetText(nameTxt, name);
     ui::SetText(pointsTxt, points);

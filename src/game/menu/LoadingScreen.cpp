@@ -102,7 +102,8 @@ Routine LoadingScreen::Switch(int mapId) {
     }
     Close();
     const bool unfinished = DH::ins() && !DH::ins()->DoneTutorial();
-    if (auto* tutorial = TutorialHandler::ins(); tutorial && unfinished && mapId == kMenuScene) tutorial->ResumeInMenu();
+    if (auto* tutorial = TutorialHandler::ins(); tutorial && unfinished && mapId == kMenuScene)
+        tutorial->ResumeInMenu();
 }
 
 Routine LoadingScreen::RaceStart(std::function<void(bool)> completion) {

@@ -82,9 +82,7 @@ void PanelsHandler::ShowPanel() {
 void PanelsHandler::PlayEntries() {
     switch (curId) {
     case Main: return ShopAnimHandler(menuButtonsAnim);
-    case Garage:
-        ShopAnimHandler(garageCustomizeAnim);
-        return ShopAnimHandler(garageCarIconAnim, ShopDelay2);
+    case Garage: ShopAnimHandler(garageCustomizeAnim); return ShopAnimHandler(garageCarIconAnim, ShopDelay2);
     case Modes: return LayersAnimHandler(CommonlayersAnim);
     case Shop:
         if (auto* shop = ShopPanelHandler::ins()) shop->LayerAnim();
@@ -231,7 +229,9 @@ void PanelsHandler::DestroyBanner() { AdiveryHandler::Banner_Hide(); }
 
 void PanelsHandler::LayersAnimHandler(const AnimatorList& animators) { CF::LayersAnimHandler(animators); }
 
-void PanelsHandler::ShopAnimHandler(const AnimatorList& animators) { StartRoutine(PlayInTurn(animators, 0, ShopDelay)); }
+void PanelsHandler::ShopAnimHandler(const AnimatorList& animators) {
+    StartRoutine(PlayInTurn(animators, 0, ShopDelay));
+}
 
 void PanelsHandler::ShopAnimHandler(const AnimatorList& animators, float wait) {
     StartRoutine(PlayInTurn(animators, StartDelay, wait));

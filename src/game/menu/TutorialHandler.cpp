@@ -90,13 +90,9 @@ void TutorialHandler::AfterMenuHint(int id) {
     switch (id) {
     case Hint::Menu: return Handler_9();
     case Hint::MenuRewards: return Handler_10();
-    case Hint::MenuGarage:
-        ShowPanel(MenuPanel::Garage);
-        return Handler_11();
+    case Hint::MenuGarage: ShowPanel(MenuPanel::Garage); return Handler_11();
     case Hint::Nickname: return Handler_13_ActiveName();
-    case Hint::Ready:
-        ShowPanel(MenuPanel::Modes);
-        return Handler_14();
+    case Hint::Ready: ShowPanel(MenuPanel::Modes); return Handler_14();
     case Hint::Modes: return Handler_15();
     case Hint::FreeRide:
         if (auto* ride = FreeRideHandler::ins()) ride->FreeRideOffline(kDrivingScene);
@@ -194,7 +190,8 @@ void TutorialHandler::Handler_Season() {
     const auto* pass = Pass::ins();
     const auto* panels = PanelsHandler::ins();
     const bool rewardWaits = pass && pass->hasReward > 0;
-    if (rewardWaits && panels && panels->curId == MenuPanel::Main && CF::GetSave(Hint::Quests)) RequestOnce(Hint::Season, 1);
+    if (rewardWaits && panels && panels->curId == MenuPanel::Main && CF::GetSave(Hint::Quests))
+        RequestOnce(Hint::Season, 1);
 }
 
 } // namespace ruvo

@@ -25,7 +25,8 @@ constexpr UnlockHint kUnlockHints[] = {
 } // namespace
 
 void UnlockMsg::OnStart() {
-    msg = LH::DC(Format("This area will be unlock after reach {} KM", k), Format("بعد از طی کردن {} کیلومتر این قسمت باز می شود", k));
+    msg = LH::DC(Format("This area will be unlock after reach {} KM", k),
+                 Format("بعد از طی کردن {} کیلومتر این قسمت باز می شود", k));
 }
 
 void UnlockMsg::Click() { Notification::Do(Notification::kSuccess, msg); }

@@ -10,7 +10,6 @@ namespace ruvo {
 /// The lock over a mode's button. It shows until the player has driven `k` kilometres.
 class UnlockMsg : public Component {
 public:
-
     GameModeType type = GameModeType::local;
     int k = 0; ///< kilometres
     std::string msg;
