@@ -8,7 +8,7 @@ pkg_check_modules(Engine REQUIRED IMPORTED_TARGET
 pkg_check_modules(Platform REQUIRED IMPORTED_TARGET libcurl libcrypto libmongoc-1.0 stb)
 pkg_check_modules(Art REQUIRED IMPORTED_TARGET cairo freetype2)
 pkg_check_modules(Server REQUIRED IMPORTED_TARGET cpp-httplib sqlite3)
-pkg_check_modules(Testing REQUIRED IMPORTED_TARGET gmock_main gmock gtest)
+pkg_check_modules(Testing IMPORTED_TARGET gmock_main gmock gtest)
 
 find_library(RECAST Recast REQUIRED)
 find_library(DETOUR Detour REQUIRED)
