@@ -27,6 +27,17 @@ Color MeanOf(const Image& image, int left, int top, int right, int bottom) {
 
 } // namespace
 
+Image Image::FromPremultiplied(int w, int h, const std::vector<std::uint8_t>& rgba) {
+    Image image(w, h);
+    for (std::size_t i = 0; i < Min(image.pixels.size(), rgba.size() / kChannels); ++i) {
+        const std::uint8_t* bytes = &rgba[i * kChannels];
+        if (bytes[3] == 0) continue;
+        const auto straight = [bytes](int channel) { return static_cast<float>(bytes[channel]) / bytes[3]; };
+        image.pixels[i] = Color{straight(0), straight(1), straight(2), bytes[3] / 255.0f};
+    }
+    return image;
+}
+
 std::optional<Image> Image::Decode(std::string_view bytes) {
     if (bytes.size() > INT_MAX) return std::nullopt;
     const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());

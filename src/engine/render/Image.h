@@ -41,6 +41,8 @@ struct Image {
         }
         return image;
     }
+    /// From four bytes a pixel whose colours are multiplied by their alpha.
+    static Image FromPremultiplied(int w, int h, const std::vector<std::uint8_t>& rgba);
     /// From the bytes of a PNG or JPEG file; nothing when they are damaged.
     static std::optional<Image> Decode(std::string_view bytes);
 

@@ -93,7 +93,6 @@ private:
     void ApplyReflections();
 
     bool begun_ = false;
-    bool autoDayNight_ = true, autoWeather_ = true;
 };
 
 } // namespace ruvo

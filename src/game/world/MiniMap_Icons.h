@@ -4,13 +4,12 @@
 
 #include "engine/core/Object.h"
 #include "engine/render/Handles.h"
+#include "engine/ui/Fwd.h"
+#include "game/world/MiniMap.h"
 
 namespace ruvo {
 
 class SpriteRenderer;
-namespace ui {
-class Animator;
-}
 
 /// The mark on the minimap of the object above it in the tree. One that is far away stays on the map's rim.
 class MiniMap_Icons : public Component {
@@ -22,6 +21,8 @@ public:
     float MinimapSize = 330; ///< the rim's radius, metres
     Vec3 TempV3;
     bool isCop = false;
+    /// In the world; it keeps this height however its parent climbs or tilts.
+    float height = MiniMap::kIconHeight;
 
     /// "1" patrols, "2" chases.
     void Cop(std::string_view anim);
