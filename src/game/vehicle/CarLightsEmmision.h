@@ -1,14 +1,12 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/core/Object.h"
 
 namespace ruvo {
 
 class Kovra_CarControllerV3;
 class LensFlare;
-class Material;
+class Light;
 
 /// One pair of a car's lamps, shown by a flare on each side.
 class CarLightsEmmision final : public Component {
@@ -20,8 +18,7 @@ public:
     Ref<Kovra_CarControllerV3> car;
     float intencity = 1;
     Ref<LensFlare> lens_right, lens_left;
-    Ref<Object> beam;                    ///< the pool of light on the road, shown with the flares
-    std::shared_ptr<Material> fakeLight; ///< its material
+    Ref<Light> fakeLight; ///< what the head lamps throw on the road
     Color frontLightColor = kWhite;
 
     void SetLightsColor(int colorId);

@@ -10,6 +10,7 @@ class ParticleSystem;
 class FlyEffect final : public Component {
 public:
     std::vector<Ref<ParticleSystem>> particle;
+    Ref<Object> kit; ///< the wings and pods that they come from
 
     void Do(bool on);
 };

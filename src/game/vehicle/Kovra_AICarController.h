@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Object.h"
+#include "game/Layers.h"
 
 namespace ruvo {
 
@@ -76,6 +76,9 @@ public:
     void OnTriggerExit(Collider& other) override;
 
 private:
+    static constexpr LayerMask kFixedObstacles = LayerBit(Layers::kNavWalls) | LayerBit(Layers::kAssetProbs);
+
+    void ShowPoliceState(const char* icon);
     bool HasRoute();
     Vec3 WaypointPoint() const;
     void Navigation();

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "engine/core/Random.h"
 
 namespace ruvo {
 
 class Camera;
+class Kovra_Camera;
 class Kovra_CarControllerV3;
 class Kovra_FixedCamera;
 class ReverbZone;
-class Rigidbody;
 
 /// Marks where the driver's eyes are in a car.
 class Kovra_HoodCamera final : public Component {};
@@ -20,7 +21,7 @@ public:
     bool automatic = true; ///< measure it from the car's meshes
     float distance = 10, height = 5;
 
-    void SetCameraSettings();
+    void SetCameraSettings(Kovra_Camera& camera) const;
     void OnCreate() override;
 };
 
@@ -80,6 +81,7 @@ public:
     void OnQuit() override { CleanUp(); }
 
 private:
+    float ChosenDistance() const;
     void ChaseView();
     float ChaseYaw(Vec3 velocity);
     void HoodView();
@@ -100,6 +102,7 @@ private:
     Vec3 collisionPos_;
     Quat collisionRot_;
     Quat orbitRotation_;
+    RandomStream shakes_;
     float orbitResetTimer_ = 0, oldOrbitX_ = 0, oldOrbitY_ = 0;
 };
 

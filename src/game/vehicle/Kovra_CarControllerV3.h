@@ -7,6 +7,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Curve.h"
 #include "engine/core/Object.h"
+#include "engine/render/Handles.h"
 
 namespace ruvo {
 
@@ -34,7 +35,7 @@ public:
     static constexpr float kNoBoost = 1, kFullBoost = 2.5f;
     /// The handbrake input that holds a car against anything.
     static constexpr float kHold = 10;
-    static constexpr float kFullTank = 100;
+    static constexpr float kFullTank = 100, kEmptyTank = 5;
     static constexpr int kPatrolSpeed = 30;
 
     Kovra_CarControllerV3();
@@ -55,6 +56,7 @@ public:
     bool isLocalPlayer = true;
     /// In local-network play the car does nothing until the spawner has dressed it and set this.
     bool OnNetworkInitialize = false;
+    CNM_MSG msg; ///< what it is dressed from
     float cops_maxspeed = 0; ///< caps a patrolling police car's speed reading; 0 holds the car
     Ref<TrafficLight> traficcLight;
 
@@ -74,14 +76,18 @@ public:
     /// Local-network play with the network's client running.
     bool IsLocal() const;
     bool IsJoystick() const;
+    /// Metres a second along the car's own axes.
+    Vec3 LocalVelocity() const;
     /// The one car of a driving scene that answers this machine's controls and feeds its camera and displays.
     bool IsPlayersCar() const { return !AIController && isLocalPlayer && !isMenuScene; }
 
     // Its parts
 
     Ref<Rigidbody> rigid;
-    Ref<Object> COM; ///< marks the centre of mass
+    Ref<Object> COM; ///< a child that marks the centre of mass
     Ref<Object> SteeringWheel;
+    Ref<Object> chassis; ///< the visible body, which leans
+    float chassisVerticalLean = 4, chassisHorizontalLean = 4;
     Ref<Object> FrontLeftWheelTransform, FrontRightWheelTransform, RearLeftWheelTransform, RearRightWheelTransform;
     Ref<Kovra_WheelCollider> FrontLeftWheelCollider, FrontRightWheelCollider;
     Ref<Kovra_WheelCollider> RearLeftWheelCollider, RearRightWheelCollider;
@@ -195,7 +201,7 @@ public:
 
     bool useDamage = true;
     std::vector<Ref<MeshRenderer>> deformableMeshFilters;
-    std::vector<std::vector<Vec3>> originalMeshData;
+    std::vector<MeshPtr> originalMeshData; ///< the undamaged meshes, from the first dent on
     float randomizeVertices = 1, damageMultiplier = 1;
     float damageRadius = 0.5f, maximumDamage = 0.5f, minimumVertDistanceForDamagedMesh = 0.002f; ///< metres
     float minimumCollisionForce = 5;                                                             ///< metres a second
@@ -232,17 +238,23 @@ public:
     void OnContactBegin(const Contact& contact) override;
 
 private:
+    static constexpr float kDrag = 0.05f, kAngularDrag = 1.5f;
+    /// An input above it counts as pressed.
+    static constexpr float kPressed = 0.1f;
+    static constexpr const char* kEngineStart = "StartEngine";
+
     // Life and stats
     bool IsIdle() const;
     void ApplyHandlingPreset();
-    void FinishStats();
+    void FinishStats(int stars);
     void HoldStill();
+    void ApplyBodyForces();
     Routine StarShit();
     std::array<Kovra_WheelCollider*, 4> MainWheels() const;
-    Vec3 LocalVelocity() const;
 
     // Input
     void Inputs();
+    void HoldForCountdown();
     void KeyboardInputs();
     void KeyboardSwitches();
     void GamepadInputs();
@@ -285,7 +297,7 @@ private:
     void DamageInit();
     void LoadOriginalMeshData();
     void Dent(const Contact& contact);
-    void DeformMesh(MeshRenderer& renderer, const std::vector<Vec3>& original, const Contact& contact, Vec3 push) const;
+    void DeformMesh(MeshRenderer& renderer, const Mesh& original, const Contact& contact, Vec3 push) const;
     void MissionDamage(const Contact& contact);
     void Damage();
     void ResetCar();
@@ -301,6 +313,7 @@ private:
     void Backfire();
 
     std::unique_ptr<CustomInput> device_;
+    float keySteer_ = 0;
     float velocityDirection_ = 0; ///< degrees by which the steering helper feels the car turning
     float oldRotation_ = 0;       ///< the heading in the last step
 };

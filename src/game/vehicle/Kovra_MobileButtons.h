@@ -14,7 +14,7 @@ public:
     Ref<Kovra_CarControllerV3> carController;
     Ref<Kovra_UIController> gasButton, brakeButton, leftButton, rightButton, handbrakeButton, NOSButton;
     Ref<Kovra_UISteeringWheelController> steeringWheel;
-    Ref<Object> gearButton, camButton, resetButton, repairButton;
+    Ref<Object> camButton, resetButton, repairButton;
     /// Where brake and handbrake stand with tilt steering, and otherwise.
     Ref<Object> brakePos, handbrakePos, orgBrakeButtonPos, orgHandbrakePos;
 
@@ -35,10 +35,12 @@ public:
 
     void OnStart() override;
     void OnFrame() override;
+    void OnDisable() override;
 
 private:
     void ShowControls(bool shown);
     void LayOut();
+    void ReadNitro();
 
     bool shown_ = true;
 };

@@ -5,8 +5,15 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/JsonFields.h"
+#include "engine/input/Input.h"
 
 namespace ruvo {
+
+class JsonReader;
+
+RUVO_ENUM_NAMES(Key, None, A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z, Up, Down, Left,
+                Right, Space, Escape, Enter, Backspace, Delete, Tab, Home, End, LeftShift, RightShift, LeftControl,
+                RightControl, LeftAlt, RightAlt)
 
 /// How tyres behave on one kind of ground.
 struct GroundMaterial {
@@ -27,10 +34,13 @@ struct Kovra_Settings {
     enum class Units { KMH, MPH };
     enum class UIType { UI, None };
 
-    /// The keys that push an axis each way, by name.
+    /// The keys that push an axis each way.
     struct Axis {
-        std::vector<std::string> positive, negative;
+        std::vector<Key> positive, negative;
         RUVO_FIELDS(positive, negative)
+
+        /// -1, 0 or 1.
+        float Read() const;
     };
 
     /// Read from "KovraAssets/Kovra_Settings" at first use.
@@ -44,9 +54,9 @@ struct Kovra_Settings {
     bool autoReverse = true;
 
     Axis verticalInput, horizontalInput;
-    std::string handbrakeKB, startEngineKB, lowBeamHeadlightsKB, highBeamHeadlightsKB;
-    std::string rightIndicatorKB, leftIndicatorKB, hazardIndicatorKB;
-    std::string shiftGearUp, shiftGearDown, boostKB, changeCameraKB, resetKB;
+    Key handbrakeKB{}, startEngineKB{}, lowBeamHeadlightsKB{}, highBeamHeadlightsKB{};
+    Key rightIndicatorKB{}, leftIndicatorKB{}, hazardIndicatorKB{};
+    Key shiftGearUp{}, shiftGearDown{}, boostKB{}, changeCameraKB{}, resetKB{};
 
     bool useAccelerometerForSteering = false;
     bool useSteeringWheelForSteering = false;
@@ -73,6 +83,7 @@ struct Kovra_Settings {
     std::vector<ClipPtr> crashClips, blowoutClip, exhaustFlameClips;
     ClipPtr reversingClip, windClip, brakeClip, NOSClip, turboClip, skidClip, looseSkidClip;
 
+    void Validate(JsonReader& reader) const;
     const GroundMaterial& Ground(const std::string& physicsMaterial) const;
 };
 

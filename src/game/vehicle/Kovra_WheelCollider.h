@@ -6,7 +6,7 @@ namespace ruvo {
 
 class AudioSource;
 class Kovra_CarControllerV3;
-class Kovra_Skidmarks;
+class SkidMarks;
 struct GroundMaterial;
 
 /// One wheel of a car: it chooses the tyre's grip, measures it for the controller, places the visible wheel, and lays
@@ -15,7 +15,7 @@ class Kovra_WheelCollider final : public Component {
 public:
     Ref<Kovra_CarControllerV3> carController;
     Ref<WheelCollider> wheelCollider; ///< on the same object, added before this
-    Ref<Object> wheelModel;
+    Ref<Object> wheelModel; ///< a child of the car, in whose axes this wheel also stands
 
     bool isGrounded = false;
     float steerAngle = 0;
@@ -35,8 +35,8 @@ public:
     bool IsAi() const;
     /// Another wheel of the car is skidding.
     bool isSkidding() const;
-    /// Its slip is beyond what the ground under it bears without smoke.
-    bool IsSmoking() const { return smoking_; }
+    /// Turns the visible wheel on, whatever the tyre does.
+    void SpinModel(float degrees) { wheelRotation_ += degrees; }
 
     void OnAdded() override;
     void OnCreate() override;
@@ -48,14 +48,15 @@ private:
     void ApplyHandlingPreset();
     void Frictions(const GroundMaterial& ground);
     void Drift();
-    void SkidMarks(const GroundMaterial& ground);
+    void Smoke(const GroundMaterial& ground);
+    void LaySkidMarks(const GroundMaterial& ground);
     void SkidSound(const GroundMaterial& ground);
     void WheelAlign();
 
-    Ref<Kovra_Skidmarks> skidmarks_;
+    Ref<SkidMarks> skidmarks_;
     Ref<AudioSource> audioSource_;
     float wheelRotation_ = 0; ///< degrees
-    float modelDrop_ = 0;     ///< metres from the top of the travel down to the hub
+    float shownCamber_ = 0;
     int lastSkidmark_ = -1;
     bool smoking_ = false;
 };

@@ -1,0 +1,32 @@
+#include "game/vehicle/CustomInput.h"
+
+namespace ruvo {
+namespace {
+
+constexpr std::string_view kAsset = R"({"name": "CustomInput", "actions": [
+    {"name": "Gas", "path": "<Gamepad>/rightTrigger", "pressPoint": 0.1, "max": 1},
+    {"name": "Brake", "path": "<Gamepad>/leftTrigger", "pressPoint": 0.1, "max": 1},
+    {"name": "Hand", "path": "<Gamepad>/rightShoulder", "reportsRelease": true},
+    {"name": "Boost", "path": "<Gamepad>/buttonSouth", "reportsRelease": true},
+    {"name": "Start", "path": "<Gamepad>/start", "reportsRelease": true},
+    {"name": "Light", "path": "<Gamepad>/buttonEast", "reportsRelease": true},
+    {"name": "Drift", "path": "<Gamepad>/buttonWest", "reportsRelease": true},
+    {"name": "Reset", "path": "<Gamepad>/buttonNorth", "reportsRelease": true},
+    {"name": "Camera", "path": "<Gamepad>/leftShoulder", "reportsRelease": true},
+    {"name": "Fly", "path": "<Gamepad>/leftStickPress", "reportsRelease": true},
+    {"name": "Music", "path": "<Gamepad>/rightStickPress", "reportsRelease": true},
+    {"name": "Steer", "path": "<Gamepad>/leftStick"},
+    {"name": "RotCamera", "path": "<Gamepad>/rightStick"}
+]})";
+
+CustomInput::JoystickActions FindActions(InputActionAsset& asset) {
+    const auto find = [&asset](std::string_view name) -> InputAction& { return asset.FindAction(name); };
+    return {find("Gas"),   find("Brake"),  find("Hand"), find("Boost"), find("Start"), find("Light"),    find("Drift"),
+            find("Reset"), find("Camera"), find("Fly"),  find("Music"), find("Steer"), find("RotCamera")};
+}
+
+} // namespace
+
+CustomInput::CustomInput() : asset(kAsset), Joystick(FindActions(asset)) {}
+
+} // namespace ruvo
