@@ -96,10 +96,13 @@ float Kovra_Camera::ChosenDistance() const {
 void Kovra_Camera::ChangeDistance(float nearest) { distance = orginalDistance_ = firstCamDistance_ = nearest; }
 
 void Kovra_Camera::SetHoodCamera(Object* parent, Vec3 offset) {
-    if (!hoodCam_ || !parent || !playerCar) return;
+    if (!parent) return;
+    const Object& car = parent->Root();
+    hoodCam_ = car.GetInChildren<Kovra_HoodCamera>();
+    if (!hoodCam_) return;
     Object& anchor = hoodCam_->Owner();
     anchor.SetParent(parent);
-    anchor.SetPose(parent->Position() + playerCar->TransformDirection(offset), parent->Rotation());
+    anchor.SetPose(parent->Position() + car.TransformDirection(offset), parent->Rotation());
 }
 
 void Kovra_Camera::Graphics_FOV() {

@@ -63,7 +63,7 @@ public:
     /// The view that the preference names.
     void ForceChangeCamera();
     void ChangeDistance(float nearest);
-    /// Hangs the bound car's eye marker on the driver's head; `offset` is along the car's axes.
+    /// Hangs a car's eye marker on its driver's head; `offset` is along the car's axes.
     void SetHoodCamera(Object* parent, Vec3 offset = {});
     /// Each step: pulls back while the car boosts.
     void OnNOS(bool boosting);

@@ -16,6 +16,7 @@
 #include "game/vehicle/Kovra_Settings.h"
 #include "game/vehicle/Kovra_WheelCollider.h"
 #include "game/vehicle/SetCarDetails.h"
+#include "game/world/LobbyManager.h"
 #include "game/world/TrafficLight.h"
 
 namespace ruvo {
@@ -127,7 +128,7 @@ void Car::GetController() {
         if (spawner->inputs) spawner->inputs->GetVehicle(this);
     }
     changingGear = false;
-    LOBBY_HIDE
+    if (LobbyManager* lobby = LobbyManager::ins()) lobby->Active(false);
 }
 
 Routine Car::StarShit() {

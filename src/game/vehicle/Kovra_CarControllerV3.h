@@ -8,6 +8,7 @@
 #include "engine/core/Curve.h"
 #include "engine/core/Object.h"
 #include "engine/render/Handles.h"
+#include "game/world/CNM_MSG.h"
 
 namespace ruvo {
 
@@ -98,6 +99,9 @@ public:
     Ref<SetCarDetails> detail;
     Ref<Kovra_AICarController> controller_ai;
     Ref<Kovra_Camera> carCamera;
+
+    /// Front left, front right, rear left, rear right.
+    std::array<Kovra_WheelCollider*, 4> MainWheels() const;
 
     // Suspension
 
@@ -250,7 +254,6 @@ private:
     void HoldStill();
     void ApplyBodyForces();
     Routine StarShit();
-    std::array<Kovra_WheelCollider*, 4> MainWheels() const;
 
     // Input
     void Inputs();

@@ -35,7 +35,7 @@ void Kovra_DashboardInputs::Read(const Kovra_CarControllerV3& car) {
     KMHNeedleRotation = KMH * (Kovra_Settings::Instance().units == Kovra_Settings::Units::MPH ? kMilesPerKilometre : 1);
     BoostNeedleRotation = car.turboBoost / kFullTurbo * kSweep;
     NoSNeedleRotation = nitroFill * kSweep;
-    refreshed();
+    if (show) show();
 }
 
 } // namespace ruvo

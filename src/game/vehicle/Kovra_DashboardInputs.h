@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/Signal.h"
 #include "game/vehicle/Kovra_CarControllerV3.h"
 
 namespace ruvo {
@@ -18,8 +17,8 @@ public:
     /// Degrees from each needle's rest.
     float RPMNeedleRotation = 0, KMHNeedleRotation = 0, BoostNeedleRotation = 0, NoSNeedleRotation = 0;
     float nitroFill = 1; ///< 0..1
-    /// After each reading.
-    Signal<> refreshed;
+    /// Draws each reading.
+    std::function<void()> show;
 
     void GetVehicle(Kovra_CarControllerV3* car);
     void OnFrame() override;

@@ -1,6 +1,7 @@
 #include "game/vehicle/Kovra_FixedCamera.h"
 
 #include "engine/core/Random.h"
+#include "engine/core/Service.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "game/vehicle/Kovra_Camera.h"

@@ -11,7 +11,7 @@ class Kovra_MobileButtons;
 
 namespace ruvo::scenes {
 
-/// The driving scene's camera with its listener, reverb and trackside view, and the layer of skid marks.
+/// The driving scene's camera with its listener, reverb and trackside view.
 Kovra_Camera& BuildCameraRig();
 
 /// What the player drives with, for the spawner to hold.

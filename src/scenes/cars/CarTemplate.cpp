@@ -1,0 +1,124 @@
+#include "scenes/cars/CarTemplate.h"
+
+#include "art/sound/Sounds.h"
+#include "engine/core/Format.h"
+#include "engine/physics/Physics.h"
+#include "game/Layers.h"
+#include "game/playerdata/DH.h"
+#include "game/vehicle/CaliperRotation.h"
+#include "game/vehicle/CreateWheelColliders.h"
+#include "game/vehicle/Fly_Controller.h"
+#include "game/vehicle/Kovra_Camera.h"
+#include "game/vehicle/Kovra_Settings.h"
+#include "scenes/cars/CarEffects.h"
+
+namespace ruvo::scenes {
+namespace {
+
+// Every model drives on the same chassis, so that its stats alone decide how it feels.
+constexpr float kMass = 1500;
+constexpr Vec3 kInertiaBox{1.8f, 1.2f, 4.4f};
+/// The tyres grip with more than twice their load: a centre of mass at a true height would roll the car.
+constexpr Vec3 kCenterOfMass{0, 0.2f, 0};
+constexpr float kClearance = 0.3f;    // metres under the collider, for kerbs and ramps
+constexpr float kBodyFriction = 0.2f; // it glances off walls
+constexpr float kAIGrip = 2;          // the player's tyres take theirs from the ground
+constexpr int kFirstTurboClass = 2;
+
+void AddBody(Object& object, const CarLook& look, Kovra_CarControllerV3& car) {
+    car.rigid->inertiaBox = kInertiaBox;
+    car.rigid->SetCenterOfMass(kCenterOfMass);
+    car.COM = object.AddChild("COM");
+    car.COM->SetLocalPosition(kCenterOfMass);
+    car.chassis = look.sprung;
+    car.deformableMeshFilters.assign(look.dentable.begin(), look.dentable.end());
+
+    std::vector<Vec3> hull = look.hull;
+    for (Vec3& corner : hull) corner.y = Max(corner.y, kClearance);
+    object.Add<ConvexCollider>(std::move(hull)).material.friction = kBodyFriction;
+}
+
+void AddWheels(const CarLook& look, Kovra_CarControllerV3& car) {
+    car.FrontLeftWheelTransform = look.wheels[0];
+    car.FrontRightWheelTransform = look.wheels[1];
+    car.RearLeftWheelTransform = look.wheels[2];
+    car.RearRightWheelTransform = look.wheels[3];
+    CreateWheelColliders(car, look.wheelRadius);
+
+    const auto wheels = car.MainWheels();
+    for (std::size_t i = 0; i < wheels.size(); ++i) {
+        WheelCollider& tyre = *wheels[i]->wheelCollider;
+        tyre.forwardFriction.stiffness = tyre.sidewaysFriction.stiffness = kAIGrip;
+        auto& caliper = look.calipers[i]->Add<CaliperRotation>();
+        caliper.wheelCollider = wheels[i];
+        caliper.offset = 0;
+    }
+}
+
+void StockSharedSounds() {
+    using art::Sound;
+    Kovra_Settings& settings = Kovra_Settings::Instance();
+    if (settings.windClip) return;
+    settings.crashClips = art::SoundVariants(Sound::Crash);
+    settings.blowoutClip = art::SoundVariants(Sound::BlowOff);
+    settings.exhaustFlameClips = art::SoundVariants(Sound::ExhaustFlame);
+    settings.reversingClip = art::SoundClip(Sound::Reverse);
+    settings.windClip = art::SoundClip(Sound::Wind);
+    settings.brakeClip = art::SoundClip(Sound::Brake);
+    settings.NOSClip = art::SoundClip(Sound::Nitro);
+    settings.turboClip = art::SoundClip(Sound::Turbo);
+    settings.skidClip = art::SoundClip(Sound::Skid);
+    settings.looseSkidClip = art::SoundClip(Sound::SkidGravel);
+}
+
+void AddEngine(Kovra_CarControllerV3& car) {
+    const int carClass = DH::ins() ? Max(DH::ins()->GetCarClassTypeNumber(car.id), 0) : 0;
+    const art::EngineClips clips = art::EngineSound(carClass);
+    car.engineStartClip = clips.start;
+    car.engineClipOn = clips.onLoad;
+    car.engineClipOff = clips.offLoad;
+    car.engineClipIdle = clips.idle;
+    car.useTurbo = carClass >= kFirstTurboClass;
+    StockSharedSounds();
+}
+
+void AddFlight(Object& object) {
+    auto& flight = object.Add<Fly_Controller>();
+    flight.SetEnabled(false);
+    flight.upLerpSpeed = 1000;
+    flight.rotationRate = 200;
+}
+
+/// Vans and off-roaders would hide the road from the rig's own place.
+void AddFraming(Object& object, const CarLook& look) {
+    constexpr float kTall = 1.65f;
+    auto& framing = object.Add<Kovra_CameraConfig>();
+    framing.automatic = false;
+    framing.can = look.size.y > kTall;
+    framing.distance = look.size.z / 2 + 4.4f;
+    framing.height = look.size.y + 0.9f;
+}
+
+void BuildCar(Object& object, int id) {
+    const CarLook look = AddCarLook(object, id);
+    Rigidbody& body = object.Add<Rigidbody>(kMass);
+    auto& car = object.Add<Kovra_CarControllerV3>();
+    car.id = id;
+    car.rigid = body;
+    AddBody(object, look, car);
+    AddWheels(look, car);
+    AddEngine(car);
+    AddCarEffects(car, look);
+    AddFlight(object);
+    AddFraming(object, look);
+    object.tag = Tags::kOpponent;
+    object.SetLayer(Layers::kOpponent);
+}
+
+} // namespace
+
+Template CarTemplate(int id) {
+    return {Format("Car {}", id), [id](Object& object) { BuildCar(object, id); }};
+}
+
+} // namespace ruvo::scenes
