@@ -41,7 +41,8 @@ void Driver::CopsChaseMode() {
 
 void Driver::CopsDistance() {
     const Object* target = waypointsContainer ? waypointsContainer->target.Get() : nullptr;
-    if (isCop && AIType == ChasePlayer && target && Distance(Owner().Position(), target->Position()) > kEscapeDistance) {
+    if (isCop && AIType == ChasePlayer && target &&
+        Distance(Owner().Position(), target->Position()) > kEscapeDistance) {
         CopsLayer();
     }
 }

@@ -21,7 +21,8 @@ void CaliperRotation::OnAfterFrame() {
     if (!newPivot_ || !wheelCollider->wheelModel) return;
     const Object& wheel = wheelCollider->Owner();
     const Vec3 toHub = wheelCollider->wheelModel->LocalPosition() - wheel.LocalPosition();
-    newPivot_->SetLocalPose(wheel.LocalRotation().Inverse() * toHub, Quat::FromAxisAngle(kUp, wheelCollider->steerAngle));
+    newPivot_->SetLocalPose(wheel.LocalRotation().Inverse() * toHub,
+                            Quat::FromAxisAngle(kUp, wheelCollider->steerAngle));
 }
 
 } // namespace ruvo

@@ -7,7 +7,7 @@
 namespace ruvo {
 namespace {
 
-constexpr float kOrbitHold = 1.5f;    // seconds that a turned view stays turned
+constexpr float kOrbitHold = 1.5f;      // seconds that a turned view stays turned
 constexpr float kBoostPullBack = 0.65f; // metres
 constexpr float kMostRoll = 10;
 constexpr float kJoltEase = 5;
@@ -70,7 +70,8 @@ void Kovra_Camera::EaseJolt() {
     const float ease = kJoltEase * Time::Delta();
     collisionPos_ = Lerp(collisionPos_, {}, ease);
     collisionRot_ = Lerp(collisionRot_, {}, ease);
-    pivot->SetLocalPose(Lerp(pivot->LocalPosition(), collisionPos_, ease), Lerp(pivot->LocalRotation(), collisionRot_, ease));
+    pivot->SetLocalPose(Lerp(pivot->LocalPosition(), collisionPos_, ease),
+                        Lerp(pivot->LocalRotation(), collisionRot_, ease));
 }
 
 void Kovra_Camera::Input_RotCamera(float x) {

@@ -65,8 +65,8 @@ void Car::KillOrStartEngine() {
 Routine Car::StartEngine() {
     engineRunning = false;
     engineStarting = true;
-    Kovra_CreateAudioSource::NewAudioSource(Owner(), "Engine Start AudioSource", {5, 10}, SoundVolume(), engineStartClip,
-                                            Kovra_CreateAudioSource::Use::PlayOnceAndGo);
+    Kovra_CreateAudioSource::NewAudioSource(Owner(), "Engine Start AudioSource", {5, 10}, SoundVolume(),
+                                            engineStartClip, Kovra_CreateAudioSource::Use::PlayOnceAndGo);
     co_await Seconds(1);
     engineRunning = true;
     fuelInput = 1;
@@ -81,7 +81,8 @@ void Car::Engine() {
     if (isCop && !(controller_ai && controller_ai->isCopOnChase)) speed = Min(speed, cops_maxspeed);
     if (onSpeedForce && carCamera && IsPlayersCar()) carCamera->OnNOS(true);
 
-    steerAngle = direction < 0 ? orgSteerAngle : Lerp(orgSteerAngle, highspeedsteerAngle, speed / highspeedsteerAngleAtspeed);
+    steerAngle =
+        direction < 0 ? orgSteerAngle : Lerp(orgSteerAngle, highspeedsteerAngle, speed / highspeedsteerAngleAtspeed);
     BurnOut();
     if (SteeringWheel) {
         SteeringWheel->SetRotation(Owner().Rotation() *
@@ -143,8 +144,9 @@ void Car::ApplyMotorTorque(Kovra_WheelCollider& driven, float torque) {
         if (TCSAct || slip < 0) torque -= Min(std::abs(slip) * torque * TCSStrength, engineTorque);
     }
     const auto way = static_cast<float>(direction);
-    const float curve =
-        InRange(engineTorqueCurve, currentGear) ? engineTorqueCurve[currentGear].Evaluate(driven.wheelRPMToSpeed * way) : 0;
+    const float curve = InRange(engineTorqueCurve, currentGear)
+                            ? engineTorqueCurve[currentGear].Evaluate(driven.wheelRPMToSpeed * way)
+                            : 0;
     driven.wheelCollider->motorTorque = _gasInput() * _boostInput() * torque * (1 - clutchInput) * curve * way;
 }
 
@@ -158,8 +160,8 @@ void Car::GearBox() {
         }
     }
     if (Kovra_Settings::Instance().useAutomaticGear && !changingGear && InRange(gearSpeed, currentGear)) {
-        const bool mayShiftUp = currentGear < totalGears - 1 && FrontLeftWheelCollider->rpm > 0 &&
-                                !(semiAutomaticGear && direction == -1);
+        const bool mayShiftUp =
+            currentGear < totalGears - 1 && FrontLeftWheelCollider->rpm > 0 && !(semiAutomaticGear && direction == -1);
         if (mayShiftUp && speed >= 0.7f * gearSpeed[currentGear]) {
             StartRoutine(ChangingGear(currentGear + 1));
         } else if (currentGear > 0 && speed < 0.5f * gearSpeed[currentGear - 1] && direction != -1) {

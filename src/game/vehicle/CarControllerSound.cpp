@@ -103,7 +103,8 @@ void Car::Sounds() {
     windSound->volume = SoundVolume() * settings.maxWindSoundVolume * Clamp01(speed / 300);
     windSound->pitch = Service<SoundDraws>().Float(0.9f, 1);
 
-    const float braking = FrontLeftWheelCollider->wheelCollider->brakeTorque + FrontRightWheelCollider->wheelCollider->brakeTorque;
+    const float braking =
+        FrontLeftWheelCollider->wheelCollider->brakeTorque + FrontRightWheelCollider->wheelCollider->brakeTorque;
     const float squeal = Clamp01(braking / (2 * brakeTorque)) * Clamp01(FrontLeftWheelCollider->rpm / 50);
     brakeSound->volume = direction == 1 ? SoundVolume() * settings.maxBrakeSoundVolume * squeal : 0;
 }

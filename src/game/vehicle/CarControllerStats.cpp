@@ -67,7 +67,8 @@ void Car::AI_IniteStats(int model, int difficulty, bool freeRide) {
 
     const int stars = GameManager::GetAiStar();
     const bool league = GameManager::IsLeagueMode();
-    const float divisor = league ? GameManager::League_Dificculty_Percent() : GameManager::FreeRide_Dificculty_Percent(stars);
+    const float divisor =
+        league ? GameManager::League_Dificculty_Percent() : GameManager::FreeRide_Dificculty_Percent(stars);
     const int grade = league && GameManager::ins()->League_MyLeague < kFirstHardLeague ? 0 : dif;
     const auto scaled = [&](float stat) {
         const float plain = Rounded(stat / divisor);

@@ -22,9 +22,9 @@ struct CarData {
         Vec3 camera_color, camera_patern, camera_rimns, camera_brake, camera_spoiler;
         int custom_color = 0;
         std::vector<int> custom_ring, custom_brake, custom_spoiler;
-        RUVO_FIELDS(name, id, carClass, max_speed, max_engine, max_brake, max_shiftTime, max_nitro, price_coin, price_gem,
-                    camera_color, camera_patern, camera_rimns, camera_brake, camera_spoiler, custom_color, custom_ring,
-                    custom_brake, custom_spoiler)
+        RUVO_FIELDS(name, id, carClass, max_speed, max_engine, max_brake, max_shiftTime, max_nitro, price_coin,
+                    price_gem, camera_color, camera_patern, camera_rimns, camera_brake, camera_spoiler, custom_color,
+                    custom_ring, custom_brake, custom_spoiler)
 
         /// The untuned value of a stat whose best is `v`; `min` when smaller is better.
         static float BaseStats(float v, bool min) { return min ? v * kTuningGain : v / kTuningGain; }

@@ -42,7 +42,8 @@ void CreateWheelColliders(Kovra_CarControllerV3& car, float radius) {
     car.RearLeftWheelCollider = AddWheel(holder, *car.RearLeftWheelTransform, radius);
     car.RearRightWheelCollider = AddWheel(holder, *car.RearRightWheelTransform, radius);
     car.ExtraRearWheelsCollider.clear();
-    for (Object* model : car.ExtraRearWheelsTransform) car.ExtraRearWheelsCollider.emplace_back(AddWheel(holder, *model, radius));
+    for (Object* model : car.ExtraRearWheelsTransform)
+        car.ExtraRearWheelsCollider.emplace_back(AddWheel(holder, *model, radius));
 }
 
 } // namespace ruvo

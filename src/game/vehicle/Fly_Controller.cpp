@@ -28,7 +28,8 @@ void Fly_Controller::OnFrame() {
 
 bool Fly_Controller::BelowCeiling() const {
     constexpr float kHeadStart = 1; // metres: the car's origin may lie a little under the road
-    return Physics::Raycast(Owner().Position() + kUp * kHeadStart, -kUp, upDistance + kHeadStart, mask, &Owner()).has_value();
+    return Physics::Raycast(Owner().Position() + kUp * kHeadStart, -kUp, upDistance + kHeadStart, mask, &Owner())
+        .has_value();
 }
 
 void Fly_Controller::OnPhysicsStep() {

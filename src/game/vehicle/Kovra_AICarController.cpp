@@ -131,7 +131,8 @@ void Driver::FixedRaycasts() {
         float sine, cosine; ///< of its angle from straight ahead
         int length;
         float weight;
-    } feelers[] = {{0.4226f, 0.9063f, wideRayLength, 0.5f}, {0.1219f, 0.9925f, tightRayLength, 1}, {1, 0, sideRayLength, 1}};
+    } feelers[] = {
+        {0.4226f, 0.9063f, wideRayLength, 0.5f}, {0.1219f, 0.9925f, tightRayLength, 1}, {1, 0, sideRayLength, 1}};
 
     raycasting = false;
     rayInput = 0;
@@ -142,7 +143,8 @@ void Driver::FixedRaycasts() {
         for (const auto& [sine, cosine, length, weight] : feelers) {
             for (const float side : {1.0f, -1.0f}) {
                 const auto reach = static_cast<float>(length);
-                const auto hit = Physics::Raycast(origin, right * (side * sine) + forward * cosine, reach, obstacleLayers, &Owner());
+                const auto hit =
+                    Physics::Raycast(origin, right * (side * sine) + forward * cosine, reach, obstacleLayers, &Owner());
                 if (!hit) continue;
                 raycasting = true;
                 rayInput -= kSteeringGain * side * weight * (1 - hit->distance / reach);

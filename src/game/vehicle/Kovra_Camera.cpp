@@ -15,7 +15,7 @@ namespace {
 
 constexpr const char* kViewKey = "gameplay_camera";
 constexpr int kChaseViews = 3, kHoodView = 3, kFixedView = 4, kViewCount = 5;
-constexpr float kChaseStep = 0.5f;                           // metres between the chase views
+constexpr float kChaseStep = 0.5f;                            // metres between the chase views
 constexpr std::array<float, 4> kFarClips{300, 450, 600, 700}; // metres, by graphics level
 
 } // namespace

@@ -37,7 +37,8 @@ void Car::OnCreate() {
     rigid->canSleep = false;
     if (isMenuScene) rigid->freeze = kFreezePositionX | kFreezePositionZ | kFreezeRotationY | kFreezeRotationZ;
 
-    for (Kovra_WheelCollider* found : Owner().AllInChildren<Kovra_WheelCollider>()) allWheelColliders.emplace_back(found);
+    for (Kovra_WheelCollider* found : Owner().AllInChildren<Kovra_WheelCollider>())
+        allWheelColliders.emplace_back(found);
     FrontLeftWheelCollider->wheelModel = FrontLeftWheelTransform;
     FrontRightWheelCollider->wheelModel = FrontRightWheelTransform;
     RearLeftWheelCollider->wheelModel = RearLeftWheelTransform;
@@ -144,7 +145,9 @@ Routine Car::StarShit() {
 }
 
 bool Car::IsLocal() const { return GameManager::LocalMode(); }
-bool Car::IsJoystick() const { return Kovra_Settings::Instance().controllerType == Kovra_Settings::ControllerType::Custom; }
+bool Car::IsJoystick() const {
+    return Kovra_Settings::Instance().controllerType == Kovra_Settings::ControllerType::Custom;
+}
 bool Car::IsIdle() const { return isMenuScene || (GameManager::LocalMode() && !OnNetworkInitialize); }
 Vec3 Car::LocalVelocity() const { return Owner().InverseTransformDirection(rigid->Velocity()); }
 
@@ -172,7 +175,8 @@ void Car::OnFrame() {
     Sounds();
     ResetCar();
     if (useDamage) Damage();
-    highspeedsteerAngle = Clamp(MoveTowards(highspeedsteerAngle, currentHightSpeedAngleGoal, Time::Delta()), 10.0f, 50.0f);
+    highspeedsteerAngle =
+        Clamp(MoveTowards(highspeedsteerAngle, currentHightSpeedAngleGoal, Time::Delta()), 10.0f, 50.0f);
 }
 
 void Car::OnPhysicsStep() {

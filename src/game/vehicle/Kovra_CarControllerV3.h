@@ -57,7 +57,7 @@ public:
     bool isLocalPlayer = true;
     /// In local-network play the car does nothing until the spawner has dressed it and set this.
     bool OnNetworkInitialize = false;
-    CNM_MSG msg; ///< what it is dressed from
+    CNM_MSG msg;             ///< what it is dressed from
     float cops_maxspeed = 0; ///< caps a patrolling police car's speed reading; 0 holds the car
     Ref<TrafficLight> traficcLight;
 

@@ -6,7 +6,7 @@
 namespace ruvo {
 
 void Kovra_Chassis::OnPhysicsStep() {
-    constexpr float kFullLean = 20;                   // metres a second squared
+    constexpr float kFullLean = 20;              // metres a second squared
     constexpr float kPitch = 0.2f, kRoll = 0.4f; // degrees then, for each unit of the car's setting
     const Vec3 velocity = car_->rigid->Velocity();
     const Vec3 change = velocity - std::exchange(lastVelocity_, velocity);

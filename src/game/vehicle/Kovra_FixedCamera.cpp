@@ -29,7 +29,8 @@ void Kovra_FixedCamera::OnFrame() {
     timer_ += Time::Delta();
     if (timer_ >= updateInSeconds) {
         timer_ = 0;
-        if (distance >= maxDistance || Physics::Linecast(Middle(car), Owner().Position(), kAllLayers, &car)) ChangePosition(car);
+        if (distance >= maxDistance || Physics::Linecast(Middle(car), Owner().Position(), kAllLayers, &car))
+            ChangePosition(car);
     }
     distance = Distance(Owner().Position(), Middle(car));
     rig->targetFieldOfView = Lerp(maximumFOV, minimumFOV, distance / maxDistance);

@@ -81,8 +81,8 @@ void Kovra_MobileButtons::OnFrame() {
     handbrakeInput = GP::CountingDown() ? Car::kHold : InputOf(handbrakeButton);
     ReadNitro();
     if (!carController->canControl) return;
-    carController->SynceInputs(gasInput, brakeInput, leftInput, rightInput, steeringWheelInput, gyroInput, handbrakeInput,
-                               NOSInput);
+    carController->SynceInputs(gasInput, brakeInput, leftInput, rightInput, steeringWheelInput, gyroInput,
+                               handbrakeInput, NOSInput);
 }
 
 void Kovra_MobileButtons::ReadNitro() {

@@ -25,7 +25,8 @@ void Kovra_UISteeringWheelController::Touch(Vec2 fromCenter) {
     const float angle = std::atan2(fromCenter.x, fromCenter.y) * kRadToDeg;
     const float turned = DeltaAngle(std::exchange(fingerAngle_, angle), angle);
     if (std::exchange(steeringWheelPressed, true) && Length(fromCenter) > steeringWheelCenterDeadZoneRadius) {
-        steeringWheelAngle = Clamp(steeringWheelAngle + turned, -steeringWheelMaximumsteerAngle, steeringWheelMaximumsteerAngle);
+        steeringWheelAngle =
+            Clamp(steeringWheelAngle + turned, -steeringWheelMaximumsteerAngle, steeringWheelMaximumsteerAngle);
     }
 }
 
@@ -34,7 +35,8 @@ void Kovra_UISteeringWheelController::OnFrame() {
     if (!steeringWheelPressed) {
         const float goal = settings.horizontalInput.Read() * steeringWheelMaximumsteerAngle;
         const bool returning = goal == 0 || goal * steeringWheelAngle < 0;
-        const float speed = returning ? steeringWheelResetPosSpeed * 100 : settings.UIButtonSensitivity * std::abs(goal);
+        const float speed =
+            returning ? steeringWheelResetPosSpeed * 100 : settings.UIButtonSensitivity * std::abs(goal);
         steeringWheelAngle = MoveTowards(steeringWheelAngle, goal, speed * Time::Delta());
     }
     input = static_cast<float>(RoundToInt(steeringWheelAngle / steeringWheelMaximumsteerAngle * 100)) / 100;

@@ -62,14 +62,17 @@ void Kovra_WheelCollider::OnCreate() {
         skidmarks_ = SkidMarks::All().empty() ? &Object::Make("Skidmarks").Add<SkidMarks>() : SkidMarks::All().front();
     }
     using namespace Kovra_CreateAudioSource;
-    audioSource_ = NewAudioSource(carController->Owner(), "Skid Sound AudioSource", {5, 50}, 0, nullptr, Use::LoopOnCue);
+    audioSource_ =
+        NewAudioSource(carController->Owner(), "Skid Sound AudioSource", {5, 50}, 0, nullptr, Use::LoopOnCue);
     audioSource_->Owner().SetPosition(Owner().Position());
 }
 
 void Kovra_WheelCollider::ApplyHandlingPreset() {
     using Preset = Kovra_Settings::BehaviorType;
     switch (Kovra_Settings::Instance().behaviorType) {
-    case Preset::SemiArcade: IsAi() ? AI_FrictionPresets() : FrictionPresets(carController->GetCurrentWheelsLevel()); break;
+    case Preset::SemiArcade:
+        IsAi() ? AI_FrictionPresets() : FrictionPresets(carController->GetCurrentWheelsLevel());
+        break;
     case Preset::Drift: Fit(*wheelCollider, kDrift); break;
     case Preset::Simulator: Fit(*wheelCollider, kSimulator); break;
     case Preset::Racing: Fit(*wheelCollider, kRacing); break;
@@ -110,7 +113,8 @@ void Kovra_WheelCollider::OnPhysicsStep() {
     if (IsAi()) return;
 
     const Kovra_Settings& settings = Kovra_Settings::Instance();
-    const GroundMaterial& ground = hit.collider ? settings.Ground(hit.collider->material.name) : settings.groundMaterials[0];
+    const GroundMaterial& ground =
+        hit.collider ? settings.Ground(hit.collider->material.name) : settings.groundMaterials[0];
     camber = IsFront() ? carController->frontCamber : carController->rearCamber;
     totalSlip = std::abs(hit.sidewaysSlip) + std::abs(hit.forwardSlip) / 2;
     LaySkidMarks(ground);

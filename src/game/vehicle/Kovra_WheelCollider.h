@@ -15,7 +15,7 @@ class Kovra_WheelCollider final : public Component {
 public:
     Ref<Kovra_CarControllerV3> carController;
     Ref<WheelCollider> wheelCollider; ///< on the same object, added before this
-    Ref<Object> wheelModel; ///< a child of the car, in whose axes this wheel also stands
+    Ref<Object> wheelModel;           ///< a child of the car, in whose axes this wheel also stands
 
     bool isGrounded = false;
     float steerAngle = 0;

@@ -28,7 +28,8 @@ CarLightsEmmision& AddLampPair(Object& holder, Kovra_CarControllerV3& car, Light
     pair.lightType = type;
     pair.car = car;
     const auto addFlare = [&](Vec3 position) -> LensFlare& {
-        auto& flare = Mount(pair.Owner(), "Flare", position, type == LightsType::front ? kAhead : kBehind).Add<LensFlare>();
+        auto& flare =
+            Mount(pair.Owner(), "Flare", position, type == LightsType::front ? kAhead : kBehind).Add<LensFlare>();
         flare.color = color;
         flare.size = size;
         flare.directional = true;
@@ -60,7 +61,8 @@ void AddLights(Kovra_CarControllerV3& car, const CarLook& look) {
     look.policeFlare->Add<PoliceLight>().flare = strobe;
 }
 
-ParticleSystem& AddEmitter(Object& parent, const char* name, Vec3 position, Vec3 facing, const ParticleSettings& settings) {
+ParticleSystem& AddEmitter(Object& parent, const char* name, Vec3 position, Vec3 facing,
+                           const ParticleSettings& settings) {
     return Mount(parent, name, position, facing).Add<ParticleSystem>(settings);
 }
 
@@ -86,7 +88,8 @@ void AddParticles(Kovra_CarControllerV3& car, const CarLook& look) {
     auto& jets = holder.Add<FlyEffect>();
     jets.kit = look.flyKit;
     for (const Object* wheel : look.wheels) {
-        jets.particle.emplace_back(AddEmitter(holder, "Jet", wheel->LocalPosition() - kUp * 0.2f, kDown, art::Thruster()));
+        jets.particle.emplace_back(
+            AddEmitter(holder, "Jet", wheel->LocalPosition() - kUp * 0.2f, kDown, art::Thruster()));
     }
     look.details->flyEffect = jets;
 }

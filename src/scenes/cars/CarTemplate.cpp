@@ -3,6 +3,7 @@
 #include "art/sound/Sounds.h"
 #include "engine/core/Format.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/Layers.h"
 #include "game/playerdata/DH.h"
 #include "game/vehicle/CaliperRotation.h"

@@ -90,9 +90,17 @@ Kovra_DashboardInputs& BuildDashboard(Object& parent, const Place& place) {
         return Icon(dial, icon, Center(at.x, at.y, 28, 28), kUnlit);
     };
 
-    feed.show = DashboardView{feed, revs, nitro, turbo, RectOf(needle), speed, gear, lamp("car-brake-abs", {-48, 80}),
-                                     lamp("car-traction-control", {48, 80}), lamp("car-brake-parking", {-20, -82}),
-                                     lamp("car-light-dimmed", {20, -82})};
+    feed.show = DashboardView{feed,
+                              revs,
+                              nitro,
+                              turbo,
+                              RectOf(needle),
+                              speed,
+                              gear,
+                              lamp("car-brake-abs", {-48, 80}),
+                              lamp("car-traction-control", {48, 80}),
+                              lamp("car-brake-parking", {-20, -82}),
+                              lamp("car-light-dimmed", {20, -82})};
     return feed;
 }
 

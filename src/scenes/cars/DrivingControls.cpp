@@ -29,7 +29,8 @@ public:
 
     void OnFrame() override {
         const Input& input = Input::Get();
-        button_.HoldByKey(!input.typing && std::any_of(keys_.begin(), keys_.end(), [&](Key key) { return input.Held(key); }));
+        button_.HoldByKey(!input.typing &&
+                          std::any_of(keys_.begin(), keys_.end(), [&](Key key) { return input.Held(key); }));
     }
 
 private:
@@ -65,7 +66,8 @@ Kovra_UIController& Pedal(Object& parent, std::string name, const Place& place, 
     auto& pedal = object.Add<Kovra_UIController>();
     object.Add<HeldByKeys>(button, spec.keys);
     ui::Text& icon = Icon(object, spec.icon, Center(0, spec.keyName ? -10 : 0, spec.iconSize, spec.iconSize));
-    if (spec.keyName) Label(object, spec.keyName, Center(0, spec.iconSize / 2 + 4, 90, 22), kCaption.Sized(17).Colored(kText));
+    if (spec.keyName)
+        Label(object, spec.keyName, Center(0, spec.iconSize / 2 + 4, 90, 22), kCaption.Sized(17).Colored(kText));
 
     const auto show = [&pedal, &face, &icon, radius = spec.radius, lit = spec.lit](bool pressed) {
         pedal.SetPressed(pressed);
@@ -167,7 +169,8 @@ FlyJoystick& AddFlyStick(Object& panel) {
     Icon(pad, "chevron-down", Bottom(0, 14, 56, 56));
     Icon(pad, "chevron-left", Left(14, 0, 56, 56));
     Icon(pad, "chevron-right", Right(14, 0, 56, 56));
-    Object& knob = Shape(pad, Center(0, 0, kKnob, kKnob), {.color = kAccent, .radius = ui::kRound, .shadow = 14}).Owner();
+    Object& knob =
+        Shape(pad, Center(0, 0, kKnob, kKnob), {.color = kAccent, .radius = ui::kRound, .shadow = 14}).Owner();
     Icon(knob, "airplane", Center(0, 0, 68, 68), kInk);
     pad.Add<Follower>([&stick, &rect = RectOf(knob)] { rect.offset = stick.Offset() * Vec2{kTravel, -kTravel}; });
     return stick;
