@@ -15,7 +15,7 @@ class LightsHandler;
 class MeshRenderer;
 
 /// Puts a look on a car. It keeps no look of its own: callers pass indexes into its part lists and into the palettes,
-/// and an index out of range does nothing.
+/// where a part that does not exist is not shown and such a colour is white.
 ///
 /// The plain setters write the materials that all of the player's cars share, the `Ai_` ones those handed over by
 /// `SetMaterials`, and the `NET_` ones, for other players' cars, each renderer's own copy. Showing a rim, caliper or

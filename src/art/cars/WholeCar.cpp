@@ -1,0 +1,48 @@
+#include "art/cars/WholeCar.h"
+
+#include "art/cars/Accessories.h"
+#include "art/cars/Coachwork.h"
+#include "art/cars/Cockpit.h"
+#include "art/cars/Wheels.h"
+
+namespace ruvo::art::cars {
+
+Shape TyreOf(const CarDesign& design, Detail detail) {
+    return Tyre(design.wheelRadius, design.tyreWidth, RimRadius(design), design.Has(Extra::knobblyTyres), detail);
+}
+
+Shape Lacquered(Shape shape, Color color, float metal) {
+    for (Shape::Vertex& vertex : shape.vertices) vertex.coating = {vertex.coating.color * color, 0.9f, metal};
+    return shape;
+}
+
+WholeCar AssembleCar(const Hull& hull, Detail detail, Color paint, int rim, bool furnished) {
+    constexpr Coating kWindow{Color::Hex(0x141C26, 0.72f), 1};
+    const CarDesign& design = hull.design;
+    CarBody body = BuildBody(hull, detail);
+    WholeCar car{Lacquered(std::move(body.paint), paint).Add(body.trim), body.glass.Coat(kWindow)};
+    if (furnished) {
+        const CarLayout layout(hull);
+        car.solid.Add(body.inside).Add(Seats(hull, 0, detail)).Add(Dashboard(hull, 0));
+        car.solid.Add(SteeringWheel(2).Turn(kSteeringWheelTilt).Move(layout.steeringWheel));
+    }
+    if (design.spoiler >= 0 && detail != Detail::Far) {
+        Spoiler spoiler = SpoilerFor(hull, design.spoiler);
+        car.solid.Add(Lacquered(spoiler.painted, paint)).Add(spoiler.black.Coat(kGlossBlack));
+    }
+
+    Shape face = Lacquered(Rim(rim, detail), kChrome.color, 0.6f);
+    if (detail == Detail::Near) face.Add(BrakeDisc()).Add(Lacquered(Caliper(2), kLampRed.color).Turn(-70));
+    const Shape wheel = TyreOf(design, detail).Add(face.Scale(kOne * RimRadius(design)).Move(kRight * RimOffset(design)));
+    // From afar the arches are only painted on, so the wheels must stand proud of them.
+    const Vec3 proud = kRight * (detail == Detail::Far ? 0.03f : 0);
+    for (const End end : {End::Front, End::Rear}) car.solid.AddPair(Shape(wheel).Move(hull.Hub(end) + proud));
+    return car;
+}
+
+Shape Silhouette(const Hull& hull) {
+    const WholeCar car = AssembleCar(hull, Detail::Far, kWhite, 0, false);
+    return Shape(car.solid).Add(car.glass).Scale({0.93f, 0.98f, 0.985f});
+}
+
+} // namespace ruvo::art::cars

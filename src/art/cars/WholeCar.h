@@ -1,0 +1,25 @@
+#pragma once
+
+#include "art/cars/Hull.h"
+
+namespace ruvo::art::cars {
+
+/// A car with its wheels on and its colours in the vertices, for pictures and for traffic.
+struct WholeCar {
+    Shape solid, glass;
+};
+
+/// `furnished` adds what is seen through the windows.
+WholeCar AssembleCar(const Hull& hull, Detail detail, Color paint, int rim, bool furnished);
+/// A coarse car that lies just inside the real one, to cast its shadow.
+Shape Silhouette(const Hull& hull);
+
+/// How large a model's rims are, and how far their face lies from the middle of the wheel.
+inline float RimRadius(const CarDesign& design) { return design.wheelRadius * design.rimShare; }
+inline float RimOffset(const CarDesign& design) { return design.tyreWidth / 2 - 0.004f; }
+Shape TyreOf(const CarDesign& design, Detail detail);
+
+/// A lacquer of that colour, and the metal of a rim, in place of the materials that a real car has.
+Shape Lacquered(Shape shape, Color color, float metal = 0.2f);
+
+} // namespace ruvo::art::cars
