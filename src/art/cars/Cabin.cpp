@@ -113,11 +113,13 @@ void AddOpenFrame(Coachwork& car, const CabinSkin& cabin) {
     const float x = -car.layout.head.x;
     const Vec3 deck{x, hull.Lid(car.layout.bulkhead, 0.5f).y, hull.Lid(car.layout.bulkhead, 0.5f).z - 0.05f};
     Path hoop;
-    for (const Vec2 at : {Vec2{-0.17f, -0.05f}, {-0.14f, 0.16f}, {-0.07f, 0.22f}, {0.07f, 0.22f}, {0.14f, 0.16f}, {0.17f, -0.05f}}) {
+    for (const Vec2 at :
+         {Vec2{-0.17f, -0.05f}, {-0.14f, 0.16f}, {-0.07f, 0.22f}, {0.07f, 0.22f}, {0.14f, 0.16f}, {0.17f, -0.05f}}) {
         hoop.push_back(deck + Vec3{at.x, at.y, 0});
     }
     car.trim.Add(Tube(hoop, 0.022f, kAlloy, car.Near() ? 6 : 3));
-    Shape fairing = Blob({0.4f, 0.26f, 0.85f}, 2.2f, kPaint, car.Near() ? 12 : 6).Turn(-7).Move(deck + Vec3{0, -0.02f, -0.42f});
+    Shape fairing =
+        Blob({0.4f, 0.26f, 0.85f}, 2.2f, kPaint, car.Near() ? 12 : 6).Turn(-7).Move(deck + Vec3{0, -0.02f, -0.42f});
     for (Shape::Vertex& vertex : fairing.vertices) vertex.uv = TopUv(hull, vertex.position);
     car.paint.Add(fairing);
 }
@@ -129,7 +131,8 @@ void AddWipers(Coachwork& car) {
         return point * Vec3{Sign1(across), 1, 1};
     };
     for (const float pivot : {-0.7f, -0.05f}) {
-        car.single.Add(Tube({onScreen(0, pivot), onScreen(0.025f, pivot + 0.3f), onScreen(0.035f, pivot + 0.68f)}, 0.007f, kPlastic, 3));
+        car.single.Add(Tube({onScreen(0, pivot), onScreen(0.025f, pivot + 0.3f), onScreen(0.035f, pivot + 0.68f)},
+                            0.007f, kPlastic, 3));
     }
 }
 
@@ -145,7 +148,8 @@ void AddCabin(Coachwork& car) {
     CutSideWindows(car, side, solid);
     side.Add(cabin.Of(Panel::Pillar)).Compact();
 
-    if (car.Near()) car.inside.Add(Shape{}.Add(side).Add(roof).Add(solid).Inflate(-0.008f).TurnInsideOut().Coat(kLining));
+    if (car.Near())
+        car.inside.Add(Shape{}.Add(side).Add(roof).Add(solid).Inflate(-0.008f).TurnInsideOut().Coat(kLining));
     car.trim.Add(solid);
     if (car.design.Has(Extra::blackRoof)) {
         car.trim.Add(side.Add(roof).Coat(kGlossBlack));

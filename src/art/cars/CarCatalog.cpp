@@ -35,7 +35,12 @@ Image PictureCar(int id) {
     const Hull hull(CarDesigns()[id]);
     const CarDesign& design = hull.design;
     WholeCar car = AssembleCar(hull, Detail::Near, design.color, design.rims, true);
-    const Photo photo{std::move(car.solid), std::move(car.glass), 42, 9, {design.width, design.length}, {0, 0, (hull.nose + hull.tail) / 2}};
+    const Photo photo{std::move(car.solid),
+                      std::move(car.glass),
+                      42,
+                      9,
+                      {design.width, design.length},
+                      {0, 0, (hull.nose + hull.tail) / 2}};
     return photo.Take(512, 256);
 }
 
@@ -46,7 +51,12 @@ Image PicturePart(Shape part, float yaw, float pitch) {
 Image PictureLivery(const Image& mask, float yaw, float pitch) {
     const Hull hull(CarDesigns()[kShowModel]);
     WholeCar car = AssembleCar(hull, Detail::Near, Color::Hex(0xE8EAEE), 0, false);
-    const Photo photo{.solid = std::move(car.solid), .glass = std::move(car.glass), .yaw = yaw, .pitch = pitch, .livery = &mask, .liveryColor = Color::Hex(0xE01B24)};
+    const Photo photo{.solid = std::move(car.solid),
+                      .glass = std::move(car.glass),
+                      .yaw = yaw,
+                      .pitch = pitch,
+                      .livery = &mask,
+                      .liveryColor = Color::Hex(0xE01B24)};
     return photo.Take(kPartPictureSize, kPartPictureSize);
 }
 
@@ -61,7 +71,8 @@ Image PictureRim(int id) {
 
 Image PictureCaliper(int id) {
     constexpr std::uint32_t kColors[] = {0xB9BEC7, 0x2F7BFF, 0x2CB84B, 0xFFD21F, 0xFF6A13, 0xE01B24};
-    return PicturePart(BrakeDisc().Tint({1.5f, 1.5f, 1.5f}).Add(Lacquered(Caliper(id), Color::Hex(kColors[id])).Turn(-45)), 72, 10);
+    return PicturePart(
+        BrakeDisc().Tint({1.5f, 1.5f, 1.5f}).Add(Lacquered(Caliper(id), Color::Hex(kColors[id])).Turn(-45)), 72, 10);
 }
 
 Image PictureSpoiler(int id) {
@@ -91,7 +102,8 @@ Image PaintOcclusion(int id) {
 TexturePtr CarPicture(int id) { return Cached(PictureCar, id, kCarModelCount); }
 
 TexturePtr CarPartPicture(CarPart part, int id) {
-    constexpr Painter kPainters[] = {PicturePattern, PictureDecal, PictureRim, PictureCaliper, PictureSpoiler, PictureInterior, PictureSteeringWheel};
+    constexpr Painter kPainters[] = {PicturePattern, PictureDecal,    PictureRim,          PictureCaliper,
+                                     PictureSpoiler, PictureInterior, PictureSteeringWheel};
     return Cached(kPainters[static_cast<int>(part)], id, CarPartCount(part));
 }
 

@@ -61,9 +61,9 @@ enum class Extra {
     sidePipes,
     knobblyTyres,
 };
-RUVO_ENUM_NAMES(Extra, openTop, bed, blackRoof, paleRoof, glassRoof, brightwork, cladding, skirts, moulding,
-                roofRails, roofRack, lightBar, bullBar, rallyLamps, spareWheel, snorkel, rollBar, scoop, blower,
-                bonnetVents, blackBonnet, wingVents, sideIntakes, louvres, roofScoop, fin, sidePipes, knobblyTyres)
+RUVO_ENUM_NAMES(Extra, openTop, bed, blackRoof, paleRoof, glassRoof, brightwork, cladding, skirts, moulding, roofRails,
+                roofRack, lightBar, bullBar, rallyLamps, spareWheel, snorkel, rollBar, scoop, blower, bonnetVents,
+                blackBonnet, wingVents, sideIntakes, louvres, roofScoop, fin, sidePipes, knobblyTyres)
 
 /// Everything that makes one model look as it does. Lengths are metres; a "share" is a share of the car's length,
 /// measured back from its nose.
@@ -81,22 +81,22 @@ struct CarDesign {
     float noseHeight = 0.72f, cowlHeight = 0.93f, deckHeight = 1, tailHeight = 0.98f;
     /// Shares at which the roof line leaves the body, levels off, falls again and meets the body.
     float cowl = 0.32f, roofFront = 0.48f, roofRear = 0.72f, cabinEnd = 0.86f;
-    float glassEnd = 0.8f;        ///< the share at which the side windows end
-    float glassLean = 0.2f;       ///< how far their last edge leans forward, per metre of height
-    std::vector<float> pillars;   ///< shares of the posts between the side windows
-    int doors = 2;                ///< on each side
-    float roofDrop = 0.05f;       ///< from the roof's highest point to its rear
-    float roofRounding = 0.3f;    ///< how far before its corners the roof line bends
-    float tumblehome = 0.36f;     ///< how far the windows lean in, per metre of height
-    float shoulder = 0.1f;        ///< how far the cabin stands in from the flank
-    float crease = 0.5f;          ///< 0 for a round shoulder, 1 for a chamfer
-    float scallop = 0.02f;        ///< how hollow the doors are
-    float flare = 0.025f;         ///< how far the wings swell round the wheels
-    float haunch = 0;             ///< how far the shoulder rises over the wheels
-    float bulge = 0.015f;         ///< of the bonnet's middle
-    float squareness = 3.2f;      ///< of the corners seen from above; 2 is an ellipse
-    float noseSweep = 0.1f;       ///< how far the front corners lie behind the tip
-    float noseRake = 0.08f;       ///< how far the face leans back
+    float glassEnd = 0.8f;      ///< the share at which the side windows end
+    float glassLean = 0.2f;     ///< how far their last edge leans forward, per metre of height
+    std::vector<float> pillars; ///< shares of the posts between the side windows
+    int doors = 2;              ///< on each side
+    float roofDrop = 0.05f;     ///< from the roof's highest point to its rear
+    float roofRounding = 0.3f;  ///< how far before its corners the roof line bends
+    float tumblehome = 0.36f;   ///< how far the windows lean in, per metre of height
+    float shoulder = 0.1f;      ///< how far the cabin stands in from the flank
+    float crease = 0.5f;        ///< 0 for a round shoulder, 1 for a chamfer
+    float scallop = 0.02f;      ///< how hollow the doors are
+    float flare = 0.025f;       ///< how far the wings swell round the wheels
+    float haunch = 0;           ///< how far the shoulder rises over the wheels
+    float bulge = 0.015f;       ///< of the bonnet's middle
+    float squareness = 3.2f;    ///< of the corners seen from above; 2 is an ellipse
+    float noseSweep = 0.1f;     ///< how far the front corners lie behind the tip
+    float noseRake = 0.08f;     ///< how far the face leans back
 
     HeadLamps headLamps = HeadLamps::swept;
     Grille grille = Grille::slim;

@@ -45,7 +45,9 @@ void CarLayout::PlaceLamps(const Hull& hull) {
 }
 
 void CarLayout::PlaceExhausts(const Hull& hull) {
-    const auto tip = [&hull](float across, float level) { return hull.Face(End::Rear, across, level) - kForward * 0.06f; };
+    const auto tip = [&hull](float across, float level) {
+        return hull.Face(End::Rear, across, level) - kForward * 0.06f;
+    };
     const auto addPair = [this](Vec3 right) { exhausts.insert(exhausts.end(), {right, right * Vec3{-1, 1, 1}}); };
     switch (hull.design.exhaust) {
     case Exhaust::single: exhausts.push_back(tip(0.6f, 0.05f)); break;

@@ -51,7 +51,8 @@ CommonMeshes MakeCommonMeshes() {
         meshes.rims.push_back(AtEachDetail([id](Detail detail) { return Rim(id, detail); }, kRim));
     }
     for (const int id : kSimpleRims) {
-        meshes.simpleRims.push_back(AtEachDetail([id](Detail detail) { return Rim(id, detail); }, kRim, Detail::Middle));
+        meshes.simpleRims.push_back(
+            AtEachDetail([id](Detail detail) { return Rim(id, detail); }, kRim, Detail::Middle));
     }
     for (int id = 0; id < CarPartCount(CarPart::Caliper); ++id) {
         meshes.calipers.push_back(Plain([id] { return Caliper(id); }, kRim, kMiddleFrom));
@@ -70,7 +71,8 @@ CommonMeshes MakeCommonMeshes() {
 } // namespace
 
 ModelMeshes::ModelMeshes(const CarDesign& design) : hull(design), layout(hull) {
-    const Bounds body{{-hull.halfWidth - 0.2f, 0, hull.tail - 0.25f}, {hull.halfWidth + 0.2f, design.height + 0.25f, hull.nose + 0.15f}};
+    const Bounds body{{-hull.halfWidth - 0.2f, 0, hull.tail - 0.25f},
+                      {hull.halfWidth + 0.2f, design.height + 0.25f, hull.nose + 0.15f}};
     paint = AtEachDetail([this](Detail detail) { return BodyOf(hull, detail).paint; }, body);
     trim = AtEachDetail([this](Detail detail) { return BodyOf(hull, detail).trim; }, body);
     glass = AtEachDetail([this](Detail detail) { return BodyOf(hull, detail).glass; }, body);
@@ -83,7 +85,9 @@ ModelMeshes::ModelMeshes(const CarDesign& design) : hull(design), layout(hull) {
     simpleTyre = AtEachDetail(tyres, wheel, Detail::Middle);
 
     for (int id = 0; id < CarPartCount(CarPart::Interior); ++id) {
-        const Recipe seats = [this, id](Detail detail) { return Seats(hull, id, detail).Add(BodyOf(hull, detail).inside); };
+        const Recipe seats = [this, id](Detail detail) {
+            return Seats(hull, id, detail).Add(BodyOf(hull, detail).inside);
+        };
         interiors.push_back({AtEachDetail(seats, body, Detail::Near, kFarFrom),
                              Plain([this, id] { return Dashboard(hull, id); }, body, kCockpitReach),
                              Plain([this, id] { return RollCage(hull, id); }, body, kMiddleFrom)});

@@ -13,12 +13,12 @@ struct Coachwork {
     const CarLayout& layout;
     const Detail detail;
 
-    Shape skin = {};    ///< the painted body below the windows
-    Shape paint = {};   ///< whatever else is painted
-    Shape trim = {};    ///< all that has a colour of its own
-    Shape glass = {};   ///< the windows
-    Shape inside = {};  ///< floor, door cards and roof lining
-    Shape single = {};  ///< trim that has no mirror image
+    Shape skin = {};   ///< the painted body below the windows
+    Shape paint = {};  ///< whatever else is painted
+    Shape trim = {};   ///< all that has a colour of its own
+    Shape glass = {};  ///< the windows
+    Shape inside = {}; ///< floor, door cards and roof lining
+    Shape single = {}; ///< trim that has no mirror image
 
     bool Near() const { return detail == Detail::Near; }
     bool Far() const { return detail == Detail::Far; }

@@ -46,16 +46,21 @@ Shape SeatOf(const InteriorDesign& design, float drop, Detail detail) {
     const Coating cloth = Cloth(design.upholstery), inlay = Cloth(design.inlay);
     const bool bucket = design.seat == Seat::Bucket;
     Shape back = SoftBlock({0.44f, drop - 0.14f, 0.11f}, 0.05f, cloth).Move({0, -(drop + 0.14f) / 2, 0});
-    back.Add(SoftBlock({bucket ? 0.3f : 0.23f, bucket ? 0.3f : 0.16f, 0.09f}, 0.04f, cloth).Move({0, bucket ? -0.06f : -0.035f, 0}));
+    back.Add(SoftBlock({bucket ? 0.3f : 0.23f, bucket ? 0.3f : 0.16f, 0.09f}, 0.04f, cloth)
+                 .Move({0, bucket ? -0.06f : -0.035f, 0}));
     if (detail != Detail::Near) return back.Turn(-12).Move(-kForward * 0.2f);
 
     back.Add(Block({0.22f, drop - 0.3f, 0.02f}, inlay).Move({0, -drop / 2 - 0.08f, 0.05f}));
-    Shape seat = SoftBlock({0.45f, 0.12f, 0.5f}, 0.05f, cloth).Add(Block({0.22f, 0.02f, 0.4f}, inlay).Move(kUp * 0.055f));
+    Shape seat =
+        SoftBlock({0.45f, 0.12f, 0.5f}, 0.05f, cloth).Add(Block({0.22f, 0.02f, 0.4f}, inlay).Move(kUp * 0.055f));
     if (design.seat != Seat::Plain) {
-        back.AddPair(SoftBlock({0.08f, drop * 0.55f, bucket ? 0.22f : 0.16f}, 0.035f, cloth).Turn(0, 18).Move({0.2f, -drop * 0.62f, 0.06f}));
+        back.AddPair(SoftBlock({0.08f, drop * 0.55f, bucket ? 0.22f : 0.16f}, 0.035f, cloth)
+                         .Turn(0, 18)
+                         .Move({0.2f, -drop * 0.62f, 0.06f}));
         seat.AddPair(SoftBlock({0.08f, 0.12f, 0.44f}, 0.035f, cloth).Move({0.2f, 0.05f, 0}));
     }
-    if (bucket) back.AddPair(Block({0.05f, drop * 0.6f, 0.01f}, Cloth(design.accent)).Move({0.07f, -drop * 0.55f, 0.064f}));
+    if (bucket)
+        back.AddPair(Block({0.05f, drop * 0.6f, 0.01f}, Cloth(design.accent)).Move({0.07f, -drop * 0.55f, 0.064f}));
     return back.Turn(-12).Move(-kForward * 0.2f).Add(seat.Turn(-6).Move({0, -drop, 0.2f}));
 }
 
@@ -63,7 +68,8 @@ Shape Dial(float radius, float needle, const InteriorDesign& design) {
     Shape dial = Facing(Ellipse({}, {radius, radius}, 14), 0, Metal(design.accent));
     dial.Add(Facing(Ellipse({}, Vec2{radius, radius} * 0.9f, 14), -0.002f, kVoid));
     for (int mark = -4; mark <= 4; ++mark) {
-        dial.Add(Facing(Stroke({0, radius * 0.64f}, {0, radius * 0.84f}, radius * 0.09f), -0.004f, Lit(design.light)).Turn(0, 0, mark * 30.0f));
+        dial.Add(Facing(Stroke({0, radius * 0.64f}, {0, radius * 0.84f}, radius * 0.09f), -0.004f, Lit(design.light))
+                     .Turn(0, 0, mark * 30.0f));
     }
     return dial.Add(Facing(Stroke({}, {0, radius * 0.76f}, radius * 0.08f), -0.006f, kLampRed).Turn(0, 0, needle));
 }
@@ -81,7 +87,8 @@ Shape Fascia(const InteriorDesign& design, float halfWidth, float driverX) {
     dash.Add(SoftBlock({0.38f, 0.15f, 0.22f}, 0.035f, kPlastic).Move({driverX, 0.01f, 0.09f}));
     const float radius = Min(0.05f, 0.15f / design.dials);
     for (int i = 0; i < design.dials; ++i) {
-        dash.Add(Dial(radius, 70 - 45.0f * i, design).Move({driverX + (i - (design.dials - 1) / 2.0f) * radius * 2.15f, 0.012f, -0.023f}));
+        dash.Add(Dial(radius, 70 - 45.0f * i, design)
+                     .Move({driverX + (i - (design.dials - 1) / 2.0f) * radius * 2.15f, 0.012f, -0.023f}));
     }
     dash.Add(Capsule({driverX, -0.09f, 0.02f}, {driverX, -0.055f, -0.1f}, 0.04f, 0.03f, kPlastic));
 
@@ -89,16 +96,20 @@ Shape Fascia(const InteriorDesign& design, float halfWidth, float driverX) {
     const Vec2 half = radio ? Vec2{0.07f, 0.014f} : Vec2{design.screenWidth / 2, 0.048f};
     Shape screen = SoftBlock({half.x * 2 + 0.025f, half.y * 2 + 0.025f, 0.02f}, 0.006f, kGlossBlack);
     screen.Add(Facing(Rectangle(-half, half), -0.011f, Lit(design.light).Shaded(0.3f)));
-    screen.Add(Facing(Stroke(half * Vec2{-0.8f, -0.4f}, half * Vec2{0.1f, radio ? -0.4f : 0.1f}, 0.006f), -0.013f, Lit(design.light)));
-    screen.Add(Facing(Stroke(half * Vec2{0.1f, 0.1f}, half * Vec2{0.7f, radio ? 0.1f : 0.7f}, 0.006f), -0.013f, Lit(design.light)));
+    screen.Add(Facing(Stroke(half * Vec2{-0.8f, -0.4f}, half * Vec2{0.1f, radio ? -0.4f : 0.1f}, 0.006f), -0.013f,
+                      Lit(design.light)));
+    screen.Add(Facing(Stroke(half * Vec2{0.1f, 0.1f}, half * Vec2{0.7f, radio ? 0.1f : 0.7f}, 0.006f), -0.013f,
+                      Lit(design.light)));
     return dash.Add(screen.Move({0.03f, radio ? -0.165f : 0.02f, -0.02f}));
 }
 
 Shape Console(const InteriorDesign& design, const CarLayout& layout, float top) {
     const float length = layout.dashboard - layout.head.z + 0.3f, z = layout.dashboard - length / 2 + 0.15f;
-    Shape console = SoftBlock({0.2f, top - layout.floor, length}, 0.03f, Cloth(design.upholstery)).Move({0, (top + layout.floor) / 2, z});
+    Shape console = SoftBlock({0.2f, top - layout.floor, length}, 0.03f, Cloth(design.upholstery))
+                        .Move({0, (top + layout.floor) / 2, z});
     console.Add(Block({0.13f, 0.01f, 0.36f}, Metal(design.accent)).Move({0, top, layout.dashboard - 0.2f}));
-    return console.Add(Capsule({0, top, layout.dashboard - 0.24f}, {0, top + 0.11f, layout.dashboard - 0.26f}, 0.01f, 0.026f, kGraphite));
+    return console.Add(Capsule({0, top, layout.dashboard - 0.24f}, {0, top + 0.11f, layout.dashboard - 0.26f}, 0.01f,
+                               0.026f, kGraphite));
 }
 
 /// How far the cushion lies below the sitter's head.
@@ -120,7 +131,8 @@ Shape Seats(const Hull& hull, int id, Detail detail) {
     const Vec3 bench{0, layout.head.y - drop, layout.bulkhead + 0.06f};
     const Vec3 size{hull.Lid(layout.bulkhead, 0.85f).x * 2, drop - 0.2f, 0.13f};
     seats.Add(SoftBlock(size, 0.05f, Cloth(design.upholstery)).Move(bench + kUp * (drop / 2 - 0.08f)));
-    return seats.AddPair(SoftBlock({0.22f, 0.13f, 0.09f}, 0.04f, Cloth(design.inlay)).Move(bench + Vec3{0.34f, drop - 0.13f, 0}));
+    return seats.AddPair(
+        SoftBlock({0.22f, 0.13f, 0.09f}, 0.04f, Cloth(design.inlay)).Move(bench + Vec3{0.34f, drop - 0.13f, 0}));
 }
 
 Shape Dashboard(const Hull& hull, int id) {
@@ -140,7 +152,9 @@ Shape RollCage(const Hull& hull, int id) {
     const float station = layout.head.z - 0.3f;
     const Vec3 top = hull.Roof(station, 0.82f) - kUp * 0.06f;
     const Vec3 waist{hull.Wall(station, 1).x - 0.1f, hull.Wall(station, 1).y, top.z};
-    Shape half = Tube({{waist.x, layout.floor, top.z}, waist, top - kUp * 0.03f, top - kRight * 0.08f, {0, top.y, top.z}}, 0.02f, paint);
+    Shape half =
+        Tube({{waist.x, layout.floor, top.z}, waist, top - kUp * 0.03f, top - kRight * 0.08f, {0, top.y, top.z}}, 0.02f,
+             paint);
     return Shape{}.AddPair(half.Add(Tube({top - kUp * 0.03f, {-waist.x, waist.y - 0.2f, top.z}}, 0.016f, paint)));
 }
 
@@ -152,7 +166,7 @@ Shape SteeringWheel(int id) {
     struct Design {
         std::uint32_t grip, spokes, mark;
         float thickness;
-        float flatBottom, flatTop; ///< shares of the radius at which the rim is cut level
+        float flatBottom, flatTop;      ///< shares of the radius at which the rim is cut level
         std::vector<float> spokeAngles; ///< degrees from the top; each has a mirror image
     };
     static const Design kDesigns[] = {{0x303136, 0x3B3D44, 0xB4B8BF, 0.015f, 1, 1, {88, 140}},
@@ -173,7 +187,9 @@ Shape SteeringWheel(int id) {
     wheel.Add(Tube({onRim(-5), onRim(5)}, design.thickness + 0.002f, Metal(design.mark)));
     for (const float angle : design.spokeAngles) {
         const Vec3 hub = kForward * 0.02f, end = onRim(angle);
-        wheel.AddPair(Block({0.034f, 0.012f, Distance(hub, end)}, Metal(design.spokes)).Turn(Quat::Facing(end - hub, kForward)).Move((hub + end) / 2));
+        wheel.AddPair(Block({0.034f, 0.012f, Distance(hub, end)}, Metal(design.spokes))
+                          .Turn(Quat::Facing(end - hub, kForward))
+                          .Move((hub + end) / 2));
     }
     wheel.Add(Blob({id == 0 ? 0.15f : 0.095f, 0.095f, 0.05f}, 2.6f, kPlastic, 8).Move(kForward * 0.012f));
     wheel.Add(Facing(Ellipse({}, {0.02f, 0.02f}, 10), -0.014f, Metal(design.mark)));
@@ -201,7 +217,8 @@ Shape DriverUpperArm() { return Capsule({}, kForward * kArmBoneLength, 0.055f, 0
 
 Shape DriverForearm() {
     Shape arm = Capsule({}, kForward * (kArmBoneLength - 0.06f), 0.043f, 0.031f, kSuit);
-    return arm.Add(Blob({0.062f, 0.085f, 0.1f}, 2.8f, kPlastic.Shaded(1.4f), 8).Move(kForward * (kArmBoneLength - 0.008f)));
+    return arm.Add(
+        Blob({0.062f, 0.085f, 0.1f}, 2.8f, kPlastic.Shaded(1.4f), 8).Move(kForward * (kArmBoneLength - 0.008f)));
 }
 
 } // namespace ruvo::art::cars

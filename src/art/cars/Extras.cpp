@@ -8,7 +8,9 @@ namespace {
 int Sides(const Coachwork& car) { return car.Near() ? 6 : 3; }
 
 /// `along` is 0 at the nose and 1 at the windscreen.
-Vec3 OnBonnet(const Hull& hull, float along, float across) { return hull.Lid(Lerp(hull.nose, hull.cowl, along), across); }
+Vec3 OnBonnet(const Hull& hull, float along, float across) {
+    return hull.Lid(Lerp(hull.nose, hull.cowl, along), across);
+}
 /// `along` is 0 at the roof's front and 1 at its rear.
 Vec3 OnRoof(const Hull& hull, float along, float across) {
     return hull.Roof(hull.Station(Lerp(hull.design.roofFront, hull.design.roofRear, along)), across);
@@ -23,7 +25,8 @@ void DrawOnBonnet(Coachwork& car) {
         top.Patch({{-0.1f, corner.y}, at(0.14f, 0.45f), at(1, 0.6f), {-0.1f, hinge.y}}, kPlastic, Layer(1));
     }
     if (car.design.Has(Extra::bonnetVents)) {
-        top.Patch(car.Soft({at(0.4f, 0.2f), at(0.45f, 0.42f), at(0.72f, 0.52f), at(0.62f, 0.26f)}, 0.03f), kVoid, Layer(2));
+        top.Patch(car.Soft({at(0.4f, 0.2f), at(0.45f, 0.42f), at(0.72f, 0.52f), at(0.62f, 0.26f)}, 0.03f), kVoid,
+                  Layer(2));
     }
     if (!car.Near()) return;
     top.Patch(Stroke({-0.1f, at(0.1f, 0).y}, corner, 0.007f), kVoid, Layer(0));
@@ -36,7 +39,8 @@ void AddDuct(Coachwork& car, Vec3 mouth, Vec3 size, float tailHeight) {
     for (const float back : {0.0f, 0.4f, 1.0f}) {
         const Vec3 foot{0, Lerp(mouth.y, tailHeight, back) - 0.025f, mouth.z - size.z * back};
         const float tall = (size.y + 0.025f) * (1 - back * back * 0.9f), wide = size.x / 2;
-        sections.push_back({foot + Vec3{wide, 0, 0}, foot + Vec3{wide * 0.9f, tall * 0.8f, 0}, foot + Vec3{wide * 0.7f, tall, 0}, foot + kUp * tall});
+        sections.push_back({foot + Vec3{wide, 0, 0}, foot + Vec3{wide * 0.9f, tall * 0.8f, 0},
+                            foot + Vec3{wide * 0.7f, tall, 0}, foot + kUp * tall});
     }
     Shape duct = Loft(sections, kUp, kPaint).Cells();
     for (Shape::Vertex& vertex : duct.vertices) vertex.uv = TopUv(car.hull, vertex.position);
@@ -45,8 +49,12 @@ void AddDuct(Coachwork& car, Vec3 mouth, Vec3 size, float tailHeight) {
     car.trim.AddFace(sections[0], kForward, kVoid);
 }
 
-void AddScoop(Coachwork& car) { AddDuct(car, OnBonnet(car.hull, 0.48f, 0), {0.5f, 0.06f, 0.6f}, OnBonnet(car.hull, 0.9f, 0).y); }
-void AddRoofScoop(Coachwork& car) { AddDuct(car, OnRoof(car.hull, 0.4f, 0), {0.3f, 0.06f, 0.6f}, OnRoof(car.hull, 1, 0).y); }
+void AddScoop(Coachwork& car) {
+    AddDuct(car, OnBonnet(car.hull, 0.48f, 0), {0.5f, 0.06f, 0.6f}, OnBonnet(car.hull, 0.9f, 0).y);
+}
+void AddRoofScoop(Coachwork& car) {
+    AddDuct(car, OnRoof(car.hull, 0.4f, 0), {0.3f, 0.06f, 0.6f}, OnRoof(car.hull, 1, 0).y);
+}
 
 void AddBlower(Coachwork& car) {
     const Vec3 base = OnBonnet(car.hull, 0.62f, 0);
@@ -69,7 +77,8 @@ void AddRoofRack(Coachwork& car) {
     const Vec3 front = OnRoof(car.hull, 0.2f, 0.88f), rear = OnRoof(car.hull, 0.92f, 0.88f);
     const float x = rear.x, deck = car.design.height + 0.04f;
     for (const float y : {deck, deck + 0.09f}) {
-        const Path rim{{0, y, front.z}, {x - 0.06f, y, front.z}, {x, y, front.z - 0.06f}, {x, y, rear.z + 0.06f}, {x - 0.06f, y, rear.z}, {0, y, rear.z}};
+        const Path rim{{0, y, front.z},        {x - 0.06f, y, front.z}, {x, y, front.z - 0.06f},
+                       {x, y, rear.z + 0.06f}, {x - 0.06f, y, rear.z},  {0, y, rear.z}};
         car.trim.Add(Tube(rim, 0.015f, kPlastic, 4));
     }
     for (const float along : {0.1f, 0.37f, 0.63f, 0.9f}) {
@@ -81,7 +90,8 @@ void AddRoofRack(Coachwork& car) {
 
 void AddSpotLamp(Coachwork& car, Vec3 center, float radius) {
     const int sides = car.Near() ? 10 : 5;
-    Shape lamp = Lathe({{-radius, 0}, {-radius * 0.6f, radius * 0.8f}, {0, radius}, {0, radius * 0.85f}}, sides, kPlastic);
+    Shape lamp =
+        Lathe({{-radius, 0}, {-radius * 0.6f, radius * 0.8f}, {0, radius}, {0, radius * 0.85f}}, sides, kPlastic);
     lamp.Add(Lathe({{0, radius * 0.85f}, {0.012f, 0}}, sides, {Color::Hex(0xFFF0B8), 0.8f, 0, 0.6f}));
     car.trim.Add(lamp.Turn(0, -90).Move(center));
 }
@@ -94,13 +104,16 @@ void AddLightBar(Coachwork& car) {
 }
 
 void AddRallyLamps(Coachwork& car) {
-    for (const float across : {0.13f, 0.36f}) AddSpotLamp(car, car.hull.Face(End::Front, across, 0.66f) + kForward * 0.08f, 0.085f);
+    for (const float across : {0.13f, 0.36f})
+        AddSpotLamp(car, car.hull.Face(End::Front, across, 0.66f) + kForward * 0.08f, 0.085f);
 }
 
 void AddBullBar(Coachwork& car) {
     const float z = car.hull.nose + 0.11f, x = car.hull.halfWidth * 0.45f;
     const float low = car.hull.Face(End::Front, 0, 0.2f).y, high = car.hull.Face(End::Front, 0, 0.9f).y;
-    car.trim.Add(Tube({{x, low, z - 0.15f}, {x, low + 0.04f, z}, {x, high - 0.08f, z}, {x - 0.08f, high, z}, {0, high, z}}, 0.027f, kGraphite, Sides(car)));
+    car.trim.Add(
+        Tube({{x, low, z - 0.15f}, {x, low + 0.04f, z}, {x, high - 0.08f, z}, {x - 0.08f, high, z}, {0, high, z}},
+             0.027f, kGraphite, Sides(car)));
     car.trim.Add(Tube({{0, Lerp(low, high, 0.5f), z}, {x, Lerp(low, high, 0.5f), z}}, 0.02f, kGraphite, Sides(car)));
 }
 
@@ -114,7 +127,8 @@ void AddSpareWheel(Coachwork& car) {
 void AddSnorkel(Coachwork& car) {
     const Vec3 foot = car.hull.Wall(car.hull.cowl + 0.05f, 0.85f) + kRight * 0.03f;
     const Vec3 top = OnRoof(car.hull, 0, 1) + Vec3{0.07f, 0.03f, 0.04f};
-    car.single.Add(Tube({foot + Vec3{-0.04f, 0, 0.3f}, foot + kForward * 0.05f, foot + kUp * 0.15f, top}, 0.038f, kPlastic, Sides(car)));
+    car.single.Add(Tube({foot + Vec3{-0.04f, 0, 0.3f}, foot + kForward * 0.05f, foot + kUp * 0.15f, top}, 0.038f,
+                        kPlastic, Sides(car)));
     car.single.Add(SoftBlock({0.1f, 0.1f, 0.16f}, 0.025f, kPlastic).Move(top + kForward * 0.03f));
 }
 
@@ -154,12 +168,20 @@ void AddSidePipes(Coachwork& car) {
     car.trim.Add(Capsule({at.x, at.y, reach}, {at.x, at.y, -reach}, 0.035f, 0.045f, kChrome));
 }
 
-constexpr std::pair<Extra, void (*)(Coachwork&)> kFittings[] = {
-    {Extra::scoop, AddScoop},         {Extra::roofScoop, AddRoofScoop},   {Extra::blower, AddBlower},
-    {Extra::roofRails, AddRoofRails}, {Extra::roofRack, AddRoofRack},     {Extra::lightBar, AddLightBar},
-    {Extra::bullBar, AddBullBar},     {Extra::rallyLamps, AddRallyLamps}, {Extra::spareWheel, AddSpareWheel},
-    {Extra::snorkel, AddSnorkel},     {Extra::rollBar, AddRollBar},       {Extra::louvres, AddLouvres},
-    {Extra::fin, AddFin},             {Extra::sidePipes, AddSidePipes}};
+constexpr std::pair<Extra, void (*)(Coachwork&)> kFittings[] = {{Extra::scoop, AddScoop},
+                                                                {Extra::roofScoop, AddRoofScoop},
+                                                                {Extra::blower, AddBlower},
+                                                                {Extra::roofRails, AddRoofRails},
+                                                                {Extra::roofRack, AddRoofRack},
+                                                                {Extra::lightBar, AddLightBar},
+                                                                {Extra::bullBar, AddBullBar},
+                                                                {Extra::rallyLamps, AddRallyLamps},
+                                                                {Extra::spareWheel, AddSpareWheel},
+                                                                {Extra::snorkel, AddSnorkel},
+                                                                {Extra::rollBar, AddRollBar},
+                                                                {Extra::louvres, AddLouvres},
+                                                                {Extra::fin, AddFin},
+                                                                {Extra::sidePipes, AddSidePipes}};
 
 } // namespace
 

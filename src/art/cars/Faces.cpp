@@ -14,7 +14,9 @@ Outline FaceOutline(const Coachwork& car, End end, const Outline& spots, float r
 void Fill(const Coachwork& car, const Stencil& on, const Outline& opening, GrilleFill fill, const Coating& coating) {
     if (!car.Near()) return;
     const Extent extent(opening);
-    const auto bar = [&](Vec2 from, Vec2 to, float width) { on.Patch(Overlap(Stroke(from, to, width), opening), coating, -0.012f); };
+    const auto bar = [&](Vec2 from, Vec2 to, float width) {
+        on.Patch(Overlap(Stroke(from, to, width), opening), coating, -0.012f);
+    };
     const float tall = extent.Size().y;
     if (fill == GrilleFill::slats) {
         const int count = Clamp(static_cast<int>(tall / 0.045f), 2, 7);
@@ -31,13 +33,16 @@ void Fill(const Coachwork& car, const Stencil& on, const Outline& opening, Grill
 
 void Frame(const Stencil& on, const Outline& outline, float width, const Coating& coating) {
     for (size_t i = 0; i < outline.size(); ++i) {
-        const Vec2 from = outline[i], to = outline[(i + 1) % outline.size()], overrun = Normalized(to - from) * (width / 4);
+        const Vec2 from = outline[i], to = outline[(i + 1) % outline.size()],
+                   overrun = Normalized(to - from) * (width / 4);
         on.Patch(Stroke(from - overrun, to + overrun, width), coating, Layer(1));
     }
 }
 
 Outline GrilleOutline(const Coachwork& car) {
-    const auto outline = [&car](const Outline& spots, float rounding) { return FaceOutline(car, End::Front, spots, rounding); };
+    const auto outline = [&car](const Outline& spots, float rounding) {
+        return FaceOutline(car, End::Front, spots, rounding);
+    };
     switch (car.design.grille) {
     case Grille::slim: return outline({{0, 0.62f}, {0.34f, 0.62f}, {0.43f, 0.84f}, {0, 0.84f}}, 0.04f);
     case Grille::wide: return outline({{0, 0.56f}, {0.46f, 0.56f}, {0.46f, 0.86f}, {0, 0.86f}}, 0.02f);
@@ -55,7 +60,8 @@ Outline GrilleOutline(const Coachwork& car) {
 void AddBand(Coachwork& car, End end, float level, const std::vector<Vec2>& profile, const Coating& coating) {
     const Hull& hull = car.hull;
     Path path;
-    for (const float across : car.Near() ? std::vector{0.0f, 0.3f, 0.55f, 0.75f, 0.88f, 0.96f} : std::vector{0.0f, 0.6f, 0.9f}) {
+    for (const float across :
+         car.Near() ? std::vector{0.0f, 0.3f, 0.55f, 0.75f, 0.88f, 0.96f} : std::vector{0.0f, 0.6f, 0.9f}) {
         path.push_back(hull.Face(end, across, level));
     }
     const Vec3 last = hull.Wall(static_cast<float>(end) * (hull.frontAxle + hull.archRadius + 0.07f), level);
@@ -69,7 +75,8 @@ void AddBand(Coachwork& car, End end, float level, const std::vector<Vec2>& prof
 /// True for the bumpers that are a bar of their own.
 bool AddBar(Coachwork& car, End end) {
     if (car.design.bumper == Bumper::chrome) {
-        AddBand(car, end, 0.3f, {{-0.055f, -0.02f}, {-0.045f, 0.04f}, {0, 0.062f}, {0.045f, 0.045f}, {0.055f, -0.02f}}, kChrome);
+        AddBand(car, end, 0.3f, {{-0.055f, -0.02f}, {-0.045f, 0.04f}, {0, 0.062f}, {0.045f, 0.045f}, {0.055f, -0.02f}},
+                kChrome);
     } else if (car.design.bumper == Bumper::rugged) {
         AddBand(car, end, 0.26f, {{-0.19f, -0.06f}, {-0.07f, 0.06f}, {0.09f, 0.062f}, {0.115f, -0.02f}}, kPlastic);
     } else {
@@ -88,33 +95,44 @@ void AddIntakes(Coachwork& car, const Stencil& nose) {
     const bool middleIsFree = car.design.grille != Grille::hex && car.design.grille != Grille::oval;
     if (bumper == Bumper::plain) {
         if (middleIsFree) intake({{0, 0.1f}, {0.5f, 0.1f}, {0.42f, 0.42f}, {0, 0.42f}}, GrilleFill::slats);
-        nose.Patch(FaceOutline(car, End::Front, {{0.62f, 0.16f}, {0.82f, 0.16f}, {0.84f, 0.38f}, {0.6f, 0.32f}}, 0.03f), kPlastic, Layer(1));
-        if (car.Near()) nose.Patch(Ellipse(car.FacePoint(End::Front, 0.73f, 0.26f), {0.032f, 0.032f}, 8), kLampLens, Layer(2));
+        nose.Patch(FaceOutline(car, End::Front, {{0.62f, 0.16f}, {0.82f, 0.16f}, {0.84f, 0.38f}, {0.6f, 0.32f}}, 0.03f),
+                   kPlastic, Layer(1));
+        if (car.Near())
+            nose.Patch(Ellipse(car.FacePoint(End::Front, 0.73f, 0.26f), {0.032f, 0.032f}, 8), kLampLens, Layer(2));
     } else if (bumper == Bumper::sport) {
         if (middleIsFree) intake({{0, 0.09f}, {0.5f, 0.09f}, {0.38f, 0.48f}, {0, 0.48f}}, GrilleFill::mesh);
         intake({{0.61f, 0.12f}, {0.84f, 0.12f}, {0.86f, 0.52f}, {0.57f, 0.4f}}, GrilleFill::slats);
     } else if (bumper == Bumper::aero) {
         if (middleIsFree) intake({{0, 0.09f}, {0.36f, 0.09f}, {0.26f, 0.46f}, {0, 0.46f}}, GrilleFill::mesh);
-        intake({{middleIsFree ? 0.44f : 0.56f, 0.1f}, {0.85f, 0.1f}, {0.87f, 0.66f}, {middleIsFree ? 0.35f : 0.58f, 0.52f}}, GrilleFill::slats);
+        intake({{middleIsFree ? 0.44f : 0.56f, 0.1f},
+                {0.85f, 0.1f},
+                {0.87f, 0.66f},
+                {middleIsFree ? 0.35f : 0.58f, 0.52f}},
+               GrilleFill::slats);
     } else {
         intake({{0, 0.09f}, {0.8f, 0.09f}, {0.87f, 0.58f}, {0, 0.46f}}, GrilleFill::mesh);
-        nose.Raise(FaceOutline(car, End::Front, {{0.46f, 0.07f}, {0.51f, 0.07f}, {0.39f, 0.55f}, {0.33f, 0.55f}}, 0), kGlossBlack, 0.015f);
+        nose.Raise(FaceOutline(car, End::Front, {{0.46f, 0.07f}, {0.51f, 0.07f}, {0.39f, 0.55f}, {0.33f, 0.55f}}, 0),
+                   kGlossBlack, 0.015f);
     }
     const float splitter = bumper == Bumper::plain ? 0.025f : (bumper == Bumper::sport ? 0.06f : 0.095f);
-    AddBand(car, End::Front, 0.01f, {{-0.02f, -0.03f}, {-0.02f, splitter}, {0.004f, splitter}, {0.025f, -0.02f}}, bumper == Bumper::plain ? kPlastic : kGlossBlack);
+    AddBand(car, End::Front, 0.01f, {{-0.02f, -0.03f}, {-0.02f, splitter}, {0.004f, splitter}, {0.025f, -0.02f}},
+            bumper == Bumper::plain ? kPlastic : kGlossBlack);
 }
 
 void AddDiffuser(Coachwork& car, const Stencil& tail) {
     const Bumper bumper = car.design.bumper;
     const float top = bumper == Bumper::plain ? 0.17f : 0.29f;
-    tail.Patch(FaceOutline(car, End::Rear, {{0, -0.2f}, {0.95f, -0.2f}, {0.78f, top}, {0, top}}, 0.04f), kPlastic, Layer(1));
+    tail.Patch(FaceOutline(car, End::Rear, {{0, -0.2f}, {0.95f, -0.2f}, {0.78f, top}, {0, top}}, 0.04f), kPlastic,
+               Layer(1));
     if (car.Far()) return;
     if (bumper == Bumper::aero || bumper == Bumper::jaws) {
-        const Outline vent = FaceOutline(car, End::Rear, {{0.5f, 0.38f}, {0.86f, 0.34f}, {0.86f, 0.6f}, {0.36f, 0.6f}}, 0.03f);
+        const Outline vent =
+            FaceOutline(car, End::Rear, {{0.5f, 0.38f}, {0.86f, 0.34f}, {0.86f, 0.6f}, {0.36f, 0.6f}}, 0.03f);
         car.Opening(tail, vent, 0.03f);
         Fill(car, tail, vent, GrilleFill::slats, kGraphite);
     } else if (car.Near()) {
-        tail.Patch(FaceOutline(car, End::Rear, {{0.62f, 0.34f}, {0.82f, 0.34f}, {0.83f, 0.38f}, {0.6f, 0.38f}}, 0), kLampDarkRed, Layer(1));
+        tail.Patch(FaceOutline(car, End::Rear, {{0.62f, 0.34f}, {0.82f, 0.34f}, {0.83f, 0.38f}, {0.6f, 0.38f}}, 0),
+                   kLampDarkRed, Layer(1));
     }
     if (bumper == Bumper::plain || !car.Near()) return;
     for (const float across : {0.17f, 0.31f, 0.45f}) {
@@ -134,7 +152,9 @@ void AddPlate(Coachwork& car, Vec3 face) {
 }
 
 void AddBadge(const Stencil& on, Vec2 center) {
-    on.Patch({center - Vec2{0, 0.03f}, center + Vec2{0.05f, 0.018f}, center + Vec2{0, 0.03f}, center + Vec2{-0.05f, 0.018f}}, kChrome, Layer(4));
+    on.Patch(
+        {center - Vec2{0, 0.03f}, center + Vec2{0.05f, 0.018f}, center + Vec2{0, 0.03f}, center + Vec2{-0.05f, 0.018f}},
+        kChrome, Layer(4));
 }
 
 } // namespace
@@ -150,7 +170,9 @@ void AddNose(Coachwork& car) {
     }
     if (!AddBar(car, End::Front) && !car.Far()) AddIntakes(car, nose);
     if (!car.Far()) AddPlate(car, car.layout.frontPlate);
-    if (car.Near()) AddBadge(nose, car.FacePoint(End::Front, 0, grille.empty() || car.design.grille == Grille::oval ? 0.85f : 0.72f));
+    if (car.Near())
+        AddBadge(nose,
+                 car.FacePoint(End::Front, 0, grille.empty() || car.design.grille == Grille::oval ? 0.85f : 0.72f));
 }
 
 void AddTail(Coachwork& car) {

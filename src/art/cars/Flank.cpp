@@ -16,7 +16,8 @@ void AddArch(Coachwork& car, const Stencil& flank, float axle) {
     Outline arch;
     for (int i = 0; i <= pieces; ++i) {
         const Vec2 ray{std::cos(kPi * i / pieces), std::sin(kPi * i / pieces)};
-        const float reach = square ? std::pow(std::pow(std::abs(ray.x), 2.8f) + std::pow(std::abs(ray.y), 2.8f), -1 / 2.8f) : 1;
+        const float reach =
+            square ? std::pow(std::pow(std::abs(ray.x), 2.8f) + std::pow(std::abs(ray.y), 2.8f), -1 / 2.8f) : 1;
         arch.push_back(hub + ray * (hull.archRadius * reach));
     }
     const Vec2 rearFoot{axle - hull.archRadius + 0.012f, 0}, frontFoot{axle + hull.archRadius - 0.012f, 0};
@@ -33,9 +34,11 @@ void AddArch(Coachwork& car, const Stencil& flank, float axle) {
     const Vec3 center{0, hub.y, axle};
     if (clad) {
         const float out = square ? 0.04f : 0.018f;
-        car.trim.Add(Moulding(lip, kRight, center, {{-0.02f, 0.065f}, {out, 0.045f}, {out, -0.008f}, {-0.03f, -0.01f}}, kPlastic));
+        car.trim.Add(Moulding(lip, kRight, center, {{-0.02f, 0.065f}, {out, 0.045f}, {out, -0.008f}, {-0.03f, -0.01f}},
+                              kPlastic));
     } else if (car.Near()) {
-        Shape edge = Moulding(lip, kRight, center, {{-0.016f, 0.04f}, {0.009f, 0.017f}, {0.011f, -0.006f}, {-0.03f, -0.008f}}, kPaint);
+        Shape edge = Moulding(lip, kRight, center,
+                              {{-0.016f, 0.04f}, {0.009f, 0.017f}, {0.011f, -0.006f}, {-0.03f, -0.008f}}, kPaint);
         for (size_t i = 0, perPoint = edge.vertices.size() / lip.size(); i < lip.size(); ++i) {
             const Vec2 uv = flank.Hit(kFromRight.Project(lip[i])).uv;
             for (size_t k = 0; k < perPoint; ++k) edge.vertices[i * perPoint + k].uv = uv;
@@ -64,12 +67,14 @@ void AddDoors(Coachwork& car, const Stencil& flank) {
     const auto at = [&](float station, float level) { return FlankPoint(hull, station, level); };
     const auto handle = [&](float station) {
         const Vec3 point = flank.Hit(at(station, 0.76f)).position;
-        car.trim.Add(SoftBlock({0.04f, 0.028f, 0.15f}, 0.011f, car.design.Has(Extra::brightwork) ? kChrome : kGraphite).Move(point));
+        car.trim.Add(SoftBlock({0.04f, 0.028f, 0.15f}, 0.011f, car.design.Has(Extra::brightwork) ? kChrome : kGraphite)
+                         .Move(point));
     };
     constexpr float kSill = 0.13f;
     const float rearArch = hull.rearAxle + hull.archRadius;
     const float hinge = Min(hull.cowl - 0.12f, hull.frontAxle - hull.archRadius - 0.1f);
-    const float post = car.design.pillars.empty() ? Max(hinge - 1.15f, rearArch + 0.2f) : hull.Station(car.design.pillars[0]);
+    const float post =
+        car.design.pillars.empty() ? Max(hinge - 1.15f, rearArch + 0.2f) : hull.Station(car.design.pillars[0]);
     const float last = car.design.doors == 2 ? rearArch + 0.08f : post + 0.1f;
     line({at(hinge - 0.02f, 1), at(hinge + 0.02f, 0.6f), at(hinge - 0.01f, kSill), at(last, kSill)});
     line({at(post, 1), at(post + 0.02f, 0.5f), at(car.design.doors == 2 ? post + 0.02f : last, kSill)});
@@ -79,7 +84,8 @@ void AddDoors(Coachwork& car, const Stencil& flank) {
         line({at(top, 1), at(top + 0.03f, 0.82f), at(last, 0.5f), at(last, kSill)});
         handle(top + 0.18f);
     }
-    if (car.design.Has(Extra::bed)) flank.Patch(Stroke(at(hull.cabinEnd - 0.03f, 0), at(hull.cabinEnd - 0.03f, 1), 0.018f), kShutLine, Layer(0));
+    if (car.design.Has(Extra::bed))
+        flank.Patch(Stroke(at(hull.cabinEnd - 0.03f, 0), at(hull.cabinEnd - 0.03f, 1), 0.018f), kShutLine, Layer(0));
 }
 
 void AddSills(Coachwork& car, const Stencil& flank) {
@@ -88,7 +94,8 @@ void AddSills(Coachwork& car, const Stencil& flank) {
     const auto strip = [&](float level, float out, float height, const Coating& coating) {
         Path path;
         for (const float share : {1.0f, 0.6f, -0.6f, -1.0f}) path.push_back(hull.Wall(reach * share, level));
-        const std::vector<Vec2> profile{{-height / 2, -0.03f}, {-height / 2, out}, {height * 0.1f, out}, {height / 2, -0.01f}};
+        const std::vector<Vec2> profile{
+            {-height / 2, -0.03f}, {-height / 2, out}, {height * 0.1f, out}, {height / 2, -0.01f}};
         car.trim.Add(Moulding(path, kUp, {}, profile, coating));
     };
     if (car.design.Has(Extra::skirts)) strip(0.03f, 0.06f, 0.07f, kGlossBlack);
@@ -96,7 +103,8 @@ void AddSills(Coachwork& car, const Stencil& flank) {
         flank.Patch(Rectangle({-reach, 0}, {reach, hull.Wall(0, 0.13f).y}), kPlastic, Layer(1));
     }
     if (car.design.Has(Extra::knobblyTyres)) strip(0, 0.12f, 0.05f, kGraphite);
-    if (car.design.Has(Extra::moulding)) strip(0.45f, 0.012f, 0.035f, car.design.Has(Extra::brightwork) ? kChrome : kPlastic);
+    if (car.design.Has(Extra::moulding))
+        strip(0.45f, 0.012f, 0.035f, car.design.Has(Extra::brightwork) ? kChrome : kPlastic);
 }
 
 void AddVents(Coachwork& car, const Stencil& flank) {
@@ -127,7 +135,8 @@ void AddMirror(Coachwork& car) {
     }
     if (!car.Near()) return;
     car.trim.Add(Tube({foot - kRight * 0.02f, center - Vec3{0.04f, size.y * 0.3f, 0}}, 0.018f, kPlastic, 4));
-    car.trim.Add(Blob(size * Vec3{0.84f, 0.8f, 0.2f}, 3.2f, kChrome, 8).Move(-kForward * 0.048f).Turn(0, 12).Move(center));
+    car.trim.Add(
+        Blob(size * Vec3{0.84f, 0.8f, 0.2f}, 3.2f, kChrome, 8).Move(-kForward * 0.048f).Turn(0, 12).Move(center));
 }
 
 } // namespace

@@ -7,7 +7,8 @@ namespace {
 /// Looks at a lamp half from the end of the car and half squarely, so that it wraps round the corner unstretched.
 Stencil OnLamp(Coachwork& car, End end, FaceSpot spot) {
     const Vec3 center = car.hull.Face(end, spot.across, spot.level);
-    const Vec3 outward = Normalized(car.hull.FaceNormal(end, spot.across, spot.level) + kForward * (0.35f * static_cast<float>(end)));
+    const Vec3 outward =
+        Normalized(car.hull.FaceNormal(end, spot.across, spot.level) + kForward * (0.35f * static_cast<float>(end)));
     const Vec3 across = Normalized(Cross(kUp, outward)) * static_cast<float>(end);
     const View view{across, Cross(outward, across) * static_cast<float>(end), outward, center};
     return {car.skin, car.trim, view, [center](Vec3 at) { return Distance(at, center) < 0.8f; }};
@@ -26,14 +27,18 @@ public:
     void Part(const Outline& outline, const Coating& coating, int layer = 2) const {
         if (car_.Near()) on_.Patch(Overlap(outline, Inset(housing_, 0.008f)), coating, Layer(layer));
     }
-    void Line(Vec2 from, Vec2 to, float width, const Coating& coating) const { Part(Stroke(from, to, width), coating, 3); }
+    void Line(Vec2 from, Vec2 to, float width, const Coating& coating) const {
+        Part(Stroke(from, to, width), coating, 3);
+    }
     void Projector(Vec2 center, float radius) const {
         Part(Ellipse(center, {radius, radius}, 10), kAlloy);
         Part(Ellipse(center, Vec2{radius, radius} * 0.7f, 10), kLampWhite, 3);
     }
     /// A round lamp of its own: bezel, ring of light, lens.
     void Round(Vec2 center, float radius, const Coating& bezel, const Coating& ring, const Coating& lens) {
-        const auto disc = [&](float share) { return Ellipse(center, Vec2{radius, radius} * share, car_.Near() ? 14 : 6); };
+        const auto disc = [&](float share) {
+            return Ellipse(center, Vec2{radius, radius} * share, car_.Near() ? 14 : 6);
+        };
         Housing(disc(1), 0, bezel);
         if (!car_.Near()) return;
         on_.Patch(disc(0.85f), ring, Layer(2));
@@ -60,7 +65,8 @@ void DrawHeadLamp(LampPainter& lamp, const CarDesign& design) {
     case HeadLamps::slim:
         lamp.Housing({{-0.19f, -0.04f}, {0.17f, -0.04f}, {0.22f, 0.048f}, {-0.23f, 0.03f}}, 0.02f, kGlossBlack);
         lamp.Line({-0.21f, 0.014f}, {0.2f, 0.031f}, 0.016f, kLampWhite);
-        for (const float x : {-0.08f, 0.01f, 0.1f}) lamp.Part(Rectangle({x - 0.03f, -0.026f}, {x + 0.03f, 0.002f}), kLampLens);
+        for (const float x : {-0.08f, 0.01f, 0.1f})
+            lamp.Part(Rectangle({x - 0.03f, -0.026f}, {x + 0.03f, 0.002f}), kLampLens);
         break;
     case HeadLamps::blade:
         lamp.Housing({{-0.2f, -0.07f}, {0.1f, -0.035f}, {0.2f, 0.11f}, {-0.06f, 0.025f}}, 0.015f, kGlossBlack);
@@ -69,7 +75,8 @@ void DrawHeadLamp(LampPainter& lamp, const CarDesign& design) {
         for (const float x : {-0.03f, 0.045f}) lamp.Projector({x, 0.008f + x * 0.3f}, 0.022f);
         break;
     case HeadLamps::drop:
-        lamp.Housing({{-0.1f, -0.09f}, {0.05f, -0.1f}, {0.12f, 0.02f}, {0.09f, 0.15f}, {-0.06f, 0.05f}}, 0.06f, kGlossBlack);
+        lamp.Housing({{-0.1f, -0.09f}, {0.05f, -0.1f}, {0.12f, 0.02f}, {0.09f, 0.15f}, {-0.06f, 0.05f}}, 0.06f,
+                     kGlossBlack);
         lamp.Projector({-0.01f, -0.03f}, 0.045f);
         lamp.Projector({0.04f, 0.05f}, 0.03f);
         lamp.Line({0.05f, -0.08f}, {0.105f, 0.03f}, 0.016f, kLampWhite);
@@ -103,7 +110,8 @@ void DrawTailLamp(LampPainter& lamp, const CarDesign& design) {
     const Coating& bezel = design.Has(Extra::brightwork) ? kChrome : kGlossBlack;
     switch (design.tailLamps) {
     case TailLamps::wedge:
-        lamp.Housing({{-0.2f, -0.02f}, {0.02f, -0.07f}, {0.2f, -0.06f}, {0.23f, 0.06f}, {-0.24f, 0.045f}}, 0.025f, kLampDarkRed);
+        lamp.Housing({{-0.2f, -0.02f}, {0.02f, -0.07f}, {0.2f, -0.06f}, {0.23f, 0.06f}, {-0.24f, 0.045f}}, 0.025f,
+                     kLampDarkRed);
         lamp.Line({-0.22f, 0.022f}, {0.21f, 0.035f}, 0.022f, kLampRed);
         lamp.Line({0.02f, -0.045f}, {0.19f, -0.038f}, 0.018f, kLampRed);
         lamp.Part(Rectangle({-0.1f, -0.02f}, {0.08f, 0}), kLampLens);

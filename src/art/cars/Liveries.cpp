@@ -22,15 +22,24 @@ Image MaskOf(const std::function<void(Sketch&)>& draw, int width = kWidth, int h
 
 void TwinStripes(Sketch& s) { s.Box(0, 2, 200, 9).Box(0, 12.2f, 200, 1).Fill(kWhite); }
 
-void SideStripe(Sketch& s) { s.Box(0, 0, 200, 6).Polygon({{28, 56}, {184, 52}, {184, 60}, {28, 58}}).Box(50, 84, 100, 3).Fill(kWhite); }
+void SideStripe(Sketch& s) {
+    s.Box(0, 0, 200, 6).Polygon({{28, 56}, {184, 52}, {184, 60}, {28, 58}}).Box(50, 84, 100, 3).Fill(kWhite);
+}
 
-void TwoTone(Sketch& s) { s.Path("M 0 0 L 200 0 L 200 66 L 150 66 Q 120 66 104 54 L 14 50 L 14 30 L 0 30 Z").Fill(kWhite); }
+void TwoTone(Sketch& s) {
+    s.Path("M 0 0 L 200 0 L 200 66 L 150 66 Q 120 66 104 54 L 14 50 L 14 30 L 0 30 Z").Fill(kWhite);
+}
 
 void Slashes(Sketch& s) {
     s.Polygon({{150, 0}, {200, 0}, {200, 100}, {112, 100}, {140, 42}});
     for (int i = 1; i <= 4; ++i) {
         const float back = 9.0f * i, wide = 7 - 1.5f * i;
-        s.Polygon({{150 - back, 0}, {150 - back + wide, 0}, {140 - back + wide, 42}, {112 - back + wide, 100}, {112 - back, 100}, {140 - back, 42}});
+        s.Polygon({{150 - back, 0},
+                   {150 - back + wide, 0},
+                   {140 - back + wide, 42},
+                   {112 - back + wide, 100},
+                   {112 - back, 100},
+                   {140 - back, 42}});
     }
     s.Fill(kWhite);
 }
@@ -38,7 +47,8 @@ void Slashes(Sketch& s) {
 void Chequers(Sketch& s) {
     for (int column = 0; column < 26; ++column) {
         const float grown = Clamp01(0.2f + column / 13.0f);
-        for (int row = column % 2; row < 12; row += 2) s.Box(76 + column * 4.8f, row * 8.4f + 4.2f * (1 - grown), 4.8f * grown, 8.4f * grown);
+        for (int row = column % 2; row < 12; row += 2)
+            s.Box(76 + column * 4.8f, row * 8.4f + 4.2f * (1 - grown), 4.8f * grown, 8.4f * grown);
     }
     s.Fill(kWhite);
 }
@@ -48,7 +58,8 @@ void Honeycomb(Sketch& s) {
         for (int row = 0; row < 10; ++row) {
             const Vec2 at{column * 5.8f, row * 11 + (column % 2) * 5.5f};
             const Vec2 r = Vec2{3.5f, 5} * Clamp01((column - 8) / 22.0f + (row - 4) * 0.03f);
-            s.Polygon({at + Vec2{r.x, 0}, at + Vec2{r.x / 2, r.y}, at + Vec2{-r.x / 2, r.y}, at - Vec2{r.x, 0}, at - Vec2{r.x / 2, r.y}, at + Vec2{r.x / 2, -r.y}});
+            s.Polygon({at + Vec2{r.x, 0}, at + Vec2{r.x / 2, r.y}, at + Vec2{-r.x / 2, r.y}, at - Vec2{r.x, 0},
+                       at - Vec2{r.x / 2, r.y}, at + Vec2{r.x / 2, -r.y}});
         }
     }
     s.Fill(kWhite);
@@ -92,10 +103,15 @@ void Star(Sketch& s) {
     s.Star({0, 1}, 16, 6.4f).Fill(kWhite);
     s.Mirrored(0, [&] { s.Box(18, -6, 22, 4).Box(16, 1, 18, 4).Box(15, 8, 12, 4).Fill(kWhite); });
 }
-void Bolt(Sketch& s) { s.Polygon({{-44, 6}, {-8, -14}, {-6, -3}, {22, -14}, {23, -4}, {46, -9}, {12, 12}, {10, 2}, {-16, 13}, {-17, 2}}).Fill(kWhite); }
+void Bolt(Sketch& s) {
+    s.Polygon({{-44, 6}, {-8, -14}, {-6, -3}, {22, -14}, {23, -4}, {46, -9}, {12, 12}, {10, 2}, {-16, 13}, {-17, 2}})
+        .Fill(kWhite);
+}
 void Wings(Sketch& s) {
     s.Polygon({{0, -10}, {7, 0}, {0, 14}, {-7, 0}}).Fill(kWhite);
-    s.Mirrored(0, [&] { s.Path("M 6 -7 L 44 -15 Q 38 -5 11 -1 Z M 10 2 L 35 -2 Q 28 6 7 7 Z M 6 9 L 25 8 Q 18 14 4 13 Z").Fill(kWhite); });
+    s.Mirrored(0, [&] {
+        s.Path("M 6 -7 L 44 -15 Q 38 -5 11 -1 Z M 10 2 L 35 -2 Q 28 6 7 7 Z M 6 9 L 25 8 Q 18 14 4 13 Z").Fill(kWhite);
+    });
 }
 void Claws(Sketch& s) {
     for (const float x : {-18.0f, -6.0f, 6.0f, 18.0f}) {
@@ -105,7 +121,8 @@ void Claws(Sketch& s) {
 void Chevrons(Sketch& s) {
     for (int i = 0; i < 5; ++i) {
         const float x = -38 + 15.0f * i, wide = 11 - 2.0f * i;
-        s.Polygon({{x, 0}, {x + 13, -14}, {x + 13 + wide, -14}, {x + wide, 0}, {x + 13 + wide, 14}, {x + 13, 14}}).Fill(kWhite);
+        s.Polygon({{x, 0}, {x + 13, -14}, {x + 13 + wide, -14}, {x + wide, 0}, {x + 13 + wide, 14}, {x + 13, 14}})
+            .Fill(kWhite);
     }
 }
 void Crown(Sketch& s) {
@@ -113,13 +130,17 @@ void Crown(Sketch& s) {
     s.Circle({-22, -12}, 3).Circle({0, -16}, 3).Circle({22, -12}, 3).Fill(kWhite);
 }
 void Comet(Sketch& s) {
-    s.Path("M -30 -11 C -46 -8 -46 10 -30 12 C -12 13 4 4 30 9 C 14 1 4 3 -4 2 C 10 -4 26 -2 46 -7 C 24 -9 10 -7 -2 -7 C 4 -11 10 -12 18 -16 C 0 -14 -14 -13 -30 -11 Z").Fill(kWhite);
+    s.Path(
+         "M -30 -11 C -46 -8 -46 10 -30 12 C -12 13 4 4 30 9 C 14 1 4 3 -4 2 C 10 -4 26 -2 46 -7 C 24 -9 10 -7 -2 -7 C "
+         "4 -11 10 -12 18 -16 C 0 -14 -14 -13 -30 -11 Z")
+        .Fill(kWhite);
 }
 
 } // namespace
 
 Image PaintPattern(int id) {
-    constexpr void (*kPatterns[])(Sketch&) = {TwinStripes, SideStripe, TwoTone, Slashes, Chequers, Honeycomb, Shards, Flames};
+    constexpr void (*kPatterns[])(Sketch&) = {TwinStripes, SideStripe, TwoTone, Slashes,
+                                              Chequers,    Honeycomb,  Shards,  Flames};
     static_assert(std::size(kPatterns) + 1 == CarPartCount(CarPart::Pattern));
     return id < static_cast<int>(std::size(kPatterns)) ? MaskOf(kPatterns[id]) : Camouflage();
 }

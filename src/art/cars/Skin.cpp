@@ -51,7 +51,9 @@ Steps Stations(const Coachwork& car, const Steps& edges) {
 /// The flank is unrolled; on the nose and the tail the top's pattern runs on downward.
 void MapPattern(const Hull& hull, float level, Shape::Vertex& vertex) {
     const Vec2 top = TopUv(hull, vertex.position);
-    const float endwise = std::abs(vertex.position.z) < hull.frontAxle ? 0 : 1 - SmoothStep(0.6f, 0.97f, vertex.position.x / hull.halfWidth);
+    const float endwise = std::abs(vertex.position.z) < hull.frontAxle
+                              ? 0
+                              : 1 - SmoothStep(0.6f, 0.97f, vertex.position.x / hull.halfWidth);
     const float down = 1 - level;
     vertex.uv = {top.x - Sign1(vertex.position.z) * 0.06f * down * endwise,
                  level < 1 ? Lerp(Lerp(kShoulderV, 1, down), top.y, endwise) : top.y};
@@ -133,7 +135,9 @@ void AddSkin(Coachwork& car) {
 
     // Where no interior is drawn, the trim has to close the body.
     Shape& cockpit = car.design.Has(Extra::openTop) || car.Far() ? car.trim : car.inside;
-    const auto open = [&](int s, int p) { return !car.Far() && p > doorTop && between(s, layout.dashboard, layout.bulkhead); };
+    const auto open = [&](int s, int p) {
+        return !car.Far() && p > doorTop && between(s, layout.dashboard, layout.bulkhead);
+    };
     cockpit.Add(loft.Cells([&](int s, int p) { return underCabin(s, p) && !open(s, p); }).Coat(kPlastic));
     if (!car.Far()) {
         cockpit.Add(Hollow(hull, stations, grain.across, layout.dashboard, layout.bulkhead, layout.floor, kPlastic));

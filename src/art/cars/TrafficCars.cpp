@@ -1,7 +1,7 @@
 #include "art/cars/TrafficCars.h"
 
-#include "art/cars/WholeCar.h"
 #include "art/cars/CarLayout.h"
+#include "art/cars/WholeCar.h"
 #include "art/shape/Solids.h"
 #include "engine/core/Lists.h"
 
@@ -18,8 +18,9 @@ struct Kind {
     bool taxi = false;
 };
 
-constexpr Kind kKinds[] = {{6, 0xFFC61A, true}, {3, 0xC8323A},  {17, 0xB9BEC7}, {11, 0xF0F1F3}, {5, 0x3F9BE0},  {26, 0x2A3550},
-                           {15, 0x3E7A57},      {0, 0xF08A3C},  {16, 0x9A2F26}, {24, 0xE4E0D4}, {2, 0x8CC63F},  {1, 0x5FB6B0},
+constexpr Kind kKinds[] = {{6, 0xFFC61A, true}, {3, 0xC8323A},  {17, 0xB9BEC7}, {11, 0xF0F1F3},
+                           {5, 0x3F9BE0},       {26, 0x2A3550}, {15, 0x3E7A57}, {0, 0xF08A3C},
+                           {16, 0x9A2F26},      {24, 0xE4E0D4}, {2, 0x8CC63F},  {1, 0x5FB6B0},
                            {18, 0x2F62C8},      {22, 0x24262B}, {9, 0xF2D88A},  {23, 0x8A4FC8}};
 
 Shape TrafficShape(const Kind& kind, Detail detail) {
@@ -53,7 +54,9 @@ TrafficCar Describe(const Kind& kind) {
     const Vec3 size{hull.design.width, hull.design.height, hull.design.length};
     const Vec3 center{0, size.y / 2, (hull.nose + hull.tail) / 2};
     const Bounds bounds = Bounds::Around(center, size + kOne * 0.3f);
-    const auto at = [&](Detail detail) { return MeshSource::Lazy([&kind, detail] { return TrafficShape(kind, detail).ToMesh(); }, bounds); };
+    const auto at = [&](Detail detail) {
+        return MeshSource::Lazy([&kind, detail] { return TrafficShape(kind, detail).ToMesh(); }, bounds);
+    };
     const MeshSource wreck = MeshSource::Lazy([&kind] { return Wreck(kind).ToMesh(); }, bounds);
     return {at(Detail::Middle), {{at(Detail::Far), kFarFrom}}, wreck, size, center, layout.headLamp, layout.tailLamp};
 }

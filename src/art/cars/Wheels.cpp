@@ -64,10 +64,12 @@ Shape Arm(const RimDesign& design, std::initializer_list<Polar> course, float fr
     for (const Polar* at = course.begin(); at != course.end(); ++at) {
         const Vec3 ahead = OnFace(design, at + 1 == course.end() ? *at : at[1]);
         const Vec3 behind = OnFace(design, at == course.begin() ? *at : at[-1]);
-        const float width = Lerp(fromWidth, toWidth, InverseLerp(course.begin()->radius, course.end()[-1].radius, at->radius));
+        const float width =
+            Lerp(fromWidth, toWidth, InverseLerp(course.begin()->radius, course.end()[-1].radius, at->radius));
         const Vec3 middle = OnFace(design, *at), side = Normalized(Cross(kRight, ahead - behind)) * (width / 2);
         face.push_back({middle - side * 0.85f, middle + side * 0.85f});
-        for (const int i : {0, 1}) flanks[i].push_back({face.back()[i], middle + side * (i ? 1.15f : -1.15f) - kRight * 0.13f});
+        for (const int i : {0, 1})
+            flanks[i].push_back({face.back()[i], middle + side * (i ? 1.15f : -1.15f) - kRight * 0.13f});
     }
     Shape arm = Loft(face, kRight, kMetal).Cells();
     if (detail != Detail::Near) return arm;
@@ -77,7 +79,9 @@ Shape Arm(const RimDesign& design, std::initializer_list<Polar> course, float fr
 
 Shape SpokeOf(const RimDesign& design, Detail detail) {
     const float from = design.hub * 0.8f, to = kLipRadius + 0.02f, half = (from + to) / 2, gap = 360.0f / design.count;
-    const auto arm = [&](std::initializer_list<Polar> course) { return Arm(design, course, design.hubWidth, design.rimWidth, detail); };
+    const auto arm = [&](std::initializer_list<Polar> course) {
+        return Arm(design, course, design.hubWidth, design.rimWidth, detail);
+    };
     Shape spoke;
     for (const float side : {-1.0f, 1.0f}) {
         const float apart = side * design.hubWidth * 0.95f * kRadToDeg;
@@ -85,12 +89,18 @@ Shape SpokeOf(const RimDesign& design, Detail detail) {
         case Spoke::Straight: return arm({{from, 0}, {half, 0}, {to, 0}});
         case Spoke::Swept: return arm({{from, -16}, {half, 0}, {to, 18}});
         case Spoke::Twin: spoke.Add(arm({{from, apart / from}, {half, apart / half}, {to, apart / to}})); break;
-        case Spoke::Vee: spoke.Add(arm({{from, side * gap * 0.06f}, {half, side * gap * 0.17f}, {to, side * gap * 0.2f}})); break;
+        case Spoke::Vee:
+            spoke.Add(arm({{from, side * gap * 0.06f}, {half, side * gap * 0.17f}, {to, side * gap * 0.2f}}));
+            break;
         case Spoke::Cross: spoke.Add(arm({{from, 0}, {half, side * gap * 0.5f}, {to, side * gap * 0.72f}})); break;
-        case Spoke::Fork: spoke.Add(Arm(design, {{half - 0.06f, 0}, {to, side * gap * 0.23f}}, design.rimWidth * 1.2f, design.rimWidth, detail)); break;
+        case Spoke::Fork:
+            spoke.Add(Arm(design, {{half - 0.06f, 0}, {to, side * gap * 0.23f}}, design.rimWidth * 1.2f,
+                          design.rimWidth, detail));
+            break;
         }
     }
-    if (design.spoke == Spoke::Fork) spoke.Add(Arm(design, {{from, 0}, {half, 0}}, design.hubWidth, design.hubWidth * 0.85f, detail));
+    if (design.spoke == Spoke::Fork)
+        spoke.Add(Arm(design, {{from, 0}, {half, 0}}, design.hubWidth, design.hubWidth * 0.85f, detail));
     return spoke;
 }
 
@@ -99,7 +109,8 @@ Shape SpokeOf(const RimDesign& design, Detail detail) {
 Shape Tyre(float radius, float width, float rimRadius, bool knobbly, Detail detail) {
     const int sides = SidesOf(detail);
     const float half = width / 2, outer = knobbly && detail == Detail::Near ? radius - 0.012f : radius;
-    std::vector<Vec2> profile{{-half, rimRadius * 0.8f}, {-half + 0.01f, outer}, {half - 0.025f, outer}, {half, outer - 0.03f}};
+    std::vector<Vec2> profile{
+        {-half, rimRadius * 0.8f}, {-half + 0.01f, outer}, {half - 0.025f, outer}, {half, outer - 0.03f}};
     if (detail == Detail::Near) profile.push_back({half + 0.004f, Lerp(rimRadius, outer, 0.4f)});
     profile.push_back({half - 0.008f, rimRadius * 0.97f});
     if (detail == Detail::Far) profile = {{-half, outer}, {half, outer}, {half, rimRadius * 0.9f}};
@@ -107,12 +118,15 @@ Shape Tyre(float radius, float width, float rimRadius, bool knobbly, Detail deta
 
     // A bare metal edge, so that black rims still stand out from the rubber.
     const float edge = half + 0.002f;
-    if (detail != Detail::Far) tyre.Add(Lathe({{edge, rimRadius * 1.04f}, {edge + 0.002f, rimRadius * 0.985f}}, sides, kAlloy));
+    if (detail != Detail::Far)
+        tyre.Add(Lathe({{edge, rimRadius * 1.04f}, {edge + 0.002f, rimRadius * 0.985f}}, sides, kAlloy));
 
     const float back = half - rimRadius * 0.55f;
-    if (detail == Detail::Near) tyre.Add(Lathe({{half - 0.02f, rimRadius * 0.94f}, {back, rimRadius * 0.9f}}, sides / 2, kPlastic));
+    if (detail == Detail::Near)
+        tyre.Add(Lathe({{half - 0.02f, rimRadius * 0.94f}, {back, rimRadius * 0.9f}}, sides / 2, kPlastic));
     const float wall = detail == Detail::Near ? back : half - rimRadius * 0.25f;
-    tyre.Add(Lathe({{wall, rimRadius * 1.05f}, {wall, 0}}, sides / 2 + 1, detail == Detail::Near ? kVoid : kPlastic.Shaded(0.6f)));
+    tyre.Add(Lathe({{wall, rimRadius * 1.05f}, {wall, 0}}, sides / 2 + 1,
+                   detail == Detail::Near ? kVoid : kPlastic.Shaded(0.6f)));
     if (detail != Detail::Far) tyre.Add(Lathe({{-half, 0}, {-half, rimRadius * 0.9f}}, 7, kVoid));
 
     constexpr int kLugs = 18;
@@ -137,7 +151,8 @@ Shape Rim(int id, Detail detail) {
     const Shape spoke = SpokeOf(design, detail);
     for (int i = 0; i < design.count; ++i) rim.Add(Shape(spoke).Turn(360.0f * i / design.count));
     for (int i = 0; detail == Detail::Near && i < 5; ++i) {
-        rim.Add(Lathe({{-0.1f, 0.028f}, {-0.085f, 0}}, 4, kMetal.Shaded(0.15f)).Move(kUp * 0.165f).Turn(72.0f * i + 36));
+        rim.Add(
+            Lathe({{-0.1f, 0.028f}, {-0.085f, 0}}, 4, kMetal.Shaded(0.15f)).Move(kUp * 0.165f).Turn(72.0f * i + 36));
     }
     return rim;
 }
@@ -160,7 +175,8 @@ Shape Caliper(int design) {
         float degrees, inner;
         int pistons;
     };
-    constexpr Size kSizes[] = {{42, 0.54f, 0}, {50, 0.5f, 1}, {60, 0.5f, 2}, {72, 0.48f, 0}, {82, 0.46f, 3}, {100, 0.44f, 4}};
+    constexpr Size kSizes[] = {{42, 0.54f, 0}, {50, 0.5f, 1},  {60, 0.5f, 2},
+                               {72, 0.48f, 0}, {82, 0.46f, 3}, {100, 0.44f, 4}};
     static_assert(std::size(kSizes) == CarPartCount(CarPart::Caliper));
     const auto [degrees, inner, pistons] = kSizes[design];
     constexpr float kOuter = 0.8f, kFace = kDiscDepth + 0.1f;
@@ -168,18 +184,24 @@ Shape Caliper(int design) {
     std::vector<Path> sections;
     for (const float along : {-0.5f, -0.42f, -0.15f, 0.15f, 0.42f, 0.5f}) {
         const float taper = std::abs(along) == 0.5f ? 0.06f : 0, face = kFace - taper * 1.6f;
-        Path section{{kDiscDepth - 0.05f, kOuter - taper, 0}, {face - 0.03f, kOuter - taper, 0}, {face, kOuter - 0.05f - taper, 0},
-                     {face, inner + 0.04f + taper, 0}, {kDiscDepth, inner + taper, 0}};
+        Path section{{kDiscDepth - 0.05f, kOuter - taper, 0},
+                     {face - 0.03f, kOuter - taper, 0},
+                     {face, kOuter - 0.05f - taper, 0},
+                     {face, inner + 0.04f + taper, 0},
+                     {kDiscDepth, inner + taper, 0}};
         for (Vec3& point : section) point = Quat::FromEuler(along * degrees, 0, 0) * point;
         sections.push_back(section);
     }
     Shape caliper = Loft(sections, kRight, kMetal).Cells();
     const float middle = (inner + kOuter) / 2;
     for (int i = 0; i < pistons; ++i) {
-        const Shape piston = Lathe({{kFace, 0.08f}, {kFace + 0.025f, 0.06f}, {kFace + 0.025f, 0}}, 6, kMetal.Shaded(0.55f));
+        const Shape piston =
+            Lathe({{kFace, 0.08f}, {kFace + 0.025f, 0.06f}, {kFace + 0.025f, 0}}, 6, kMetal.Shaded(0.55f));
         caliper.Add(Shape(piston).Move(kUp * middle).Turn((i - (pistons - 1) / 2.0f) * 19));
     }
-    if (pistons == 0) caliper.Add(Lathe({{kFace + 0.006f, middle + 0.03f}, {kFace + 0.006f, middle - 0.03f}}, 3, kMetal.Shaded(0.3f), degrees * 0.55f));
+    if (pistons == 0)
+        caliper.Add(Lathe({{kFace + 0.006f, middle + 0.03f}, {kFace + 0.006f, middle - 0.03f}}, 3, kMetal.Shaded(0.3f),
+                          degrees * 0.55f));
     return caliper;
 }
 

@@ -33,7 +33,8 @@ WholeCar AssembleCar(const Hull& hull, Detail detail, Color paint, int rim, bool
 
     Shape face = Lacquered(Rim(rim, detail), kChrome.color, 0.6f);
     if (detail == Detail::Near) face.Add(BrakeDisc()).Add(Lacquered(Caliper(2), kLampRed.color).Turn(-70));
-    const Shape wheel = TyreOf(design, detail).Add(face.Scale(kOne * RimRadius(design)).Move(kRight * RimOffset(design)));
+    const Shape wheel =
+        TyreOf(design, detail).Add(face.Scale(kOne * RimRadius(design)).Move(kRight * RimOffset(design)));
     // From afar the arches are only painted on, so the wheels must stand proud of them.
     const Vec3 proud = kRight * (detail == Detail::Far ? 0.03f : 0);
     for (const End end : {End::Front, End::Rear}) car.solid.AddPair(Shape(wheel).Move(hull.Hub(end) + proud));

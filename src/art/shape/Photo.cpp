@@ -83,9 +83,13 @@ float Studio(Vec3 direction) {
 /// Its alpha is the surface's density, raised where it mirrors the studio.
 Color Shade(const Photo& photo, const Shape& shape, const Sample& sample, const Lens& lens, Vec3 ray) {
     const auto corner = [&](int i) -> const Shape::Vertex& { return shape.vertices[(*sample.triangle)[i]]; };
-    const auto blend = [&](auto of) { return of(corner(0)) * (1 - sample.b - sample.c) + of(corner(1)) * sample.b + of(corner(2)) * sample.c; };
+    const auto blend = [&](auto of) {
+        return of(corner(0)) * (1 - sample.b - sample.c) + of(corner(1)) * sample.b + of(corner(2)) * sample.c;
+    };
     const Vec3 normal = Normalized(blend([](const Shape::Vertex& v) { return v.normal; }));
-    Vec3 color = blend([](const Shape::Vertex& v) { return Vec3{v.coating.color.r, v.coating.color.g, v.coating.color.b}; });
+    Vec3 color = blend([](const Shape::Vertex& v) {
+        return Vec3{v.coating.color.r, v.coating.color.g, v.coating.color.b};
+    });
     const Coating& coating = corner(0).coating;
     if (photo.livery && corner(0).uv != Vec2{}) {
         const Vec2 uv = blend([](const Shape::Vertex& v) { return v.uv; });
@@ -106,7 +110,8 @@ Color Shade(const Photo& photo, const Shape& shape, const Sample& sample, const 
 Color GroundShadow(const Photo& photo, const Lens& lens, Vec3 ray) {
     if (photo.shadow.x <= 0 || ray.y >= 0) return kClear;
     const Vec3 ground = lens.eye - ray * (lens.eye.y / ray.y) - photo.shadowCenter;
-    const Vec2 outside{Max(0.0f, std::abs(ground.x) - photo.shadow.x / 2 + 0.35f), Max(0.0f, std::abs(ground.z) - photo.shadow.y / 2 + 0.5f)};
+    const Vec2 outside{Max(0.0f, std::abs(ground.x) - photo.shadow.x / 2 + 0.35f),
+                       Max(0.0f, std::abs(ground.z) - photo.shadow.y / 2 + 0.5f)};
     return kBlack.WithAlpha(0.75f * SmoothStep(0.65f, 0.15f, Length(outside)));
 }
 

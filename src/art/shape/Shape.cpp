@@ -22,7 +22,8 @@ Mesh Shape::ToMesh() const {
     }
     for (const Triangle& triangle : triangles) {
         const auto [a, b, c] = triangle;
-        const Vec3 area = Cross(vertices[b].position - vertices[a].position, vertices[c].position - vertices[a].position);
+        const Vec3 area =
+            Cross(vertices[b].position - vertices[a].position, vertices[c].position - vertices[a].position);
         const bool inOrder = Dot(area, FaceNormal(triangle)) >= 0;
         mesh.indices.insert(mesh.indices.end(), {a, inOrder ? b : c, inOrder ? c : b});
     }

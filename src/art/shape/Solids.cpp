@@ -12,7 +12,8 @@ void Skin(Shape& shape, int rings, int points) {
     for (int ring = 0; ring + 1 < rings; ++ring) {
         for (int point = 0; point + 1 < points; ++point) {
             const std::uint32_t a = first + ring * points + point;
-            for (const Shape::Triangle triangle : {Shape::Triangle{a, a + 1, a + step + 1}, {a, a + step + 1, a + step}}) {
+            for (const Shape::Triangle triangle :
+                 {Shape::Triangle{a, a + 1, a + step + 1}, {a, a + step + 1, a + step}}) {
                 if (LengthSquared(shape.FaceNormal(triangle)) > 1e-14f) shape.triangles.push_back(triangle);
             }
         }
@@ -133,12 +134,9 @@ Shape Tube(const Path& path, float radius, const Coating& coating, int sides) {
 
 Shape Capsule(Vec3 from, Vec3 to, float fromRadius, float toRadius, const Coating& coating) {
     const float length = Distance(from, to);
-    const std::vector<Vec2> profile{{-fromRadius * 0.9f, 0},
-                                    {-fromRadius * 0.65f, fromRadius * 0.7f},
-                                    {0, fromRadius},
-                                    {length, toRadius},
-                                    {length + toRadius * 0.65f, toRadius * 0.7f},
-                                    {length + toRadius * 0.9f, 0}};
+    const std::vector<Vec2> profile{
+        {-fromRadius * 0.9f, 0}, {-fromRadius * 0.65f, fromRadius * 0.7f},     {0, fromRadius},
+        {length, toRadius},      {length + toRadius * 0.65f, toRadius * 0.7f}, {length + toRadius * 0.9f, 0}};
     return Lathe(profile, 8, coating).Turn(Quat::FromTo(kRight, to - from)).Move(from);
 }
 

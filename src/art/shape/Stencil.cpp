@@ -17,7 +17,9 @@ bool IsCandidate(const Shape& shape, const Shape::Triangle& triangle, const View
 
 /// Leaves in `polygon` what lies on the left of the line; the rest goes to `right` if that is given.
 void Split(Polygon& polygon, const View& view, Vec2 from, Vec2 to, Polygon* right) {
-    const auto side = [&](const Shape::Vertex& corner) { return Cross(to - from, view.Project(corner.position) - from); };
+    const auto side = [&](const Shape::Vertex& corner) {
+        return Cross(to - from, view.Project(corner.position) - from);
+    };
     bool crosses = false;
     for (const Shape::Vertex& corner : polygon) crosses |= side(corner) < 0;
     if (!crosses) return;
@@ -40,7 +42,8 @@ void Split(Polygon& polygon, const View& view, Vec2 from, Vec2 to, Polygon* righ
 bool Clip(Polygon& polygon, const View& view, const Outline& anticlockwise, Shape* rest = nullptr) {
     for (size_t i = 0; i < anticlockwise.size() && polygon.size() >= 3; ++i) {
         Polygon outside;
-        Split(polygon, view, anticlockwise[i], anticlockwise[(i + 1) % anticlockwise.size()], rest ? &outside : nullptr);
+        Split(polygon, view, anticlockwise[i], anticlockwise[(i + 1) % anticlockwise.size()],
+              rest ? &outside : nullptr);
         if (outside.size() >= 3) rest->AddFace(outside);
     }
     return polygon.size() >= 3 && anticlockwise.size() >= 3;
@@ -142,7 +145,8 @@ Shape::Vertex Stencil::Hit(Vec2 point) const {
                  [&](Polygon& piece) { offer(piece[0], Dot(piece[0].position, view_.outward)); });
     if (nearest > -1e9f) return best;
     for (const Facet& facet : facets_) {
-        for (const Shape::Vertex& corner : facet.corners) offer(corner, -Distance(view_.Project(corner.position), point));
+        for (const Shape::Vertex& corner : facet.corners)
+            offer(corner, -Distance(view_.Project(corner.position), point));
     }
     return best;
 }

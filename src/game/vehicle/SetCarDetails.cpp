@@ -22,7 +22,6 @@ namespace {
 constexpr float kWindowAlpha = 0.7f, kAiWindowAlpha = 0.25f;
 constexpr float kHolderHeight = 0.15f;
 constexpr int kSteeringAnchorChild = 3;
-constexpr int kMenuScene = 0;
 
 /// Shows design `id` on every wheel, and hands each one's renderer to `dress`.
 template <class Dress>
@@ -89,12 +88,14 @@ void SetCarDetails::SetRing(int id, int colorId) {
 }
 
 void SetCarDetails::NET_SetRing(int id, int colorId) {
-    ShowOnWheels(Rings(), id, [colorId](MeshRenderer& rim) { rim.OwnMaterial().SetColor("_Color", DH::CommonColors_HDR(colorId)); });
+    ShowOnWheels(Rings(), id,
+                 [colorId](MeshRenderer& rim) { rim.OwnMaterial().SetColor("_Color", DH::CommonColors_HDR(colorId)); });
 }
 
 void SetCarDetails::Ai_SetRing(int /*id*/, int colorId) {
     const int drawn = CF::GetRandomValue(0, Count(fakeRings_1) - 1);
-    ShowOnWheels({&fakeRings_1, &fakeRings_2, &fakeRings_3, &fakeRings_4}, drawn, [this](MeshRenderer& rim) { rim.SetMaterial(ringColor); });
+    ShowOnWheels({&fakeRings_1, &fakeRings_2, &fakeRings_3, &fakeRings_4}, drawn,
+                 [this](MeshRenderer& rim) { rim.SetMaterial(ringColor); });
     ShowAll(originalTire, false);
     ShowAll(loghme, false);
     ShowAll(fakeTire, true);
@@ -109,7 +110,9 @@ void SetCarDetails::SetBrake(int id, int colorId) {
 }
 
 void SetCarDetails::NET_SetBrake(int id, int colorId) {
-    ShowOnWheels(Brakes(), id, [colorId](MeshRenderer& caliper) { caliper.OwnMaterial().SetColor("_Color", DH::CommonColors_HDR(colorId)); });
+    ShowOnWheels(Brakes(), id, [colorId](MeshRenderer& caliper) {
+        caliper.OwnMaterial().SetColor("_Color", DH::CommonColors_HDR(colorId));
+    });
 }
 
 void SetCarDetails::SetSpoiler(int id, int colorId) {
@@ -194,7 +197,8 @@ void SetCarDetails::PlaceSteeringWheel(bool ai) {
 }
 
 void SetCarDetails::SetUpSteeringWheelParent(bool ai) {
-    for (const Object* interior : interiors) interiorsSteeringWheel_.emplace_back(interior->Child(kSteeringAnchorChild));
+    for (const Object* interior : interiors)
+        interiorsSteeringWheel_.emplace_back(interior->Child(kSteeringAnchorChild));
     steeringWheelParent_ = steerings[0]->Parent();
     if (CF::SceneIndex(kMenuScene)) return;
 

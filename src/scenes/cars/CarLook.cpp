@@ -43,7 +43,8 @@ public:
 
 private:
     /// Only the body and the spoiler cast shadows; the body's is that of the whole car.
-    static MeshRenderer& Part(Object& parent, std::string name, const Graded& mesh, const MaterialPtr& material, bool shown = true) {
+    static MeshRenderer& Part(Object& parent, std::string name, const Graded& mesh, const MaterialPtr& material,
+                              bool shown = true) {
         MeshRenderer& part = parent.AddChild(std::move(name), shown).Add<MeshRenderer>(mesh.mesh, material);
         part.lods = mesh.lods;
         part.drawDistance = mesh.drawDistance;
@@ -98,17 +99,21 @@ private:
         Object& wheel = car_.AddChild(std::string("Wheel ") + kCorners[index]);
         Object& face = mountUnder(wheel, 0);
         details_.originalTire.emplace_back(Part(wheel, "Tyre", model_.tyre, trim_).Owner())->SetLocalRotation(outward);
-        details_.fakeTire.emplace_back(Part(wheel, "Simple Tyre", model_.simpleTyre, trim_, false).Owner())->SetLocalRotation(outward);
+        details_.fakeTire.emplace_back(Part(wheel, "Simple Tyre", model_.simpleTyre, trim_, false).Owner())
+            ->SetLocalRotation(outward);
         details_.loghme.emplace_back(Part(face, "Disc", common_.brakeDisc, trim_).Owner());
         const auto addRims = [&](ObjectList& list, const std::vector<Graded>& designs) {
             for (const Graded& rim : designs) list.emplace_back(Part(face, "Rim", rim, materials_.ring, false).Owner());
         };
         addRims(*std::array{&details_.ring1, &details_.ring2, &details_.ring3, &details_.ring4}[index], common_.rims);
-        addRims(*std::array{&details_.fakeRings_1, &details_.fakeRings_2, &details_.fakeRings_3, &details_.fakeRings_4}[index], common_.simpleRims);
+        addRims(*std::array{&details_.fakeRings_1, &details_.fakeRings_2, &details_.fakeRings_3,
+                            &details_.fakeRings_4}[index],
+                common_.simpleRims);
 
         Object& knuckle = car_.AddChild(std::string("Calipers ") + kCorners[index]);
         Object& grip = mountUnder(knuckle, front ? -kCaliperAngle : kCaliperAngle);
-        ObjectList& calipers = *std::array{&details_.brake1, &details_.brake2, &details_.brake3, &details_.brake4}[index];
+        ObjectList& calipers =
+            *std::array{&details_.brake1, &details_.brake2, &details_.brake3, &details_.brake4}[index];
         for (const Graded& mesh : common_.calipers) {
             Part(*calipers.emplace_back(grip.AddChild("Caliper", false)), "Mesh", mesh, materials_.brake);
         }
@@ -133,7 +138,8 @@ private:
             CabinPart(interior, "Seats", model_.interiors[id].seats);
             CabinPart(interior, "Dashboard", model_.interiors[id].dashboard);
             CabinPart(interior, "Roll Cage", model_.interiors[id].cage);
-            interior.AddChild("Steering Anchor").SetLocalPose(SteeringWheelPlace(layout_, id), Quat::FromEuler(kSteeringWheelTilt, 0, 0));
+            interior.AddChild("Steering Anchor")
+                .SetLocalPose(SteeringWheelPlace(layout_, id), Quat::FromEuler(kSteeringWheelTilt, 0, 0));
         }
     }
 
