@@ -11,6 +11,7 @@
 #include "game/gameplay/GP_Soccer.h"
 #include "game/gameplay/GP_Speed.h"
 #include "game/gameplay/GameManager.h"
+#include "game/gameplay/Gameplay_PanelHandler.h"
 #include "game/gameplay/SpawnCar.h"
 #include "game/menu/LoadingScreen.h"
 #include "game/menu/TutorialHandler.h"
@@ -81,6 +82,8 @@ void GP_EndGame::Do(bool isSuccess, int coins, int gems, bool surrendered, int l
     DH& data = *DH::ins();
     ++data.playerData.ride_experience;
     ReleaseControls();
+    // An online race runs on behind the pause menu.
+    if (auto* pause = Gameplay_PanelHandler::ins(); pause && IsShown(pause->pauseMenu)) pause->Resume();
 
     won_ = isSuccess;
     granted_ = false;

@@ -40,6 +40,7 @@ void Gameplay_PanelHandler::OnCreate() {
 void Gameplay_PanelHandler::OnFrame() {
     if (!Input::Get().Pressed(Key::Escape) || AdiveryHandler::OnAdiveryStuff() || TutorialHandler::HintOpen()) return;
     if (auto* loading = LoadingScreen::ins(); loading && IsShown(loading->panel)) return;
+    if (IsShown(GP_EndGame::ins()->endPanel)) return;
     curId == kClosed ? Pause() : Back();
 }
 

@@ -1,0 +1,38 @@
+#include "scenes/driving/DrivingScene.h"
+
+#include "game/gameplay/GP.h"
+#include "game/gameplay/PosHandler.h"
+#include "game/gameplay/SpawnCar.h"
+#include "game/vehicle/Kovra_Camera.h"
+#include "scenes/cars/DrivingRig.h"
+#include "scenes/driving/CarSpawner.h"
+#include "scenes/driving/WorldBuilder.h"
+#include "scenes/hud/Hud.h"
+#include "scenes/missions/MissionsBuilder.h"
+
+namespace ruvo::scenes {
+
+void BuildDrivingScene() {
+    BuildWorld();
+
+    Object& game = Object::Make("Gameplay");
+    Kovra_Camera& camera = BuildCameraRig();
+    SpawnCar& spawner = BuildCarSpawner(game, camera);
+    GP& gp = game.Add<GP>();
+    gp.cam = camera;
+    game.Add<PosHandler>().cameraTransform = camera.Owner();
+    BuildMissions(gp, spawner);
+
+    // Handlers sit on `screens`, which stays active; `hud` covers the screen.
+    Object& screens = Object::Make("Screens");
+    const HudShell shell = BuildHud(screens, gp, spawner);
+    BuildMissionReadouts(shell);
+    BuildDriftCombo(shell);
+    BuildMissionCard(shell);
+    BuildCountdown(shell);
+    BuildPauseMenu(shell);
+    BuildEndPanel(shell);
+    BuildConnectionOverlays(shell);
+}
+
+} // namespace ruvo::scenes
