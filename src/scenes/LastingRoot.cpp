@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "scenes/backend/ConnectionOverlay.h"
 #include "scenes/common/CommonServices.h"
+#include "scenes/common/GameState.h"
 #include "scenes/store/StoreServices.h"
 
 namespace ruvo::scenes {
@@ -12,6 +13,7 @@ void BuildLastingRoot() {
     root.KeepAcrossScenes();
 
     BuildPlayerServices(root); // first: it keeps the list of the lasting texts
+    BuildGameState(root);
     BuildConnectionMonitor(root);
     BuildStoreServices(root);
 }

@@ -5,7 +5,10 @@
 #include "game/gameplay/SpawnCar.h"
 #include "game/vehicle/Kovra_Camera.h"
 #include "scenes/cars/DrivingRig.h"
+#include "scenes/common/CommonServices.h"
+#include "scenes/common/SettingsScreen.h"
 #include "scenes/driving/CarSpawner.h"
+#include "scenes/driving/MusicScreen.h"
 #include "scenes/driving/WorldBuilder.h"
 #include "scenes/hud/Hud.h"
 #include "scenes/missions/MissionsBuilder.h"
@@ -13,6 +16,7 @@
 namespace ruvo::scenes {
 
 void BuildDrivingScene() {
+    BuildSceneServices();
     BuildWorld();
 
     Object& game = Object::Make("Gameplay");
@@ -30,6 +34,8 @@ void BuildDrivingScene() {
     BuildDriftCombo(shell);
     BuildMissionCard(shell);
     BuildCountdown(shell);
+    BuildMusicScreen(screens);
+    BuildSettingsScreen(screens);
     BuildPauseMenu(shell);
     BuildEndPanel(shell);
     BuildConnectionOverlays(shell);

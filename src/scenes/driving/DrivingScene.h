@@ -2,7 +2,7 @@
 
 namespace ruvo::scenes {
 
-// PENDING
-inline void BuildDrivingScene() {}
+/// Scene 1: the city and the twelve tracks, for every way to play.
+void BuildDrivingScene();
 
 } // namespace ruvo::scenes

@@ -9,6 +9,7 @@
 #include "game/gameplay/DisconnectHandler.h"
 #include "game/gameplay/FrameRate.h"
 #include "game/gameplay/SpawnCar.h"
+#include "game/playerdata/MusicPlayer.h"
 #include "game/world/MiniMap_Icons.h"
 #include "scenes/cars/DrivingRig.h"
 #include "scenes/driving/MiniMapBuilder.h"
@@ -81,6 +82,7 @@ HudShell BuildHud(Object& screens, GP& gp, SpawnCar& spawner) {
 
     AddOdometer(shell);
     screens.Add<FrameRate>().txt = kit::Label(hud, "", TopLeft(12, 6, 60, 30), kit::kCaption.Left().Shadowed());
+    kit::IconButton(shell.tools, "OpenMusic", Item(kHudButton, kHudButton), "music", kit::Call(&MusicPlayer::OpenPanel));
     AddToggle<CarLightChangeSprite>(shell, "HudLights", "car-light-high");
     AddToggle<ChangeDriftMode>(shell, "HudDrift", "car-traction-control");
     return shell;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scenes/kit/Kit.h"
 #include "scenes/menu/MenuShell.h"
 
 namespace ruvo {
