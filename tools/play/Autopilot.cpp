@@ -79,9 +79,9 @@ void Autopilot::DriveMission(const RaceData& mission) {
 Vec3 Autopilot::Position() const { return car_->Owner().Position(); }
 
 void Autopilot::Follow(const Object* goal, const std::function<RacingLine()>& plan) {
-    constexpr float kLost = 30;                       // metres off the line
-    constexpr float kNearSight = 6, kSight = 0.42f;   // metres, and seconds of driving
-    constexpr float kReaction = 0.15f;                // seconds
+    constexpr float kLost = 30;                     // metres off the line
+    constexpr float kNearSight = 6, kSight = 0.42f; // metres, and seconds of driving
+    constexpr float kReaction = 0.15f;              // seconds
     if (goal != goal_ || line_.Empty() || line_.Follow(Position()) > kLost) {
         goal_ = goal;
         line_ = plan();
@@ -107,12 +107,14 @@ void Autopilot::SeekMarker() {
     constexpr float kArrived = 6; // metres
     const std::vector<Ref<GP_Modes>>& markers = ModeHandler::ins()->race;
     const GP_Modes* marker = Nearest<GP_Modes>({markers.begin(), markers.end()}, Position());
-    const bool drivable = marker && City().Contains(Position()) && Distance(marker->Owner().Position(), Position()) > kArrived;
+    const bool drivable =
+        marker && City().Contains(Position()) && Distance(marker->Owner().Position(), Position()) > kArrived;
     DriveTo(drivable ? &marker->Owner() : nullptr, 3);
 }
 
 void Autopilot::Race(const RaceData& mission) {
-    Follow(mission.race.cps.front(), [&] { return RacingLine(Positions(art::World().tracks[mission.modesId].line), kTrackStyle); });
+    Follow(mission.race.cps.front(),
+           [&] { return RacingLine(Positions(art::World().tracks[mission.modesId].line), kTrackStyle); });
 }
 
 void Autopilot::Flee() {
@@ -138,7 +140,8 @@ void Autopilot::RunSpeedTrap(Object& trap) {
     Follow(&trap, [&] {
         const auto length = [&](const art::Place& end) { return City().RouteLength(Position(), end.position); };
         const bool fromStart = length(City().straightStart) < length(City().straightEnd);
-        std::vector<Vec3> way = City().Route(Position(), (fromStart ? City().straightStart : City().straightEnd).position);
+        std::vector<Vec3> way =
+            City().Route(Position(), (fromStart ? City().straightStart : City().straightEnd).position);
         way.push_back((fromStart ? City().straightEnd : City().straightStart).position);
         return StreetLine(way, kFlatOut);
     });

@@ -68,7 +68,8 @@ void KeyDriver::Head(const Kovra_CarControllerV3& car, Vec3 aim, float speed) {
 
     if (std::abs(angle) > kSharpAngle) speed = Min(speed, kTurningSpeed);
     const float surplus = ForwardSpeed(car) - speed;
-    Press({.steer = steer, .gas = surplus < 0, .brake = surplus > 1, .nitro = surplus < -8 && std::abs(angle) < 6}, car.steerInput);
+    Press({.steer = steer, .gas = surplus<0, .brake = surplus> 1, .nitro = surplus < -8 && std::abs(angle) < 6},
+          car.steerInput);
 }
 
 void KeyDriver::Doughnut(const Kovra_CarControllerV3& car) {

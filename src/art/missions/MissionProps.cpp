@@ -26,7 +26,8 @@ MeshSource Built(std::function<void(MeshBuilder&)> build, Bounds bounds = {}) {
 void FadingWall(MeshBuilder& b, Vec3 from, Vec3 to, float height, float alpha) {
     const std::size_t first = b.VertexCount();
     b.Quad(from, from + kUp * height, to + kUp * height, to);
-    for (Vertex& vertex : b.VerticesFrom(first)) vertex.color = kWhite.WithAlpha(vertex.position.y > from.y + height / 2 ? 0 : alpha);
+    for (Vertex& vertex : b.VerticesFrom(first))
+        vertex.color = kWhite.WithAlpha(vertex.position.y > from.y + height / 2 ? 0 : alpha);
 }
 
 /// A flat V that points along +z.
@@ -203,7 +204,8 @@ MeshSource LightWallMesh(std::vector<Vec3> line, float height) {
 
 MeshSource PointerMesh() {
     return Built([](MeshBuilder& b) {
-        const std::vector<Vec2> outline{{0, 0.85f}, {0.55f, 0.05f}, {0.2f, 0.12f}, {0.2f, -0.6f}, {-0.2f, -0.6f}, {-0.2f, 0.12f}, {-0.55f, 0.05f}};
+        const std::vector<Vec2> outline{{0, 0.85f},     {0.55f, 0.05f}, {0.2f, 0.12f},  {0.2f, -0.6f},
+                                        {-0.2f, -0.6f}, {-0.2f, 0.12f}, {-0.55f, 0.05f}};
         Paint(b, Color::Hex(0xC8FF2E), Finish::Of(0.5f, 0, 0.7f));
         b.Extrude(outline, 0, 0.06f);
         Paint(b, Color::Hex(0x4E7A0A), Finish::Of(0.5f, 0, 0.4f));

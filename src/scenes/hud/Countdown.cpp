@@ -45,7 +45,8 @@ Animator& AddIntroCamera(const HudShell& shell, Object& overlay) {
     camera.Add<Camera>().fieldOfView = 48;
     camera.Add<AudioListener>();
     camera.Add<Letterbox>(bars, shell.controls);
-    auto& animator = camera.Add<Animator>().AddState("sweep", kIntroSeconds, [&camera](float t) { PoseIntroCamera(camera, t); });
+    auto& animator =
+        camera.Add<Animator>().AddState("sweep", kIntroSeconds, [&camera](float t) { PoseIntroCamera(camera, t); });
     animator.defaultState = "sweep";
     animator.scaledTime = true;
     return animator;
@@ -55,8 +56,10 @@ Animator& AddIntroCamera(const HudShell& shell, Object& overlay) {
 void AddCurtain(Object& overlay) {
     constexpr float kSeconds = 2.5f;
     Object& curtain = kit::Shape(overlay, Fill(), {.color = kit::kInk}).Owner();
-    kit::Label(curtain, {"GET READY", "آماده باش"}, Center(0, 0, 900, 120), kit::kTitle.Sized(84).Colored(kit::kAccent));
-    Animator& lift = kit::AnimatorOf(curtain).AddState("lift", kSeconds, [&rect = RectOf(curtain)](float t) { rect.alpha = 1 - SmoothStep(0.8f, 1, t); });
+    kit::Label(curtain, {"GET READY", "آماده باش"}, Center(0, 0, 900, 120),
+               kit::kTitle.Sized(84).Colored(kit::kAccent));
+    Animator& lift = kit::AnimatorOf(curtain).AddState(
+        "lift", kSeconds, [&rect = RectOf(curtain)](float t) { rect.alpha = 1 - SmoothStep(0.8f, 1, t); });
     lift.defaultState = "lift";
     lift.scaledTime = true;
 }
@@ -70,7 +73,8 @@ void BuildCountdown(const HudShell& shell) {
     gp.mainCam = gp.cam->cam->Owner();
     gp.animCam = AddIntroCamera(shell, overlay);
     AddCurtain(overlay);
-    gp.countDownTxt = kit::Label(overlay, "", Center(0, -220, 900, 280), kit::kTitle.Sized(240).Colored(kit::kAccent).Shadowed());
+    gp.countDownTxt =
+        kit::Label(overlay, "", Center(0, -220, 900, 280), kit::kTitle.Sized(240).Colored(kit::kAccent).Shadowed());
     kit::Enter(gp.countDownTxt->Owner(), kit::Entry::Pop);
 }
 

@@ -36,7 +36,8 @@ void AddCounter(Object& row, GP_EndGame_Resources::Counter& counter, ui::Sprite 
             RectOf(change).scale = 1 + 0.35f * Swell(t);
         };
     };
-    counter.anim = kit::AnimatorOf(change.Owner()).AddState("1", 0.6f, pop(kit::kAccent)).AddState("2", 0.6f, pop(kit::kBad));
+    counter.anim =
+        kit::AnimatorOf(change.Owner()).AddState("1", 0.6f, pop(kit::kAccent)).AddState("2", 0.6f, pop(kit::kBad));
 }
 
 void AddPrizes(Object& page, Object& screens, GP_EndGame& end) {
@@ -47,7 +48,8 @@ void AddPrizes(Object& page, Object& screens, GP_EndGame& end) {
     AddCounter(row, counters.score, art::TrophyPicture());
     AddCounter(row, counters.xp, art::XpPicture());
 
-    Object& chest = *(end.boxPanel = kit::Hidden(kit::Shape(row, Item(kTile.x, kTile.y), kit::Washed(kit::kViolet)).Owner()));
+    Object& chest =
+        *(end.boxPanel = kit::Hidden(kit::Shape(row, Item(kTile.x, kTile.y), kit::Washed(kit::kViolet)).Owner()));
     end.boxIcon = kit::Picture(chest, nullptr, Top(0, 12, 160, 160));
     kit::Label(chest, {"LEAGUE CHEST", "صندوق لیگ"}, BottomBand(14, 40, 12), kit::kLabel.Sized(26));
     for (int tier = 1; tier <= 4; ++tier) end.boxSprites.push_back(art::ChestPicture(tier));
@@ -58,13 +60,17 @@ void AddPrizes(Object& page, Object& screens, GP_EndGame& end) {
 }
 
 void AddChestNotice(Object& screens, GP_EndGame& end) {
-    const auto notice = kit::MakeDialog(&screens, "ChestNotice", {.title = {"YOU WON A CHEST!", "یک صندوق بردی!"}, .icon = "treasure-chest", .size = {760, 640}});
+    const auto notice = kit::MakeDialog(
+        &screens, "ChestNotice",
+        {.title = {"YOU WON A CHEST!", "یک صندوق بردی!"}, .icon = "treasure-chest", .size = {760, 640}});
     end.noti_boxPanel = notice.root;
     kit::Glow(notice.body, Top(0, -50, 400, 400), kit::kGold.WithAlpha(0.4f));
     end.noti_boxIcon = kit::Picture(notice.body, nullptr, Top(0, 0, 290, 290));
     kit::Bob(end.noti_boxIcon->Owner());
-    kit::Label(notice.body, {"It is waiting for you in the main menu.", "در منوی اصلی منتظر توست."}, BottomBand(0, 60), kit::kBody);
-    kit::Button(notice.buttons, "ChestNoticeClose", Item(320), {{"GREAT!", "عالیه!"}, "check"}, [&root = notice.root] { root.SetActive(false); });
+    kit::Label(notice.body, {"It is waiting for you in the main menu.", "در منوی اصلی منتظر توست."}, BottomBand(0, 60),
+               kit::kBody);
+    kit::Button(notice.buttons, "ChestNoticeClose", Item(320), {{"GREAT!", "عالیه!"}, "check"},
+                [&root = notice.root] { root.SetActive(false); });
 }
 
 } // namespace
@@ -79,9 +85,14 @@ void BuildEndPanel(const HudShell& shell) {
     AddPrizes(page, shell.screens, end);
 
     Object& buttons = kit::Row(page, Center(0, 360, 1400, 100), 30);
-    end.doubleRewardVideoIcon = kit::Hidden(kit::Button(buttons, "EndDouble", Item(440), {{"DOUBLE REWARD", "جایزه دو برابر"}, "movie-open-play", kit::ButtonKind::Video}, kit::Call(&GP_EndGame::ReqVideo))).Owner();
+    end.doubleRewardVideoIcon =
+        kit::Hidden(kit::Button(buttons, "EndDouble", Item(440),
+                                {{"DOUBLE REWARD", "جایزه دو برابر"}, "movie-open-play", kit::ButtonKind::Video},
+                                kit::Call(&GP_EndGame::ReqVideo)))
+            .Owner();
     auto& leave = page.Add<GP_EndGame_Button>();
-    end.backButtonTxt = kit::LabelOf(kit::Button(buttons, "EndContinue", Item(560), {"", "chevron-double-right"}, kit::Call(leave, &GP_EndGame_Button::OnClick)));
+    end.backButtonTxt = kit::LabelOf(kit::Button(buttons, "EndContinue", Item(560), {"", "chevron-double-right"},
+                                                 kit::Call(leave, &GP_EndGame_Button::OnClick)));
     AddChestNotice(shell.screens, end);
 }
 

@@ -36,14 +36,17 @@ void HandControlsToSpawner(const DrivingControls& controls, SpawnCar& spawner) {
 Object& AddLandmarks(std::string name, const std::vector<art::Place>& places, std::string_view icon, unsigned rgb) {
     Object& group = Object::Make(std::move(name));
     const TexturePtr picture = art::TextureOfPicture(art::MedallionPicture(icon, rgb));
-    for (Object* place : PlaceObjects(group, "Landmark", places)) AddMapIcon(*place, picture, kWhite, 60).MinimapSize = 1e6f;
+    for (Object* place : PlaceObjects(group, "Landmark", places))
+        AddMapIcon(*place, picture, kWhite, 60).MinimapSize = 1e6f;
     return group;
 }
 
 template <class Toggle>
 void AddToggle(const HudShell& shell, std::string name, std::string_view icon) {
     auto& toggle = shell.screens.Add<Toggle>();
-    Object& button = kit::Card(shell.tools, std::move(name), Item(kHudButton, kHudButton), kit::kGlass, [&toggle] { toggle.Do(); }).Owner();
+    Object& button = kit::Card(shell.tools, std::move(name), Item(kHudButton, kHudButton), kit::kGlass, [&toggle] {
+                         toggle.Do();
+                     }).Owner();
     toggle.offLook = kit::Icon(button, icon, Center(0, 0, 54, 54)).Owner();
     toggle.onLook = kit::Hidden(kit::Shape(button, Fill(), {.color = kit::kAccent, .radius = kit::kRadius})).Owner();
     kit::Icon(*toggle.onLook, icon, Center(0, 0, 54, 54), kit::kInk);
@@ -53,7 +56,8 @@ void AddOdometer(const HudShell& shell) {
     ui::ImageLook pill = kit::kGlass;
     pill.radius = ui::kRound;
     Object& plate = kit::Shape(shell.hud, TopLeft(kEdge + 50, kEdge + kMapSize + 8, kMapSize - 100, 46), pill).Owner();
-    shell.screens.Add<CalculateDistance>().distanceTxt = kit::Label(plate, "", Fill(14, 0, 64, 0), kit::kLabel.Sized(28).Right());
+    shell.screens.Add<CalculateDistance>().distanceTxt =
+        kit::Label(plate, "", Fill(14, 0, 64, 0), kit::kLabel.Sized(28).Right());
     kit::Label(plate, "KM", Right(14, 1, 44, 40), kit::kCaption.Sized(21));
 }
 
@@ -82,7 +86,8 @@ HudShell BuildHud(Object& screens, GP& gp, SpawnCar& spawner) {
 
     AddOdometer(shell);
     screens.Add<FrameRate>().txt = kit::Label(hud, "", TopLeft(12, 6, 60, 30), kit::kCaption.Left().Shadowed());
-    kit::IconButton(shell.tools, "OpenMusic", Item(kHudButton, kHudButton), "music", kit::Call(&MusicPlayer::OpenPanel));
+    kit::IconButton(shell.tools, "OpenMusic", Item(kHudButton, kHudButton), "music",
+                    kit::Call(&MusicPlayer::OpenPanel));
     AddToggle<CarLightChangeSprite>(shell, "HudLights", "car-light-high");
     AddToggle<ChangeDriftMode>(shell, "HudDrift", "car-traction-control");
     return shell;
@@ -95,7 +100,9 @@ void BuildConnectionOverlays(const HudShell& shell) {
     kit::Label(retry, {"Reconnecting...", "در حال اتصال مجدد..."}, Fill(70, 0, 20, 0));
     watcher.recconectPanel = retry;
 
-    const auto lost = kit::MakeDialog(&shell.screens, "ConnectionLost", {.title = {"CONNECTION LOST", "ارتباط قطع شد"}, .icon = "wifi-off", .size = {820, 340}, .hasButtons = false});
+    const auto lost = kit::MakeDialog(
+        &shell.screens, "ConnectionLost",
+        {.title = {"CONNECTION LOST", "ارتباط قطع شد"}, .icon = "wifi-off", .size = {820, 340}, .hasButtons = false});
     kit::Label(lost.body, {"Taking you back to the main menu...", "در حال بازگشت به منوی اصلی..."}, Fill(), kit::kBody);
     watcher.disconnectPanel = lost.root;
 }

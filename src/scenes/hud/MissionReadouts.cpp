@@ -21,7 +21,8 @@ void AddReadout(Object& column, GP& gp, const Readout& readout) {
     kit::Icon(plate, readout.icon, Left(16, 0, 44, 44), readout.color);
     kit::Label(plate, readout.caption, TopRight(20, 6, 200, 24), kit::kCaption.Sized(18).Right());
     gp.onRaceDetails[readout.line] = plate;
-    gp.onRaceTxts[readout.line] = kit::Label(plate, "", Fill(66, 26, 20, 4), kit::kHeading.Sized(large ? 62 : 38).Right());
+    gp.onRaceTxts[readout.line] =
+        kit::Label(plate, "", Fill(66, 26, 20, 4), kit::kHeading.Sized(large ? 62 : 38).Right());
 }
 
 /// "0" is calm; "1" throbs red for the last seconds.
@@ -30,7 +31,9 @@ Animator& AddClockStates(ui::Text& clock) {
         clock.color = Lerp(kit::kText, kit::kBad, 2 * alarm);
         RectOf(clock).scale = 1 + 0.12f * alarm;
     };
-    return kit::AnimatorOf(clock.Owner()).AddState("0", 0.01f, [pose](float) { pose(0); }).AddLoop("1", 0.5f, [pose](float t) { pose(1 - t); });
+    return kit::AnimatorOf(clock.Owner())
+        .AddState("0", 0.01f, [pose](float) { pose(0); })
+        .AddLoop("1", 0.5f, [pose](float t) { pose(1 - t); });
 }
 
 void AddSoccerScore(Object& hud, GP& gp) {
@@ -85,7 +88,10 @@ void BuildDriftCombo(const HudShell& shell) {
         rect.offset.y = -60 * t * t;
         rect.alpha = 1 - SmoothStep(0.75f, 1, t);
     };
-    drift.recordPanelAnim = kit::AnimatorOf(record).AddState("show", 1.6f, floatAway, "idle").AddState("idle", 0.05f, [floatAway](float) { floatAway(1); });
+    drift.recordPanelAnim =
+        kit::AnimatorOf(record).AddState("show", 1.6f, floatAway, "idle").AddState("idle", 0.05f, [floatAway](float) {
+            floatAway(1);
+        });
     drift.recordPanelAnim->defaultState = "show";
 }
 

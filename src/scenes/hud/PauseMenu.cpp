@@ -21,8 +21,10 @@ void AddButtons(Object& page, Pause& pause) {
     };
     add("PauseResume", {{"RESUME", "ادامه بازی"}, "play"}, kit::Call(&Pause::Resume));
     add("PauseSettings", {{"SETTINGS", "تنظیمات"}, "cog", Secondary}, kit::Call(&Pause::Do, Pause::kSettingsPage));
-    pause.restartButton = add("PauseRestart", {{"RESTART", "شروع دوباره"}, "restart", Secondary}, kit::Call(&GP::RestartMatch)).Owner();
-    pause.mainMenuBtnsTxt = kit::LabelOf(add("PauseMainMenu", {"", "exit-to-app", Danger}, kit::Call(&Pause::MainMenu)));
+    pause.restartButton =
+        add("PauseRestart", {{"RESTART", "شروع دوباره"}, "restart", Secondary}, kit::Call(&GP::RestartMatch)).Owner();
+    pause.mainMenuBtnsTxt =
+        kit::LabelOf(add("PauseMainMenu", {"", "exit-to-app", Danger}, kit::Call(&Pause::MainMenu)));
 }
 
 void AddDriverCard(Object& side, Pause& pause) {
@@ -38,7 +40,9 @@ void AddDriverCard(Object& side, Pause& pause) {
 
 void BuildPauseMenu(const HudShell& shell) {
     auto& pause = shell.screens.Add<Pause>();
-    pause.pauseIcon = kit::IconButton(shell.tools, "HudPause", Item(kHudButton, kHudButton), "pause", kit::Call(&Pause::Pause)).Owner();
+    pause.pauseIcon =
+        kit::IconButton(shell.tools, "HudPause", Item(kHudButton, kHudButton), "pause", kit::Call(&Pause::Pause))
+            .Owner();
     if (auto* map = MiniMap::ins()) pause.miniMapCamera = map->cameraTransform;
 
     // The settings and the shop open above it.

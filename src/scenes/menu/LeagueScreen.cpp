@@ -40,13 +40,15 @@ ui::Text& AddRecord(Object& row, ui::Sprite picture) {
 
 void AddStanding(Object& page, LeagueHandler& league, LeaguePanelHandler& panel) {
     using enum kit::ButtonKind;
-    Object& card = kit::Panel(page, "Standing", TopLeft(kit::kMargin, kTop, kSideWidth, 600), kit::Washed(kit::kViolet));
+    Object& card =
+        kit::Panel(page, "Standing", TopLeft(kit::kMargin, kTop, kSideWidth, 600), kit::Washed(kit::kViolet));
     Object& badge = AddLeagueBadge(card, Top(0, 20, 220, 220)).Owner();
     kit::Bob(badge, "1", {0, -8});
     panel.anim = {kit::Pulse(badge, "2")};
     league.t_leagueTxt = kit::Label(card, "", TopBand(244, 66, 20), kit::kTitle);
     league.nameTxt = kit::Label(card, "", TopBand(310, 44, 20), kit::kLabel.Colored(kit::kMuted));
-    league.t_pointsTxt = kit::Amount(card, art::TrophyPicture(), "0", TopLeft(24, 372, 226, 60), kit::kHeading.Colored(kit::kGold));
+    league.t_pointsTxt =
+        kit::Amount(card, art::TrophyPicture(), "0", TopLeft(24, 372, 226, 60), kit::kHeading.Colored(kit::kGold));
     league.t_classTxt = kit::Label(card, "", TopRight(24, 372, 226, 60), kit::kHeading);
 
     Object& records = kit::Row(card, BottomBand(22, 124, 22), 12);
@@ -54,10 +56,18 @@ void AddStanding(Object& page, LeagueHandler& league, LeaguePanelHandler& panel)
     for (int place = 0; place < 3; ++place) league.wins.emplace_back(AddRecord(records, art::TrophyPicture(place)));
 
     Object& links = kit::Column(page, TopLeft(kit::kMargin, kTop + 620, kSideWidth, 290), 14);
-    kit::Button(links, "LeagueLeaderboard", Item(0, 80), {{"LEADERBOARD", "جدول رده‌بندی"}, "podium", Secondary}, kit::Call(&Leaderboard::OpenPanel));
-    ui::Button& rewards = kit::Button(links, "LeagueRewards", Item(0, 80), {{"SEASON REWARDS", "جوایز فصل"}, "gift", Secondary}, kit::Call(&Leaderboard_SeasonRewards::Active, true));
+    kit::Button(links, "LeagueLeaderboard", Item(0, 80),
+                {{"LEADERBOARD", "جدول رده‌بندی"}, "podium", Secondary},
+                kit::Call(&Leaderboard::OpenPanel));
+    ui::Button& rewards =
+        kit::Button(links, "LeagueRewards", Item(0, 80), {{"SEASON REWARDS", "جوایز فصل"}, "gift", Secondary},
+                    kit::Call(&Leaderboard_SeasonRewards::Active, true));
     kit::AddBadge(rewards.Owner(), AH_Holder::kLeagueRewards);
-    panel.accountDataNote = kit::Label(links, {"Complete your account details to receive season prizes.", "برای دریافت جوایز فصل، اطلاعات حساب خود را کامل کنید."}, Item(0, 70), kit::kBody.Sized(23).Shadowed()).Owner();
+    panel.accountDataNote = kit::Label(links,
+                                       {"Complete your account details to receive season prizes.",
+                                        "برای دریافت جوایز فصل، اطلاعات حساب خود را کامل کنید."},
+                                       Item(0, 70), kit::kBody.Sized(23).Shadowed())
+                                .Owner();
 }
 
 void AddFuel(Object& page, LeagueGasHandler& fuel) {
@@ -68,17 +78,24 @@ void AddFuel(Object& page, LeagueGasHandler& fuel) {
     Object& gauge = kit::Row(card, TopBand(114, 40, 28), 7);
     for (int unit = 0; unit < LeagueGasHandler::max; ++unit) {
         Object& cell = kit::Shape(gauge, Grow(), {.color = kit::kHairline, .radius = 4, .skew = kit::kLean}).Owner();
-        fuel.gasFills.emplace_back(kit::Shape(cell, Fill(), {.color = kit::kGold, .gradient = kit::kOrange, .radius = 4, .skew = kit::kLean}).Owner());
+        fuel.gasFills.emplace_back(
+            kit::Shape(cell, Fill(), {.color = kit::kGold, .gradient = kit::kOrange, .radius = 4, .skew = kit::kLean})
+                .Owner());
     }
     fuel.nextGasTimerTxt = kit::Label(card, "", BottomBand(14, 40, 26), kit::kCaption.Sized(25));
 }
 
 void AddNitroOffer(Object& page, League_MatchHandler& match) {
-    Object& card = kit::Panel(page, "DoubleNitro", TopRight(kit::kMargin, kTop + 240, kSideWidth, 236), kit::Washed(kit::kInfo));
+    Object& card =
+        kit::Panel(page, "DoubleNitro", TopRight(kit::kMargin, kTop + 240, kSideWidth, 236), kit::Washed(kit::kInfo));
     kit::Picture(card, art::MedallionPicture("fire", 0x1E8BFF), TopLeft(22, 20, 96, 96));
-    kit::Label(card, {"Start your next race with double nitro", "مسابقه بعدی را با نیترو دو برابر شروع کن"}, TopRight(22, 20, 364, 96), kit::kBody.Sized(27).Natural());
-    kit::Button(card, "LeagueNitroVideo", BottomBand(22, 76, 30), {{"WATCH VIDEO", "تماشای ویدیو"}, "movie-open-play", kit::ButtonKind::Video}, kit::Call(&League_MatchHandler::DoubleNitroVideo));
-    match.doubleNitroObject = kit::Holder(kit::Tag(card, {"2x NITRO ON", "نیترو دو برابر فعال"}, TopRight(14, -16, 220, 40)));
+    kit::Label(card, {"Start your next race with double nitro", "مسابقه بعدی را با نیترو دو برابر شروع کن"},
+               TopRight(22, 20, 364, 96), kit::kBody.Sized(27).Natural());
+    kit::Button(card, "LeagueNitroVideo", BottomBand(22, 76, 30),
+                {{"WATCH VIDEO", "تماشای ویدیو"}, "movie-open-play", kit::ButtonKind::Video},
+                kit::Call(&League_MatchHandler::DoubleNitroVideo));
+    match.doubleNitroObject =
+        kit::Holder(kit::Tag(card, {"2x NITRO ON", "نیترو دو برابر فعال"}, TopRight(14, -16, 220, 40)));
 }
 
 void AddSearchOverlay(Object& page, League_MatchHandler& match) {
@@ -86,7 +103,8 @@ void AddSearchOverlay(Object& page, League_MatchHandler& match) {
     match.findingPanelAnim = kit::Enter(overlay, kit::Entry::Fade);
     kit::Glow(overlay, Center(0, -90, 620, 620), kit::kViolet.WithAlpha(0.45f));
     kit::Pulse(kit::Icon(overlay, "earth", Center(0, -90, 190, 190)).Owner());
-    ui::Image& sweep = kit::Shape(overlay, Center(0, -90, 320, 320), {.color = kit::kAccent.WithAlpha(0), .gradient = kit::kAccent});
+    ui::Image& sweep =
+        kit::Shape(overlay, Center(0, -90, 320, 320), {.color = kit::kAccent.WithAlpha(0), .gradient = kit::kAccent});
     sweep.fillMode = ui::FillMode::Radial;
     sweep.arcSweep = 280;
     sweep.arcWidth = 14;
@@ -118,25 +136,29 @@ void AddMatchPanel(Object& page, League_MatchHandler& match) {
     match.avatarsSprites = art::AvatarPictures();
 
     Object& details = kit::Row(panel, Center(0, 190, 1730, 76), 14);
-    for (const char* icon : {"flag-checkered", "map-marker-distance", "theme-light-dark", "weather-partly-cloudy", "traffic-light", "timer-star-outline"}) {
+    for (const char* icon : {"flag-checkered", "map-marker-distance", "theme-light-dark", "weather-partly-cloudy",
+                             "traffic-light", "timer-star-outline"}) {
         match.FindPanel_Txts.emplace_back(DetailChip(details, icon, Grow()));
     }
 }
 
 void AddStartButton(Object& page, League_MatchHandler& match) {
     Object& holder = kit::Group(page, "Start", BottomRight(kit::kMargin + 10, 110, kSideWidth - 20, 120));
-    ui::Button& start = kit::Button(holder, "LeagueStart", Fill(), {{"START RACE", "شروع مسابقه"}, "flag-checkered"}, kit::Call(&League_MatchHandler::FindOpponents));
+    ui::Button& start = kit::Button(holder, "LeagueStart", Fill(), {{"START RACE", "شروع مسابقه"}, "flag-checkered"},
+                                    kit::Call(&League_MatchHandler::FindOpponents));
     match.startRaceTxt = kit::LabelOf(start);
     match.startRaceButtonAnim = AddSearchStates(start, "1", "2");
 }
 
 void AddPromotionNotice(Object& screens, LeagueHandler& league) {
-    const auto notice = kit::MakeDialog(&screens, "Promotion", {.title = {"LEAGUE", "لیگ"}, .icon = "trophy", .size = {900, 700}});
+    const auto notice =
+        kit::MakeDialog(&screens, "Promotion", {.title = {"LEAGUE", "لیگ"}, .icon = "trophy", .size = {900, 700}});
     league.PromotePanel = notice.root;
     kit::Glow(notice.body, Top(0, -60, 380, 380), kit::kGold.WithAlpha(0.35f));
     AddLeagueBadge(notice.body, Top(0, 0, 250, 250));
     league.promoteTxt = kit::Label(notice.body, "", Fill(0, 260, 0, 0), kit::kLabel.Sized(34).Wrapped());
-    kit::Button(notice.buttons, "PromotionClose", Item(300), {{"OK", "باشه"}, "check"}, [&root = notice.root] { root.SetActive(false); });
+    kit::Button(notice.buttons, "PromotionClose", Item(300), {{"OK", "باشه"}, "check"},
+                [&root = notice.root] { root.SetActive(false); });
 }
 
 } // namespace
@@ -147,7 +169,8 @@ void BuildLeagueScreen(const MenuShell& shell) {
     auto& league = handlers.Add<LeagueHandler>();
     auto& match = handlers.Add<League_MatchHandler>();
 
-    Object& page = MakeModePage(shell, panel, "LeaguePage", {"LEAGUE", "لیگ"}, kit::Call(&LeaguePanelHandler::Switch, false));
+    Object& page =
+        MakeModePage(shell, panel, "LeaguePage", {"LEAGUE", "لیگ"}, kit::Call(&LeaguePanelHandler::Switch, false));
     panel.leagueObj = page;
     league.pointsTxt = kit::Label(page, "", TopRight(kit::kMargin, 24, 700, 88), kit::kHeading.Right());
     AddStanding(page, league, panel);

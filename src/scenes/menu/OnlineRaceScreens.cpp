@@ -4,7 +4,8 @@
 
 namespace ruvo::scenes {
 
-Object& MakeModePage(const MenuShell& shell, ModePanelSwitch& fade, const std::string& name, const kit::Words& title, kit::Action onBack) {
+Object& MakeModePage(const MenuShell& shell, ModePanelSwitch& fade, const std::string& name, const kit::Words& title,
+                     kit::Action onBack) {
     Object& page = kit::Hidden(kit::MakeLayer(&shell.screens, name, kit::Layer::kPage - 10));
     RectOf(page).blocksPointer = true;
     kit::Shape(page, TopBand(0, 240), {.color = kit::kInk.WithAlpha(0.85f), .gradient = kit::kInk.WithAlpha(0)});
@@ -28,7 +29,9 @@ Animator& AddSearchStates(ui::Button& button, const std::string& searching, cons
             rect.scale = 1 + 0.06f * Swell(t);
         };
     };
-    return kit::AnimatorOf(kit::Holder(button)).AddState(searching, kSeconds, turn(kWhite, kWarm)).AddState(idle, kSeconds, turn(kWarm, kWhite));
+    return kit::AnimatorOf(kit::Holder(button))
+        .AddState(searching, kSeconds, turn(kWhite, kWarm))
+        .AddState(idle, kSeconds, turn(kWarm, kWhite));
 }
 
 } // namespace ruvo::scenes

@@ -64,13 +64,16 @@ Object& AddGate(Object& parent, const art::Place& place, GP_Type type, int id, f
     constexpr float kHeight = 30, kDepth = 3;
     static std::map<float, std::pair<MeshSource, MeshSource>> meshesByWidth;
     const float width = 2 * halfWidth + 2;
-    const auto& [frame, curtain] = meshesByWidth.try_emplace(width, art::GateFrameMesh(width), art::GateGlowMesh(width)).first->second;
+    const auto& [frame, curtain] =
+        meshesByWidth.try_emplace(width, art::GateFrameMesh(width), art::GateGlowMesh(width)).first->second;
 
     Checkpoint& checkpoint = AddCheckpoint(parent, place, type, id);
     const Color color = Missions().Kind(type).color;
     AddProp(*checkpoint.mesh, frame).tint = color;
     AddGlow(*checkpoint.mesh, curtain, color);
-    checkpoint.Owner().Add<BoxCollider>(Vec3{2 * reach, kHeight, kDepth}, Vec3{0, kHeight / 2 - 5, kDepth / 2}).AsTrigger();
+    checkpoint.Owner()
+        .Add<BoxCollider>(Vec3{2 * reach, kHeight, kDepth}, Vec3{0, kHeight / 2 - 5, kDepth / 2})
+        .AsTrigger();
     return checkpoint.Owner();
 }
 

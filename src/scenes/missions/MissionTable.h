@@ -44,7 +44,8 @@ struct MissionTable {
     int survivalSeconds = 0;
     ScoreTerms explosion, drift;
     int soccerSeconds = 0;
-    RUVO_FIELDS(kinds, destinations, leastMetres, tripKmh, tripSlackSeconds, parkSeconds, speedTraps, chain, survivalSeconds, explosion, drift, soccerSeconds)
+    RUVO_FIELDS(kinds, destinations, leastMetres, tripKmh, tripSlackSeconds, parkSeconds, speedTraps, chain,
+                survivalSeconds, explosion, drift, soccerSeconds)
 
     const MissionKind& Kind(GP_Type type) const { return kinds[static_cast<int>(type)]; }
     /// What the clock allows for a trip.

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "art/missions/MissionProps.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/core/Time.h"
 #include "game/gameplay/GP.h"
 #include "game/gameplay/GP_Drift.h"
 #include "game/gameplay/GP_Explosion.h"
@@ -55,7 +55,8 @@ Shared BuildShared(Object& parent) {
         shared.noDamageGoals.emplace_back(AddDestination(parent, goal, GP_Type::noDamage));
     }
     for (float along : Missions().speedTraps) {
-        const art::Place place{Lerp(city.straightStart.position, city.straightEnd.position, along), city.straightStart.yaw};
+        const art::Place place{Lerp(city.straightStart.position, city.straightEnd.position, along),
+                               city.straightStart.yaw};
         shared.speedTraps.emplace_back(AddGate(parent, place, GP_Type::speed, 0, kHalfRoad, kHalfRoad + 2));
     }
     for (const art::ParkingPlace& place : city.parkingPlaces) shared.bays.emplace_back(AddBay(parent, place.bay));
@@ -70,7 +71,8 @@ public:
 
     void OnFrame() override {
         ring_.tint = Missions().Kind(marker_.data.type).color;
-        marker_.missionIcon->Owner().SetLocalPosition(kUp * (4.8f + 0.3f * static_cast<float>(std::sin(2 * Time::Now()))));
+        marker_.missionIcon->Owner().SetLocalPosition(kUp *
+                                                      (4.8f + 0.3f * static_cast<float>(std::sin(2 * Time::Now()))));
     }
 
 private:
@@ -96,7 +98,8 @@ void SetTerms(RaceData& data, const Shared& shared) {
     const MissionTable& table = Missions();
     for (int type = 0; type < kMissionTypeCount; ++type) {
         const MissionKind& kind = table.kinds[type];
-        data.Terms(static_cast<GP_Type>(type)) = {kind.en_title, kind.fa_title, kind.en_description, kind.fa_description, {}, 0, kind.gem};
+        data.Terms(static_cast<GP_Type>(type)) = {
+            kind.en_title, kind.fa_title, kind.en_description, kind.fa_description, {}, 0, kind.gem};
     }
     data.miniMapSprites = shared.icons;
     data.speed.cps = shared.speedTraps;
@@ -154,7 +157,8 @@ void SetChains(Object& parent, RaceData& data, Vec3 start) {
     const float apart = city.RouteLength(start, goal) / static_cast<float>(chain.checkpoints);
     for (int id = 0; id < chain.checkpoints; ++id) {
         for (GP_Type type : {GP_Type::multyPoints, GP_Type::multySpeed}) {
-            data.Terms(type).cps.emplace_back(AddDestination(parent, {Along(way, apart * static_cast<float>(id + 1))}, type, id));
+            data.Terms(type).cps.emplace_back(
+                AddDestination(parent, {Along(way, apart * static_cast<float>(id + 1))}, type, id));
         }
     }
 }
@@ -178,7 +182,8 @@ void AddNavigationArrow(Object& parent) {
 void BuildMissions(GP& gp, SpawnCar& spawner) {
     const art::WorldLayout& world = art::World();
     Object& root = Object::Make("Missions");
-    AddRules<GP_Race, GP_Freight, GP_MultyPoints, GP_Speed, GP_NoDamage, GP_MultySpeed, GP_Survival, GP_Explosion, GP_Soccer, GP_Park, GP_Drift>(root);
+    AddRules<GP_Race, GP_Freight, GP_MultyPoints, GP_Speed, GP_NoDamage, GP_MultySpeed, GP_Survival, GP_Explosion,
+             GP_Soccer, GP_Park, GP_Drift>(root);
     AddNavigationArrow(root);
     gp.ParkingsWP = BuildParkingGuides(root);
     const Shared shared = BuildShared(root);

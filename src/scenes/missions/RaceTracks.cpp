@@ -28,7 +28,8 @@ void FurnishSpring(Object& pad) {
     AddPadTrigger(pad);
     auto& spring = pad.Add<Spring>();
     spring.power = kLaunch / Time::kStep;
-    spring.anim = pad.Add<Animator>().AddState("1", 0.4f, [&plate](float t) { plate.SetLocalPosition(kUp * (0.6f * Swell(t))); });
+    spring.anim =
+        pad.Add<Animator>().AddState("1", 0.4f, [&plate](float t) { plate.SetLocalPosition(kUp * (0.6f * Swell(t))); });
 }
 
 void FurnishBarrel(Object& place) {
@@ -60,7 +61,9 @@ void FurnishNitro(Object& zone) {
     AddGlow(zone, ring, Color::Hex(0x38B6FF));
     zone.Add<SphereCollider>(2.2f, kUp).AsTrigger();
     zone.Add<NosFiller>();
-    const auto turn = [&bottle](float t) { bottle.SetLocalPose(kUp * (0.5f + 0.3f * Swell(t)), Quat::FromEuler(0, 360 * t, 20)); };
+    const auto turn = [&bottle](float t) {
+        bottle.SetLocalPose(kUp * (0.5f + 0.3f * Swell(t)), Quat::FromEuler(0, 360 * t, 20));
+    };
     zone.Add<Animator>().AddLoop("idle", 2, turn).defaultState = "idle";
 }
 
@@ -91,7 +94,8 @@ void AddTrackObjects(Object& parent, const art::TrackLayout& track, GP_Modes& ma
 Object& AddArrows(Object& parent, const art::TrackLayout& track) {
     constexpr int kPointsApart = 6;
     std::vector<art::Place> places;
-    for (int i = kPointsApart; i < Count(track.line) - 2 * kPointsApart; i += kPointsApart) places.push_back(track.line[i]);
+    for (int i = kPointsApart; i < Count(track.line) - 2 * kPointsApart; i += kPointsApart)
+        places.push_back(track.line[i]);
     Object& arrows = parent.AddChild("Arrows", false);
     AddGlow(arrows, art::GroundArrowsMesh(std::move(places), 3.5f), Missions().Kind(GP_Type::race).color);
     return arrows;
@@ -104,7 +108,8 @@ void BuildRaceTrack(Object& parent, const art::TrackLayout& track, GP_Modes& mar
     data.transforms.grid = PlaceObjects(parent, "Grid", track.grid);
     data.transforms.cpsArrow = {AddArrows(parent, track)};
     for (const art::Place& place : track.checkpoints) {
-        data.race.cps.emplace_back(AddGate(parent, place, GP_Type::race, Count(data.race.cps), track.halfWidth, track.wallHalfWidth + 2));
+        data.race.cps.emplace_back(
+            AddGate(parent, place, GP_Type::race, Count(data.race.cps), track.halfWidth, track.wallHalfWidth + 2));
     }
     for (const auto& waypoints : track.routes) {
         Object& route = parent.AddChild("Route");

@@ -105,7 +105,9 @@ ObjectList BuildSoccer(Object& parent, GP& gp, SpawnCar& spawner) {
     AddWalls(*gp.soccerWalls, away, kAwayColor);
 
     // The player, the team mate, and the other side.
-    return PlaceObjects(soccer, "Start", {away.Moved({0, 0, -35}), away.Moved({-14, 0, -55}), home.Moved({14, 0, -55}), home.Moved({-14, 0, -55})});
+    return PlaceObjects(
+        soccer, "Start",
+        {away.Moved({0, 0, -35}), away.Moved({-14, 0, -55}), home.Moved({14, 0, -55}), home.Moved({-14, 0, -55})});
 }
 
 } // namespace ruvo::scenes
