@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/core/Log.h"
@@ -66,6 +67,23 @@ std::string PercentEncoded(std::string_view text) {
 }
 
 const std::vector<std::string>& OpenedLinks() { return Service<Desktop>().links; }
+
+bool LaunchApplication(const std::string& id) {
+    if (id.empty() || id.find('/') != id.npos) return false;
+    const auto variable = [](const char* name, const std::string& fallback) {
+        const char* value = std::getenv(name);
+        return value && *value ? value : fallback;
+    };
+    const std::string folders = variable("XDG_DATA_HOME", variable("HOME", "") + "/.local/share") + ":" +
+                                variable("XDG_DATA_DIRS", "/usr/local/share:/usr/share");
+    for (const auto& folder : Split(folders, ':')) {
+        const std::string entry = Format("{}/applications/{}.desktop", folder, id);
+        if (entry[0] != '/' || access(entry.c_str(), R_OK) != 0) continue;
+        Service<Desktop>().Launch({"gio", "launch", entry});
+        return true;
+    }
+    return false;
+}
 
 void ShowNotice(const std::string& title, const std::string& text, const std::string& icon) {
     Service<Desktop>().Launch({"notify-send", "--app-name=Ruvo", "--icon=" + icon, "--", title, text});

@@ -14,6 +14,9 @@ std::string PercentEncoded(std::string_view text);
 /// Every address that this run has opened, oldest first.
 const std::vector<std::string>& OpenedLinks();
 
+/// Starts the installed application whose desktop entry has that id; false when there is none.
+bool LaunchApplication(const std::string& id);
+
 /// Shows a desktop notification; `icon` is a name of the desktop's icon theme.
 void ShowNotice(const std::string& title, const std::string& text, const std::string& icon);
 

@@ -21,7 +21,10 @@ struct LinkSettings {
     std::string instagram, telegram, youtube, sponsor;
     std::string email; ///< the address of support, without "mailto:"
     std::string cafeDownload, myketDownload, googleDownload;
-    RUVO_FIELDS(instagram, telegram, youtube, sponsor, email, cafeDownload, myketDownload, googleDownload)
+    std::string companionApp;  ///< the id of an installed application: its desktop entry without ".desktop"
+    std::string companionPage; ///< opened when that is not installed
+    RUVO_FIELDS(instagram, telegram, youtube, sponsor, email, cafeDownload, myketDownload, googleDownload, companionApp,
+                companionPage)
 };
 
 /// UDP ports of play on the local network.

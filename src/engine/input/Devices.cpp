@@ -81,6 +81,7 @@ void FeedFinger(const SDL_TouchFingerEvent& finger, Input& input) {
 }
 
 void FeedMouseButton(const SDL_MouseButtonEvent& button, Input& input) {
+    if (button.button == SDL_BUTTON_RIGHT) input.SetKey(Key::RightMouse, button.state == SDL_PRESSED);
     if (button.button != SDL_BUTTON_LEFT) return;
     const Vec2 position = MousePixels(button.windowID, button.x, button.y);
     if (button.state == SDL_PRESSED) {

@@ -35,6 +35,7 @@ constexpr std::pair<std::string_view, Key> kKeyNames[] = {
     {"leftalt", Key::LeftAlt},
     {"rightalt", Key::RightAlt},
     {"f11", Key::F11},
+    {"rightmouse", Key::RightMouse},
 };
 
 } // namespace

@@ -16,7 +16,7 @@ enum class Key {
     None,
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
     Up, Down, Left, Right, Space, Escape, Enter, Backspace, Delete, Tab, Home, End,
-    LeftShift, RightShift, LeftControl, RightControl, LeftAlt, RightAlt, F11,
+    LeftShift, RightShift, LeftControl, RightControl, LeftAlt, RightAlt, F11, RightMouse,
     Count
 };
 // clang-format on
