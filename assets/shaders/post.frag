@@ -8,6 +8,27 @@ out vec4 oColor;
 
 vec3 tap(vec2 steps) { return textureLod(uMainTex, vUv + steps * uMaterial[0].xy, 0.0).rgb; }
 
+float brightness(vec3 color) { return dot(color, vec3(0.35, 0.5, 0.15)); }
+
+// Sharpening makes up for the softness of being stretched to the window.
+vec3 crisp(float sharpening) {
+    vec3 color = tap(vec2(0.0));
+    vec3 a = tap(vec2(0.5, 0.5)), b = tap(vec2(-0.5, -0.5));
+#ifdef SMOOTH_EDGES
+    // Without multisampling, the steps of an edge are blurred along that edge.
+    vec3 c = tap(vec2(0.5, -0.5)), d = tap(vec2(-0.5, 0.5));
+    float rising = brightness(a - b), falling = brightness(c - d);
+    vec2 along = vec2(falling - rising, rising + falling);
+    vec2 size = abs(along);
+    float edge = saturate(max(size.x, size.y) * 14.0 - 0.5);
+    along *= min(1.0 / (min(size.x, size.y) * 2.0 + 0.001), 1.5 / (max(size.x, size.y) + 0.001));
+    color = mix(color, (color + tap(along) + tap(-along)) / 3.0, edge);
+    return color + clamp((color - 0.25 * (a + b + c + d)) * sharpening, -0.05, 0.05);
+#else
+    return color + clamp((color - 0.5 * (a + b)) * sharpening, -0.07, 0.07);
+#endif
+}
+
 void main() {
     vec2 amount = uMaterial[0].zw;
 #if defined(BRIGHT_PARTS)
@@ -19,10 +40,7 @@ void main() {
 #elif defined(ROUND_MASK)
     oColor = vec4(saturate((0.5 - length(vUv - 0.5)) / uMaterial[0].x));
 #else
-    // Sharpening makes up for the softness of being stretched to the window.
-    vec3 color = tap(vec2(0.0));
-    vec3 around = 0.5 * (tap(vec2(0.6, 0.6)) + tap(vec2(-0.6, -0.6)));
-    color += clamp((color - around) * amount.x, -0.07, 0.07);
+    vec3 color = crisp(amount.x);
 #ifdef BLOOM
     color += textureLod(uSecondTex, vUv, 0.0).rgb * amount.y * (1.0 - 0.7 * color);
 #endif

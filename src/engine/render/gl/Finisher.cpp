@@ -24,7 +24,8 @@ const Target& Finisher::Finish(const Target& scene, const Look& look) {
         Step(blurred_, bloom_, 1, kBlur, {0, TexelOf(bloom_).y});
         Bind(Unit::Second, bloom_.Texture());
     }
-    Step(scene, finished_, 1, look.bloom > 0 ? Features{kBloom} : 0, {texel.x, texel.y, look.sharpening, look.bloom});
+    const Features features = When(look.bloom > 0, kBloom) | When(look.smoothEdges, kSmoothEdges);
+    Step(scene, finished_, 1, features, {texel.x, texel.y, look.sharpening, look.bloom});
     return finished_;
 }
 

@@ -4,10 +4,11 @@
 
 namespace ruvo::gl {
 
-/// The last steps of a picture: bloom round what is bright, sharpening and darker corners.
+/// The last steps of a picture: bloom round what is bright, smooth edges, sharpening and darker corners.
 class Finisher {
 public:
     struct Look {
+        bool smoothEdges = false;
         float sharpening = 0;
         float bloom = 0;          ///< its strength; 0 skips it
         float bloomThreshold = 1; ///< the display brightness at which it begins

@@ -42,8 +42,11 @@ enum Feature : std::uint32_t {
     kBlur = 1 << 25,
     kBloom = 1 << 26,
     kRoundMask = 1 << 27,
+    kSmoothEdges = 1 << 28,
 };
 using Features = std::uint32_t;
+
+constexpr Features When(bool wanted, Features features) { return wanted ? features : 0; }
 
 /// The variants of the shaders in `assets/shaders/`, each compiled when it is first used.
 class Programs {

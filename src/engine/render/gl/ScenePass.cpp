@@ -92,7 +92,7 @@ void ScenePass::DrawBatch(const DrawList::Batch& batch) {
 
 void ScenePass::DrawSky() {
     const Vec4 sight[] = {Pack(view_.sight[0]), Pack(view_.sight[1]), Pack(view_.sight[2])};
-    device_.programs.Use(Shader::Sky, light_->air.toSun.y < -0.04f ? Features{kNight} : 0, sight);
+    device_.programs.Use(Shader::Sky, When(light_->air.toSun.y < -0.04f, kNight), sight);
     device_.resources.BindTexture(Unit::Noise, device_.noise);
     device_.DrawScreen();
 }

@@ -151,7 +151,7 @@ void ShadowMaps::Begin(Target& target, const View& view, int size, bool clear) {
 void ShadowMaps::DrawCaster(const DrawList::Batch& batch) {
     const TexturePtr cutout = batch.material->blend == Blend::Cutout ? batch.material->GetTexture() : nullptr;
     if (cutout) device_.resources.BindTexture(Unit::Main, cutout);
-    device_.programs.Use(Shader::ShadowCaster, cutout ? Features{kCutout} : 0);
+    device_.programs.Use(Shader::ShadowCaster, When(cutout != nullptr, kCutout));
     device_.DrawBatch(batch);
 }
 

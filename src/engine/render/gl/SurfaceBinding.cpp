@@ -14,7 +14,7 @@ constexpr float kPlainCoat = 0.05f, kGlassCoat = 0.13f, kMirrorCoat = 0.3f;
 enum Slot { kMainSlot, kSecondSlot, kThirdSlot, kOcclusionSlot };
 
 Features BlendFeatures(const Material& material) {
-    const Features sides = material.doubleSided && material.shading != Shading::Unlit ? Features{kDoubleSided} : 0;
+    const Features sides = When(material.doubleSided && material.shading != Shading::Unlit, kDoubleSided);
     if (material.blend == Blend::Opaque) return sides;
     return sides | (material.blend == Blend::Cutout ? kCutout : kBlended);
 }

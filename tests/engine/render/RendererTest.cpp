@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "art/MeshBuilder.h"
+#include "art/sky/Sky.h"
+#include "engine/core/Run.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Environment.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/OffscreenView.h"
+#include "engine/render/Quality.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+
+namespace ruvo {
+namespace {
+
+constexpr Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1};
+
+MeshRenderer& AddBox(Vec3 center, Vec3 size, MaterialPtr material) {
+    art::MeshBuilder builder;
+    builder.Box(center, size);
+    return Object::Make("Box").Add<MeshRenderer>(builder.Build(), std::move(material));
+}
+
+void AddCamera(Vec3 position, Vec3 sight) {
+    Object& camera = Object::Make("Camera").Add<Camera>().Owner();
+    camera.SetPosition(position);
+    camera.LookAt(sight);
+}
+
+/// What the window shows at a point of the world.
+Color Seen(OffscreenView& view, Vec3 point) {
+    const Image image = view.Capture();
+    const Vec3 at = Camera::Main()->WorldToViewport(point);
+    return image.At(static_cast<int>(at.x * image.width), static_cast<int>((1 - at.y) * image.height)).ToColor();
+}
+
+TEST(Renderer, TheSunCastsNearAndFarShadowsUnlessTheyAreOff) {
+    ruvo::Run run;
+    OffscreenView view(320, 180);
+    art::AddSky(12);
+    AddCamera({0, 12, -12}, {0, 0, 30});
+    const MaterialPtr grey = Material::Lit({0.6f, 0.6f, 0.6f});
+    AddBox({0, -1, 0}, {900, 2, 900}, grey);
+    AddBox({4, 5, 8}, {5, 0.1f, 5}, grey);
+    AddBox({40, 30, 120}, {60, 1, 80}, grey).isStatic = true;
+
+    const Color sky = Seen(view, {-200, 150, 1000});
+    EXPECT_GT(sky.b, sky.r + 0.1f);
+    const float sunlit = Seen(view, {-4, 0, 8}).g;
+    EXPECT_LT(Seen(view, {4, 0, 8}).g, sunlit * 0.7f);
+    EXPECT_LT(Seen(view, {40, 0, 110}).g, sunlit * 0.8f);
+    Quality::Get().shadows = Quality::Shadows::Off;
+    EXPECT_NEAR(Seen(view, {4, 0, 8}).g, sunlit, 0.03f);
+}
+
+TEST(Renderer, LampsAndHeadlightsLightTheirOwnSpots) {
+    ruvo::Run run;
+    OffscreenView view(320, 180);
+    Environment::Get().ambient = kBlack;
+    AddCamera({0, 30, -20}, {});
+    AddBox({0, -1, 0}, {200, 2, 200}, Material::Lit());
+    auto& lamps = Object::Make("Lamps").Add<LampField>();
+    lamps.lamps = {{.position = {-15, 6, 0}, .color = kRed, .reach = 8, .halo = 0}};
+    auto& headlight = Object::Make("Headlight").Add<Light>(Light::Type::Spot);
+    headlight.Owner().SetPosition({15, 1, 0});
+    headlight.color = kGreen;
+    headlight.intensity = 4;
+
+    EXPECT_GT(Seen(view, {-15, 0, 0}).r, 0.5f);
+    EXPECT_GT(Seen(view, {15, 0, 7}).g, 0.4f);
+    EXPECT_EQ(Seen(view, {15, 0, -7}), kBlack);
+    lamps.Owner().SetActive(false);
+    EXPECT_EQ(Seen(view, {-15, 0, 0}), kBlack);
+}
+
+TEST(Renderer, AMirrorFloorShowsWhatStandsOnIt) {
+    ruvo::Run run;
+    OffscreenView view(320, 180);
+    AddCamera({0, 2, -8}, {});
+    const MaterialPtr floor = Material::Lit(kBlack, 1);
+    floor->SetKeyword("_MIRROR", true);
+    AddBox({0, -1, 0}, {40, 2, 40}, floor);
+    AddBox({2, 1, 0}, {2, 2, 0.1f}, Material::Make(Shading::Unlit, kRed));
+
+    EXPECT_GT(Seen(view, {2, -1, 0}).r, 0.4f);
+    EXPECT_LT(Seen(view, {-2, -1, 0}).r, 0.1f);
+}
+
+TEST(Renderer, TexturesStandUprightAndFollowEditsTargetsAndNewWindows) {
+    ruvo::Run run;
+    AddCamera({0, 0, -2}, {});
+    const TexturePtr texture = Texture::Make(Image(8, 8, kBlack));
+    auto& original = Object::Make("Original").Add<SpriteRenderer>();
+    original.sprite = texture;
+    original.Owner().SetPosition({0, 0, -99});
+    auto& second = Object::Make("Second camera").Add<Camera>();
+    second.Owner().SetPosition({0, 0, -100});
+    second.orthographic = true;
+    second.orthographicSize = 0.5f;
+    Object::Make("Monitor").Add<SpriteRenderer>().sprite = second.target = Texture::Target(32, 32);
+
+    for (int window = 0; window < 2; ++window) {
+        OffscreenView view(160, 90);
+        for (const Color color : {kRed, kGreen}) {
+            texture->Edit().Fill(0, 0, 4, 4, color);
+            const Color topLeft = Seen(view, {-0.25f, 0.25f, 0});
+            EXPECT_NEAR(topLeft.r, color.r, 0.1f);
+            EXPECT_NEAR(topLeft.g, color.g, 0.1f);
+        }
+        EXPECT_LT(Seen(view, {-0.25f, -0.25f, 0}).g, 0.2f);
+    }
+}
+
+} // namespace
+} // namespace ruvo
