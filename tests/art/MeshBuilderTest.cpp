@@ -33,15 +33,43 @@ TEST(MeshBuilder, SolidsAreClosedAndFaceOutwardAlsoInAMirror) {
         std::function<void(MeshBuilder&)> add;
         float volume;
     } solids[] = {
-        {"box", [](MeshBuilder& b) { b.Box({1, 2, 3}, {1, 2, 3}); }, 6},
-        {"rounded box", [](MeshBuilder& b) { b.RoundedBox({1, 0, 0}, {2, 2, 2}, 0.05f); }, 7.97f},
-        {"upright beam", [](MeshBuilder& b) { b.Beam({}, {0, 4, 0}, 0.5f, 1); }, 2},
-        {"cylinder", [](MeshBuilder& b) { b.Cylinder({1, 1, 1}, {1, 1, -1}, 1, 1, 64); }, 2 * kPi},
-        {"cone", [](MeshBuilder& b) { b.Cylinder({0, 3, 0}, {}, 1, 0, 64); }, kPi},
-        {"ellipsoid", [](MeshBuilder& b) { b.Ellipsoid({0, 5, 0}, {1, 1, 3}, 64, 48); }, 4 * kPi},
+        {"box",
+         [](MeshBuilder& b) {
+             b.Box({1, 2, 3}, {1, 2, 3});
+         },
+         6},
+        {"rounded box",
+         [](MeshBuilder& b) {
+             b.RoundedBox({1, 0, 0}, {2, 2, 2}, 0.05f);
+         },
+         7.97f},
+        {"upright beam",
+         [](MeshBuilder& b) {
+             b.Beam({}, {0, 4, 0}, 0.5f, 1);
+         },
+         2},
+        {"cylinder",
+         [](MeshBuilder& b) {
+             b.Cylinder({1, 1, 1}, {1, 1, -1}, 1, 1, 64);
+         },
+         2 * kPi},
+        {"cone",
+         [](MeshBuilder& b) {
+             b.Cylinder({0, 3, 0}, {}, 1, 0, 64);
+         },
+         kPi},
+        {"ellipsoid",
+         [](MeshBuilder& b) {
+             b.Ellipsoid({0, 5, 0}, {1, 1, 3}, 64, 48);
+         },
+         4 * kPi},
         {"torus", [](MeshBuilder& b) { b.Torus({}, 2, 1, 64, 48); }, kPi * kPi},
         {"concave outline", [&](MeshBuilder& b) { b.Extrude(ell, 1, 3, true); }, 8},
-        {"reversed outline", [&](MeshBuilder& b) { b.Extrude({ell.rbegin(), ell.rend()}, 1, 3, true); }, 8},
+        {"reversed outline",
+         [&](MeshBuilder& b) {
+             b.Extrude({ell.rbegin(), ell.rend()}, 1, 3, true);
+         },
+         8},
     };
     for (const auto& solid : solids) {
         for (const float side : {1.0f, -1.0f}) {

@@ -20,8 +20,10 @@ struct Level {
     int localLights;
     bool smoothEdges, mirrors, bloom;
 };
-constexpr Level kLevels[Quality::kLevelCount] = {
-    {1.7f, 1, false, false, false}, {1.3f, 4, true, true, false}, {1, 4, true, true, true}, {0.7f, 4, true, true, true}};
+constexpr Level kLevels[Quality::kLevelCount] = {{1.7f, 1, false, false, false},
+                                                 {1.3f, 4, true, true, false},
+                                                 {1, 4, true, true, true},
+                                                 {0.7f, 4, true, true, true}};
 
 constexpr int kSamples = 4;
 
@@ -77,14 +79,16 @@ struct Renderer::Pipeline {
             shared |= gl::kMirror;
         }
         // Multisampling doubles a software rasteriser's work: there it is for the best level, and for the showroom.
-        const bool multisampled = level.smoothEdges && (!device.software || &level == std::end(kLevels) - 1 || !outdoors);
+        const bool multisampled =
+            level.smoothEdges && (!device.software || &level == std::end(kLevels) - 1 || !outdoors);
         scene.Begin(Kind::ColorAndDepth, width, height, multisampled ? kSamples : 1);
         picture.Draw(scene, light, shared, camera.background);
         scene.Resolve();
 
         const float dark = outdoors ? light.air.night : 0.5f;
         const bool blooms = level.bloom && (dark > 0 || !device.software);
-        return finisher.Finish(scene, {.smoothEdges = level.smoothEdges && !multisampled, .sharpening = 1.6f * Clamp01(1 - Quality::Get().renderScale),
+        return finisher.Finish(scene, {.smoothEdges = level.smoothEdges && !multisampled,
+                                       .sharpening = 1.6f * Clamp01(1 - Quality::Get().renderScale),
                                        .bloom = blooms ? Lerp(device.software ? 0 : 0.2f, 0.8f, dark) : 0,
                                        .bloomThreshold = Lerp(0.85f, 0.5f, dark)});
     }

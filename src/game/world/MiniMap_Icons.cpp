@@ -9,11 +9,11 @@ namespace {
 
 constexpr float kCentreBelowCamera = 0.5f;
 
-/// Face up, with its top towards the object's heading. The right axis tells that also for a camera that looks down.
-Quat LyingAlong(const Object& object) {
-    const Vec3 right = object.Right();
-    return Quat::FromEuler(90, std::atan2(-right.z, right.x) * kRadToDeg, 0);
-}
+/// Face up, with its top towards that heading.
+Quat Lying(float yaw) { return Quat::FromEuler(90, yaw, 0); }
+
+/// Its angles cannot tell yaw from roll when it looks straight down, but its right axis can.
+float YawOfCamera(const Object& camera) { return std::atan2(-camera.Right().z, camera.Right().x) * kRadToDeg; }
 
 } // namespace
 
@@ -42,7 +42,7 @@ void MiniMap_Icons::OnStart() {
 
 void MiniMap_Icons::OnFrame() {
     if (const Object* parent = Owner().Parent())
-        Owner().SetPose(Flat(parent->Position()) + kUp * height, LyingAlong(*parent));
+        Owner().SetPose(Flat(parent->Position()) + kUp * height, Lying(parent->Euler().y));
 }
 
 void MiniMap_Icons::OnAfterFrame() {
@@ -50,7 +50,7 @@ void MiniMap_Icons::OnAfterFrame() {
     const Vec3 centre = MinimapCam->LocalPosition() - kUp * kCentreBelowCamera;
     TempV3 = Owner().Position() - centre;
     if (Length(TempV3) > MinimapSize) Owner().SetPosition(centre + ClampLength(TempV3, MinimapSize));
-    if (fixRot) Owner().SetRotation(LyingAlong(*MinimapCam));
+    if (fixRot) Owner().SetRotation(Lying(YawOfCamera(*MinimapCam)));
 }
 
 } // namespace ruvo

@@ -77,7 +77,8 @@ TEST(Camera, TheOneEnabledLastDrawsTheWindow) {
 
 TEST(ParticleSystem, KeepsToItsRateAndLimitAndBurstsWhereItWasMoved) {
     ruvo::Run run;
-    auto& smoke = Object::Make("Smoke").Add<ParticleSystem>(ParticleSettings{.rate = 30, .maxParticles = 40, .lifetime = {2, 2}});
+    auto& smoke =
+        Object::Make("Smoke").Add<ParticleSystem>(ParticleSettings{.rate = 30, .maxParticles = 40, .lifetime = {2, 2}});
     smoke.Play();
     run.Advance(1);
     EXPECT_NEAR(smoke.Particles().size(), 30, 1);
@@ -87,7 +88,8 @@ TEST(ParticleSystem, KeepsToItsRateAndLimitAndBurstsWhereItWasMoved) {
     run.Advance(2.1);
     EXPECT_TRUE(smoke.Particles().empty());
 
-    auto& sparks = Object::Make("Sparks").Add<ParticleSystem>(ParticleSettings{.rate = 0, .burst = 5, .loop = false, .duration = 0.1f});
+    auto& sparks = Object::Make("Sparks").Add<ParticleSystem>(
+        ParticleSettings{.rate = 0, .burst = 5, .loop = false, .duration = 0.1f});
     sparks.Play();
     sparks.Owner().SetPosition({3, 0, 0});
     run.Frame();

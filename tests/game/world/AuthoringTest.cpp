@@ -62,7 +62,8 @@ TEST(DrawCallOptimizer, MergesIntoOneMeshWhoseVerticesKeepTheirTextures) {
         EXPECT_EQ(TexelAtVertex(merged, vertex), Rgba(Shade(vertex < 20 ? vertex / 4 : 1))) << vertex;
     }
     EXPECT_EQ(merged.GetMesh()->vertices.back().uv, Vec2{});
-    EXPECT_EQ(optimizer.Do({parent}, "No textures", nullptr, nullptr).Get<MeshRenderer>()->GetMesh()->TriangleCount(), 2);
+    EXPECT_EQ(optimizer.Do({parent}, "No textures", nullptr, nullptr).Get<MeshRenderer>()->GetMesh()->TriangleCount(),
+              2);
 }
 
 TEST(DrawCallOptimizer, AGridOfHelpersMergesWhatEachCellHolds) {

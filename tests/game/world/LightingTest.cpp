@@ -105,7 +105,9 @@ TEST_F(Lighting, AutomaticWeatherTakesOnlyItsOwnSteps) {
         run.Frame();
         steps.emplace(static_cast<int>(from), static_cast<int>(sky.weather));
     }
-    EXPECT_EQ(steps, (decltype(steps){{0, 0}, {0, 1}, {1, 0}, {1, 1}, {1, 2}, {1, 3}, {2, 1}, {2, 2}, {2, 3}, {3, 1}, {3, 2}, {3, 3}}));
+    EXPECT_EQ(steps,
+              (decltype(steps){
+                  {0, 0}, {0, 1}, {1, 0}, {1, 1}, {1, 2}, {1, 3}, {2, 1}, {2, 2}, {2, 3}, {3, 1}, {3, 2}, {3, 3}}));
 }
 
 TEST(LightingStart, DoesNotOverwriteAnHourSetBeforeIt) {

@@ -31,7 +31,8 @@ constexpr const char* kDefines[] = {"MAIN_TEX",     "GLOSS_FROM_ALPHA",
                                     "ONE_LIGHT",    "FOUR_LIGHTS",
                                     "NIGHT",        "LAMP_POOL",
                                     "BRIGHT_PARTS", "BLUR",
-                                    "BLOOM",        "ROUND_MASK", "SMOOTH_EDGES"};
+                                    "BLOOM",        "ROUND_MASK",
+                                    "SMOOTH_EDGES"};
 
 /// By `Unit`.
 constexpr const char* kSamplers[] = {"uMainTex", "uSecondTex",     "uThirdTex",     "uOcclusionTex", "uNoise",
