@@ -4,6 +4,7 @@
 #include "scenes/backend/ConnectionOverlay.h"
 #include "scenes/common/CommonServices.h"
 #include "scenes/common/GameState.h"
+#include "scenes/common/LastingScreens.h"
 #include "scenes/store/StoreServices.h"
 
 namespace ruvo::scenes {
@@ -16,6 +17,7 @@ void BuildLastingRoot() {
     BuildGameState(root);
     BuildConnectionMonitor(root);
     BuildStoreServices(root);
+    BuildLastingScreens(root);
 }
 
 } // namespace ruvo::scenes

@@ -12,7 +12,7 @@ void BuildConnectionMonitor(Object& lasting) {
     Object& veil = kit::Shape(overlay, Fill(), {.color = kit::kInk.WithAlpha(0.6f)}).Owner();
     kit::Enter(veil, kit::Entry::Fade, kQuickAnswer);
     Object& plate = kit::Shape(veil, Center(0, 0, 340, 240), kit::kGlass).Owner();
-    kit::Spin(kit::Icon(plate, "loading", Center(0, -30, 110, 110), kit::kAccent).Owner());
+    kit::Spinner(plate, Center(0, -30, 100, 100));
     kit::Label(plate, {"Please wait", "لطفا صبر کنید"}, Center(0, 70, 300, 44));
     lasting.AddChild("CheckConnection").Add<CheckConnection>().loadingPanel = kit::Hidden(overlay);
 }

@@ -71,6 +71,8 @@ ui::Text& Label(Object& parent, const Words& words, const Place& place, const La
     label.vertical = style.vertical;
     label.wrap = style.wrap;
     label.markup = style.markup;
+    label.keepDigits = !style.markup;
+    label.forceRtl = style.markup && LH::IsFa();
     if (style.shadow) label.shadow = kBlack.WithAlpha(0.6f);
     SetWords(label, words);
     return label;

@@ -70,21 +70,27 @@ Animator& EnterOnCue(Object& object, Entry entry) {
 Animator& InAndOut(Object& object, Entry entry, std::string in, std::string out, bool startsIn) {
     // Each goes on from where the other one stopped, so a state that is played twice does not jump.
     struct Travel {
-        float shown, from = 0;
+        float shown, from, goal;
     };
-    const auto travel = std::make_shared<Travel>(startsIn ? 1.0f : 0.0f);
-    const auto towards = [&rect = RectOf(object), entry, travel](float goal) {
-        return [&rect, entry, travel, goal](float t) {
-            if (t == 0) travel->from = travel->shown;
-            travel->shown = Lerp(travel->from, goal, t);
-            PoseEntry(rect, entry, travel->shown);
-            if (goal == 0 && travel->shown == 0) rect.alpha = 0;
+    const float start = startsIn ? 1 : 0;
+    const auto travel = std::make_shared<Travel>(start, start, start);
+    const auto advance = [&rect = RectOf(object), entry, travel](float t) {
+        travel->shown = Lerp(travel->from, travel->goal, t);
+        PoseEntry(rect, entry, travel->shown);
+        if (travel->goal == 0 && travel->shown == 0) rect.alpha = 0;
+    };
+    const auto towards = [travel, advance](float goal) {
+        return [travel, advance, goal](float t) {
+            if (t == 0) *travel = {travel->shown, travel->shown, goal};
+            advance(t);
         };
     };
-    RectOf(object).alpha = travel->shown;
-    return AnimatorOf(object)
-        .AddState(std::move(in), kEntrySeconds, towards(1))
-        .AddState(std::move(out), kEntrySeconds / 2, towards(0));
+    advance(1);
+    Animator& animator = AnimatorOf(object);
+    // Hidden on its way, it is at its goal when it is shown again.
+    animator.AddState("arrived", 0, [advance](float) { advance(1); });
+    if (animator.defaultState.empty()) animator.defaultState = "arrived";
+    return animator.AddState(std::move(in), kEntrySeconds, towards(1)).AddState(std::move(out), kEntrySeconds / 2, towards(0));
 }
 
 Animator& Bump(Object& object, std::string state, float amount) {
@@ -104,6 +110,15 @@ Animator& Bob(Object& object, std::string state, Vec2 reach) {
 
 Animator& Spin(Object& object, std::string state, float secondsPerTurn) {
     return AddEndless(object, state, secondsPerTurn, [&rect = RectOf(object)](float t) { rect.rotation = -360 * t; });
+}
+
+Object& Spinner(Object& parent, const Place& place) {
+    auto& arc = Shape(parent, place, {.color = kAccent.WithAlpha(0), .gradient = kAccent});
+    arc.fillMode = ui::FillMode::Radial;
+    arc.arcSweep = 300;
+    arc.arcWidth = place.size.y / 8;
+    Spin(arc.Owner());
+    return arc.Owner();
 }
 
 Animator& Rest(Object& object, std::string state) {

@@ -24,6 +24,8 @@ Animator& Bump(Object& object, std::string state, float amount = 0.25f);
 Animator& Pulse(Object& object, std::string state = "idle", float amount = 0.06f);
 Animator& Bob(Object& object, std::string state = "idle", Vec2 reach = {0, -12});
 Animator& Spin(Object& object, std::string state = "idle", float secondsPerTurn = 1);
+/// A turning ring, for a wait. The place needs a fixed height.
+Object& Spinner(Object& parent, const Place& place);
 /// A state that puts the object back at rest.
 Animator& Rest(Object& object, std::string state);
 

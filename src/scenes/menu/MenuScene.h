@@ -2,7 +2,7 @@
 
 namespace ruvo::scenes {
 
-// PENDING
-inline void BuildMenuScene() {}
+/// The garage and every screen of the menu.
+void BuildMenuScene();
 
 } // namespace ruvo::scenes
