@@ -19,12 +19,14 @@ ui::Button& AddAnswer(Object& row, std::string name, ObjectList& icons, kit::Act
 
 void BuildConfirmDialog(Object& parent) {
     auto& confirm = parent.AddChild("ConfirmAlert").Add<CA>();
-    const auto dialog = kit::MakeDialog(&parent, "Confirm",
-                                        {.title = {"CONFIRM", "تایید"}, .icon = "help-circle", .size = {1100, 540}, .layer = kit::Layer::kConfirm});
+    const auto dialog = kit::MakeDialog(
+        &parent, "Confirm",
+        {.title = {"CONFIRM", "تایید"}, .icon = "help-circle", .size = {1100, 540}, .layer = kit::Layer::kConfirm});
     confirm.panel = dialog.root;
     confirm.descriptionTxt = kit::Label(dialog.body, "", Fill(20, 0, 20, 0), kit::kBody.Sized(38));
-    confirm.cancelBtn = kit::Button(dialog.buttons, "ConfirmCancel", Item(310), {{"CANCEL", "انصراف"}, "close", kit::ButtonKind::Secondary},
-                                    kit::Call(&CA::Cancel)).Owner();
+    confirm.cancelBtn = kit::Button(dialog.buttons, "ConfirmCancel", Item(310),
+                                    {{"CANCEL", "انصراف"}, "close", kit::ButtonKind::Secondary}, kit::Call(&CA::Cancel))
+                            .Owner();
     confirm.okButtonTxt = kit::LabelOf(AddAnswer(dialog.buttons, "ConfirmOk", confirm.icons, kit::Call(&CA::Okay)));
 
     ui::Button& bulk = AddAnswer(dialog.buttons, "ConfirmTen", confirm.x10_icons, kit::Call(&CA::Okay10));

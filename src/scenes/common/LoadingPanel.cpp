@@ -11,13 +11,18 @@ struct Tip {
 constexpr Tip kTips[] = {
     {"Brake before the corner, then accelerate out of it.", "قبل از پیچ ترمز کن و هنگام خروج گاز بده."},
     {"Save your nitro for the long straights.", "نیترو را برای مسیرهای مستقیم و طولانی نگه دار."},
-    {"A tap on the handbrake swings the car round a tight corner.", "با یک ضربه به ترمز دستی از پیچ‌های تند رد شو."},
+    {"A tap on the handbrake swings the car round a tight corner.",
+     "با یک ضربه به ترمز دستی از پیچ‌های تند رد شو."},
     {"Wet roads have less grip: brake earlier in the rain.", "جاده خیس لغزنده است؛ در باران زودتر ترمز کن."},
-    {"Kilometres driven open new game modes.", "با طی کردن کیلومتر، حالت‌های جدید بازی باز می‌شوند."},
-    {"Collect car cards to give your car more stars.", "با جمع کردن کارت ماشین، ستاره‌های ماشینت را بیشتر کن."},
-    {"Come back every day for your login reward.", "هر روز سر بزن و جایزه روزانه‌ات را بگیر."},
+    {"Kilometres driven open new game modes.",
+     "با طی کردن کیلومتر، حالت‌های جدید بازی باز می‌شوند."},
+    {"Collect car cards to give your car more stars.",
+     "با جمع کردن کارت ماشین، ستاره‌های ماشینت را بیشتر کن."},
+    {"Come back every day for your login reward.",
+     "هر روز سر بزن و جایزه روزانه‌ات را بگیر."},
     {"Win league races to earn chests and trophies.", "با بردن مسابقات لیگ، صندوق و کاپ به دست بیاور."},
-    {"Drive into a marker in the city to start a mission.", "برای شروع ماموریت وارد یکی از نشانه‌های شهر شو."},
+    {"Drive into a marker in the city to start a mission.",
+     "برای شروع ماموریت وارد یکی از نشانه‌های شهر شو."},
 };
 
 /// The banner advertisement lies along the bottom edge while this screen shows.
@@ -40,7 +45,8 @@ void BuildLoadingScreen(Object& parent) {
     Object& foot = kit::Group(panel, "Progress", Bottom(0, kAboveBanner, 1700, 84));
     loading.tipsTxt = kit::Label(foot, "", Fill(52, 0, 480, 30), kit::kLabel.Left().Shadowed());
     kit::Icon(foot, "lightbulb", TopLeft(0, 7, 40, 40), kit::kGold);
-    loading.statusTxt = kit::Label(foot, "", TopRight(0, 0, 460, 54), kit::kHeading.Sized(32).Right().Colored(kit::kAccent).Shadowed());
+    loading.statusTxt =
+        kit::Label(foot, "", TopRight(0, 0, 460, 54), kit::kHeading.Sized(32).Right().Colored(kit::kAccent).Shadowed());
     loading.fill = kit::Bar(foot, BottomBand(0, 18));
 
     for (const Tip& tip : kTips) {

@@ -26,13 +26,16 @@ Animator::Pose Change(ui::Rect& picture, ui::Text& difference, Color color) {
 
 void AddCounter(Object& bar, RollingCounter& counter, std::string name, float width, ui::Sprite picture, int shopTab) {
     constexpr float kChangeSeconds = 0.4f;
-    Object& pill = kit::Card(bar, std::move(name), Item(width, kHeight), Pill(), kit::Call(&RIH::OpenPanel, shopTab)).Owner();
-    ui::Rect& coin = RectOf(kit::Picture(pill, std::move(picture), {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {32, 0}, {76, 76}}));
+    Object& pill =
+        kit::Card(bar, std::move(name), Item(width, kHeight), Pill(), kit::Call(&RIH::OpenPanel, shopTab)).Owner();
+    ui::Rect& coin =
+        RectOf(kit::Picture(pill, std::move(picture), {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {32, 0}, {76, 76}}));
     counter.text = kit::Label(pill, "0", Fill(76, 0, 64, 0), kit::kHeading.Sized(33));
     Object& plus = kit::Shape(pill, Right(10, 0, 48, 48), {.color = kit::kAccent, .radius = ui::kRound}).Owner();
     kit::Icon(plus, "plus", Center(0, 0, 38, 38), kit::kInk);
 
-    ui::Text& difference = kit::Hidden(kit::Label(pill, "", BottomBand(-46, 44, 30), kit::kHeading.Sized(32).Shadowed()));
+    ui::Text& difference =
+        kit::Hidden(kit::Label(pill, "", BottomBand(-46, 44, 30), kit::kHeading.Sized(32).Shadowed()));
     counter.difference = difference;
     counter.animator = kit::AnimatorOf(pill)
                            .AddState("1", kChangeSeconds, Change(coin, difference, kit::kGood))
@@ -47,7 +50,9 @@ void BuildTopBar(Object& parent) {
     Object& bar = kit::Row(layer, TopRight(kit::kMargin, 32, kFit, kHeight), 22);
     layer.Add<RIH>().coinPanelAnim = kit::InAndOut(bar, kit::Entry::FromTop, "2", "1");
 
-    Object& cart = kit::Card(bar, "TopBarShop", Item(kHeight, kHeight), Pill(), kit::Call(&RIH::OpenPanel, ShopPanelHandler::kOffers)).Owner();
+    Object& cart = kit::Card(bar, "TopBarShop", Item(kHeight, kHeight), Pill(),
+                             kit::Call(&RIH::OpenPanel, ShopPanelHandler::kOffers))
+                       .Owner();
     kit::Icon(cart, "cart", Center(0, 0, 38, 38));
     AddCounter(bar, counters.coin, "TopBarCoins", 310, art::CoinPicture(), ShopPanelHandler::kCoins);
     AddCounter(bar, counters.gem, "TopBarGems", 240, art::GemPicture(), ShopPanelHandler::kGold);

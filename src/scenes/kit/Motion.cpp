@@ -90,7 +90,8 @@ Animator& InAndOut(Object& object, Entry entry, std::string in, std::string out,
     // Hidden on its way, it is at its goal when it is shown again.
     animator.AddState("arrived", 0, [advance](float) { advance(1); });
     if (animator.defaultState.empty()) animator.defaultState = "arrived";
-    return animator.AddState(std::move(in), kEntrySeconds, towards(1)).AddState(std::move(out), kEntrySeconds / 2, towards(0));
+    return animator.AddState(std::move(in), kEntrySeconds, towards(1))
+        .AddState(std::move(out), kEntrySeconds / 2, towards(0));
 }
 
 Animator& Bump(Object& object, std::string state, float amount) {

@@ -19,11 +19,16 @@ void AddRankedRow(Object& list, Leaderboard& board) {
     auto& row = object.Add<Leaderboard_Item>();
     row.bg_icon = ground;
     row.baseColor = kRowColor;
-    row.icon = kit::Shape(object, Left(14, 0, 58, 58), {.color = Color::Hex(0x2A3554), .radius = ui::kRound, .border = 3, .borderColor = kWhite.WithAlpha(0.3f)});
+    row.icon = kit::Shape(
+        object, Left(14, 0, 58, 58),
+        {.color = Color::Hex(0x2A3554), .radius = ui::kRound, .border = 3, .borderColor = kWhite.WithAlpha(0.3f)});
     row.rankTxt = kit::Label(row.icon->Owner(), "", Fill(6), kit::kHeading.Sized(28).Shadowed());
-    row.nameTxt = kit::Label(object, "", Fill(94, 0, kPrizeWidth + kPointsWidth + 40, 0), kit::kLabel.Sized(32).Left().Plain());
-    row.pointsTxt = kit::Amount(object, art::TrophyPicture(), "", RightBand(kPrizeWidth + 20, kPointsWidth), kit::kHeading.Sized(32).Left());
-    row.rewardTxt = kit::Amount(object, art::GemPicture(), "", RightBand(20, kPrizeWidth), kit::kHeading.Sized(30).Right());
+    row.nameTxt =
+        kit::Label(object, "", Fill(94, 0, kPrizeWidth + kPointsWidth + 40, 0), kit::kLabel.Sized(32).Left().Plain());
+    row.pointsTxt = kit::Amount(object, art::TrophyPicture(), "", RightBand(kPrizeWidth + 20, kPointsWidth),
+                                kit::kHeading.Sized(32).Left());
+    row.rewardTxt =
+        kit::Amount(object, art::GemPicture(), "", RightBand(20, kPrizeWidth), kit::kHeading.Sized(30).Right());
     row.rewardPanel = kit::Hidden(kit::Holder(*row.rewardTxt));
     row.rewardIcon = row.rewardPanel->Child(0);
     board.leaderItems.push_back(row);
@@ -33,7 +38,8 @@ void AddStandings(Object& body, Leaderboard& board) {
     Object& panel = kit::Panel(body, "Standings", Grow(0.64f));
     Object& tabs = kit::Row(panel, TopBand(kPadding, 76, kPadding), 14, ui::Align::Start);
     const auto addTab = [&](const char* name, const kit::Words& text, const char* icon, kit::Action action) {
-        board.tab_anim.push_back(kit::AnimatorOf(kit::Tab(tabs, name, Item(300, 76), text, icon, std::move(action)).Owner()));
+        board.tab_anim.push_back(
+            kit::AnimatorOf(kit::Tab(tabs, name, Item(300, 76), text, icon, std::move(action)).Owner()));
     };
     addTab("RankingMyLeague", {"MY LEAGUE", "لیگ من"}, "account", kit::Call(&Leaderboard::MyLeague));
     addTab("RankingTopLeague", {"TOP LEAGUE", "لیگ برتر"}, "crown", kit::Call(&Leaderboard::TopLeague));
@@ -59,9 +65,12 @@ void AddLastWinners(Object& body, Leaderboard& board) {
     const auto caption = [&](const kit::Words& words) -> Object& {
         return kit::Label(panel, words, TopBand(258, 36, kPadding), kit::kCaption).Owner();
     };
-    board.lastWinners = {kit::Hidden(heading({"PRIZE WINNERS", "برندگان فصل قبل"})),
-                         kit::Hidden(caption({"They took last season's prizes", "جوایز فصل گذشته به این راننده‌ها رسید"})),
-                         heading({"LAST SEASON", "فصل گذشته"}), caption({"The best drivers and their trophies", "بهترین راننده‌ها و کاپ‌هایشان"})};
+    board.lastWinners = {
+        kit::Hidden(heading({"PRIZE WINNERS", "برندگان فصل قبل"})),
+        kit::Hidden(caption({"They took last season's prizes",
+                             "جوایز فصل گذشته به این راننده‌ها رسید"})),
+        heading({"LAST SEASON", "فصل گذشته"}),
+        caption({"The best drivers and their trophies", "بهترین راننده‌ها و کاپ‌هایشان"})};
 
     Object& list = kit::ScrollColumn(panel, "WinnersList", Fill(12, 298, 12, 12), 8);
     for (int row = 0; row < kWinnerRows; ++row) board.items.push_back(AddWinnerRow(list));
@@ -83,8 +92,8 @@ GiftWinnersItem& AddWinnerRow(Object& column) {
 
 void BuildLeaderboardScreen(const MenuShell& shell) {
     auto& board = shell.screens.AddChild("Leaderboard").Add<Leaderboard>();
-    const auto page = kit::MakePage(&shell.screens, "RankingPage", {"LEADERBOARD", "جدول رده‌بندی"}, kit::Call(&Leaderboard::ClosePanel),
-                                    kit::kInfo, kit::Layer::kPage + 10);
+    const auto page = kit::MakePage(&shell.screens, "RankingPage", {"LEADERBOARD", "جدول رده‌بندی"},
+                                    kit::Call(&Leaderboard::ClosePanel), kit::kInfo, kit::Layer::kPage + 10);
     board.leaderboardPanel = page.root;
     Object& body = kit::Row(page.body, Fill(), 24);
     AddStandings(body, board);

@@ -1,10 +1,13 @@
 #include "scenes/menu/MenuScene.h"
 
+#include "engine/render/Camera.h"
 #include "game/playerdata/ActiveCars.h"
 #include "scenes/common/CommonServices.h"
 #include "scenes/common/SettingsScreen.h"
 #include "scenes/menu/LanguageScreen.h"
 #include "scenes/menu/MenuScreens.h"
+#include "scenes/menu/OnlineRaceScreens.h"
+#include "scenes/menu/Showroom.h"
 
 namespace ruvo::scenes {
 
@@ -13,16 +16,25 @@ void BuildMenuScene() {
     const MenuShell shell = BuildMenuShell();
     shell.screens.Add<ActiveCars>();
 
+    BuildShowroom();
+    // PENDING: the garage's camera rig takes the place of this one.
+    Object& camera = Object::Make("MenuCamera");
+    camera.Add<Camera>().fieldOfView = 40;
+    camera.SetPosition({4.6f, 1.7f, 6.2f});
+    camera.LookAt({0, 0.6f, 0});
+
     BuildSettingsScreen(shell.screens);
     BuildLanguageScreen(shell.screens);
     BuildNameDialog(shell);
     BuildAvatarDialog(shell);
     BuildQuitDialog(shell);
     BuildRateDialog(shell);
+    BuildLeagueScreen(shell);
+    BuildVersusScreen(shell);
     BuildLeaderboardScreen(shell);
     BuildSeasonTrackScreen(shell);
 
-    BuildModesScreen(shell); // after the league's and the duel's screens, whose buttons it holds
+    BuildModesScreen(shell);  // after the league's and the duel's screens, whose buttons it holds
     WatchMenuForHints(shell); // last: it lists the screens above
 }
 

@@ -45,7 +45,8 @@ Object& AddMode(Object& cell, const Mode& mode) {
     kit::Picture(card, mode.picture, Fill(kPadding, kPadding, kPadding, 150));
     kit::Label(card, mode.title, BottomBand(80, 56, kPadding), kit::kTitle.Sized(44));
     kit::Label(card, mode.blurb, BottomBand(22, 54, kPadding), kit::kBody.Sized(25));
-    Object& offline = kit::Holder(kit::Tag(card, {"<icon=wifi-off> OFFLINE", "<icon=wifi-off> آفلاین"}, TopLeft(kPadding, kPadding, kFit, 46), kit::kBad));
+    Object& offline = kit::Holder(kit::Tag(card, {"<icon=wifi-off> OFFLINE", "<icon=wifi-off> آفلاین"},
+                                           TopLeft(kPadding, kPadding, kFit, 46), kit::kBad));
     AddLock(cell, mode);
     return kit::Hidden(offline);
 }
@@ -56,7 +57,8 @@ void AddSpawnTabs(Object& column, FreeRideHandler& ride) {
     Object& row = kit::Row(column, Item(0, 72), 10);
     for (const kit::Words& place : kPlaces) {
         const int id = Count(ride.tabObjects);
-        ui::Button& tab = kit::Tab(row, Format("Spawn{}", id), Grow(), place, "map-marker", kit::Call(&FreeRideHandler::ChangeSpawnPosition, id));
+        ui::Button& tab = kit::Tab(row, Format("Spawn{}", id), Grow(), place, "map-marker",
+                                   kit::Call(&FreeRideHandler::ChangeSpawnPosition, id));
         ride.tabObjects.push_back(kit::SelectedMark(tab));
     }
 }
@@ -65,10 +67,9 @@ void AddPoliceSwitch(Object& column, FreeRideHandler& ride) {
     Object& row = kit::Shape(column, Item(0, 84), kit::kCell).Owner();
     kit::Picture(row, art::EmojiPicture("🚨"), Left(16, 0, 58, 58));
     ui::Toggle& police = kit::Switch(row, "Police", Fill(90, 0, 20, 0), {"Police on patrol", "گشت پلیس"});
-    // The handler keeps the choice, and covers the switch's "off" face with its "on" face.
     police.flipsOnClick = false;
     police.onClick.Add(kit::Call(&FreeRideHandler::IsCop));
-    ride.copMark = police.onMark;
+    ride.isCop = police;
 }
 
 void AddFreeRide(Object& cell, FreeRideHandler& ride) {
@@ -77,9 +78,10 @@ void AddFreeRide(Object& cell, FreeRideHandler& ride) {
     auto& poster = kit::Picture(card, art::LoadingBackdrops().front(), Fill(10, 10, 10, kControlsHeight + kPadding));
     poster.fit = ui::Image::Fit::Cover;
     poster.radius = 12;
-    kit::Label(poster.Owner(), {"FREE RIDE", "رانندگی آزاد"}, TopBand(20, 70, 26), kit::kTitle.Sized(60).Natural().Shadowed());
-    kit::Label(poster.Owner(), {"Explore the city and take on missions", "در شهر بگرد و ماموریت انجام بده"}, TopBand(90, 40, 26),
-               kit::kLabel.Sized(27).Natural().Shadowed());
+    kit::Label(poster.Owner(), {"FREE RIDE", "رانندگی آزاد"}, TopBand(20, 70, 26),
+               kit::kTitle.Sized(60).Natural().Shadowed());
+    kit::Label(poster.Owner(), {"Explore the city and take on missions", "در شهر بگرد و ماموریت انجام بده"},
+               TopBand(90, 40, 26), kit::kLabel.Sized(27).Natural().Shadowed());
 
     Object& column = kit::Column(card, BottomBand(kPadding, kControlsHeight - 16, kPadding), 16, ui::Align::End);
     AddSpawnTabs(column, ride);
@@ -110,22 +112,49 @@ void BuildModesScreen(const MenuShell& shell) {
     Object& rides = kit::Row(others, Grow(), 24);
 
     using Lock = UnlockMsgHandler;
-    Object& leagueOffline = AddMode(AddCell(shell, races, Grow(), 0.05f),
-        {"ModeLeague", Lock::kLeague, GameModeType::league_race, 10, {"LEAGUE", "لیگ"},
-         {"Race four rivals for trophies and chests", "با چهار رقیب برای کاپ و صندوق مسابقه بده"},
-         art::TrophyPicture(), kit::kOrange, kit::Call(&LeaguePanelHandler::Switch, true)});
-    Object& versusOffline = AddMode(AddCell(shell, races, Grow(), 0.1f),
-        {"ModeVersus", Lock::kVersus, GameModeType::versus_race, 20, {"1 VS 1", "تک به تک"},
-         {"Place your bet: the winner takes it all", "شرط ببند؛ برنده همه را می‌برد"},
-         art::FlagsPicture(), kit::kBad, kit::Call(&VersusPanelHandler::Switch, true)});
+    Object& leagueOffline =
+        AddMode(AddCell(shell, races, Grow(), 0.05f),
+                {"ModeLeague",
+                 Lock::kLeague,
+                 GameModeType::league_race,
+                 10,
+                 {"LEAGUE", "لیگ"},
+                 {"Race four rivals for trophies and chests", "با چهار رقیب برای کاپ و صندوق مسابقه بده"},
+                 art::TrophyPicture(),
+                 kit::kOrange,
+                 kit::Call(&LeaguePanelHandler::Switch, true)});
+    Object& versusOffline =
+        AddMode(AddCell(shell, races, Grow(), 0.1f),
+                {"ModeVersus",
+                 Lock::kVersus,
+                 GameModeType::versus_race,
+                 20,
+                 {"1 VS 1", "تک به تک"},
+                 {"Place your bet: the winner takes it all", "شرط ببند؛ برنده همه را می‌برد"},
+                 art::FlagsPicture(),
+                 kit::kBad,
+                 kit::Call(&VersusPanelHandler::Switch, true)});
     ride.disconnectPanel = AddMode(AddCell(shell, rides, Grow(), 0.15f),
-        {"ModeOnline", Lock::kOnline, GameModeType::freeRide_online, 15, {"ONLINE CITY", "شهر آنلاین"},
-         {"Meet other drivers and challenge them", "راننده‌های دیگر را ببین و به چالش بکش"},
-         art::MedallionPicture("earth", 0x2E9BFF), kit::kInfo, kit::Call(&FreeRideHandler::FreeRideOnline, kDrivingScene)});
+                                   {"ModeOnline",
+                                    Lock::kOnline,
+                                    GameModeType::freeRide_online,
+                                    15,
+                                    {"ONLINE CITY", "شهر آنلاین"},
+                                    {"Meet other drivers and challenge them",
+                                     "راننده‌های دیگر را ببین و به چالش بکش"},
+                                    art::MedallionPicture("earth", 0x2E9BFF),
+                                    kit::kInfo,
+                                    kit::Call(&FreeRideHandler::FreeRideOnline, kDrivingScene)});
     AddMode(AddCell(shell, rides, Grow(), 0.2f),
-        {"ModeLocal", Lock::kLocal, GameModeType::local, 5, {"WITH FRIENDS", "بازی با دوستان"},
-         {"Drive together on the same network", "روی یک شبکه با هم رانندگی کنید"},
-         art::MedallionPicture("account-multiple", 0x9A6BFF), kit::kViolet, kit::Call(&FreeRideHandler::FreeRideLocal, kDrivingScene)});
+            {"ModeLocal",
+             Lock::kLocal,
+             GameModeType::local,
+             5,
+             {"WITH FRIENDS", "بازی با دوستان"},
+             {"Drive together on the same network", "روی یک شبکه با هم رانندگی کنید"},
+             art::MedallionPicture("account-multiple", 0x9A6BFF),
+             kit::kViolet,
+             kit::Call(&FreeRideHandler::FreeRideLocal, kDrivingScene)});
     if (auto* league = LeaguePanelHandler::ins()) league->disconnectPanel = leagueOffline;
     if (auto* versus = VersusPanelHandler::ins()) versus->disconnectPanel = versusOffline;
 

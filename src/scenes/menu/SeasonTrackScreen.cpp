@@ -43,9 +43,13 @@ Look LookOf(const Stop& stop) {
     if (stop.type == PassItemType::Coin) return {art::CoinHeapPicture(heap), amount, kit::kInfo};
     if (stop.type == PassItemType::Gold) return {art::GemHeapPicture(heap), amount, kit::kViolet};
     if (stop.type < PassItemType::CarBox_1) {
-        return {art::ChestPicture(kind - static_cast<int>(PassItemType::CustomBox_1) + 1), {"PARTS CHEST", "صندوق قطعات"}, Color::Hex(0x19C3B1)};
+        return {art::ChestPicture(kind - static_cast<int>(PassItemType::CustomBox_1) + 1),
+                {"PARTS CHEST", "صندوق قطعات"},
+                Color::Hex(0x19C3B1)};
     }
-    return {art::CarChestPicture(kind - static_cast<int>(PassItemType::CarBox_1) + 1), {"CAR CHEST", "صندوق ماشین"}, kit::kOrange};
+    return {art::CarChestPicture(kind - static_cast<int>(PassItemType::CarBox_1) + 1),
+            {"CAR CHEST", "صندوق ماشین"},
+            kit::kOrange};
 }
 
 /// Centred on a point of the track.
@@ -56,10 +60,14 @@ Place OnTrack(int points, float y, Vec2 size) {
 void AddReward(Object& track, Leaderboard_SeasonRewards& season, const Stop& stop) {
     const Look look = LookOf(stop);
     kit::Shape(track, OnTrack(stop.points, kBarLevel - 30, {4, 70}), {.color = kWhite.WithAlpha(0.3f)});
-    kit::Shape(track, OnTrack(stop.points, kBarLevel, {44, 44}), {.color = kit::kInk, .radius = ui::kRound, .border = 5, .borderColor = kit::kText});
-    season.numbersColor.push_back(kit::Amount(track, art::TrophyPicture(), std::to_string(stop.points), OnTrack(stop.points, kBarLevel + 66, {220, 52}), kit::kHeading.Sized(32)));
+    kit::Shape(track, OnTrack(stop.points, kBarLevel, {44, 44}),
+               {.color = kit::kInk, .radius = ui::kRound, .border = 5, .borderColor = kit::kText});
+    season.numbersColor.push_back(kit::Amount(track, art::TrophyPicture(), std::to_string(stop.points),
+                                              OnTrack(stop.points, kBarLevel + 66, {220, 52}),
+                                              kit::kHeading.Sized(32)));
 
-    Object& card = kit::Panel(track, Format("SeasonReward{}", season.rewards.size()), OnTrack(stop.points, -64, kCardSize), kit::Washed(look.hue));
+    Object& card = kit::Panel(track, Format("SeasonReward{}", season.rewards.size()),
+                              OnTrack(stop.points, -64, kCardSize), kit::Washed(look.hue));
     auto& reward = card.Add<Leaderboard_SR_Items>();
     reward.type = stop.type;
     reward.points = stop.points;
@@ -74,7 +82,8 @@ void AddReward(Object& track, Leaderboard_SeasonRewards& season, const Stop& sto
     kit::Pulse(kit::Holder(kit::Tag(ready, {"CLAIM", "دریافت"}, Bottom(0, 18, 170, 46))));
     const auto showReady = [&ready](bool shown) { return [&ready, shown](float) { ready.SetActive(shown); }; };
     reward.anim = kit::AnimatorOf(card).AddState("0", 0, showReady(true)).AddState("1", 0, showReady(false));
-    reward.claimedObj = kit::Hidden(kit::Shape(card, Fill(), {.color = kit::kInk.WithAlpha(0.68f), .radius = kit::kRadius})).Owner();
+    reward.claimedObj =
+        kit::Hidden(kit::Shape(card, Fill(), {.color = kit::kInk.WithAlpha(0.68f), .radius = kit::kRadius})).Owner();
     kit::Icon(*reward.claimedObj, "check-circle", Top(0, 90, 110, 110), kit::kGood);
 }
 
@@ -83,7 +92,8 @@ void AddStanding(Object& body, Leaderboard_SeasonRewards& season) {
     kit::Picture(strip, art::LeagueBadgePicture(8), Left(24, 0, 110, 110));
     kit::Label(strip, {"YOUR LEAGUE", "لیگ تو"}, TopLeft(150, 20, 480, 34), kit::kCaption.Left());
     season.down_leagueTxt = kit::Label(strip, "", TopLeft(150, 54, 480, 56), kit::kHeading.Left());
-    season.down_pointsTxt = kit::Amount(strip, art::TrophyPicture(), "0", Center(0, 0, 400, 90), kit::kTitle.Colored(kit::kGold));
+    season.down_pointsTxt =
+        kit::Amount(strip, art::TrophyPicture(), "0", Center(0, 0, 400, 90), kit::kTitle.Colored(kit::kGold));
     kit::Label(strip, {"SEASON ENDS IN", "زمان تا پایان فصل"}, TopRight(36, 20, 480, 34), kit::kCaption.Right());
     season.timerTxt = kit::Label(strip, "", TopRight(36, 54, 480, 56), kit::kHeading.Right());
 }
@@ -92,8 +102,9 @@ void AddStanding(Object& body, Leaderboard_SeasonRewards& season) {
 
 void BuildSeasonTrackScreen(const MenuShell& shell) {
     auto& season = shell.screens.AddChild("SeasonTrack").Add<Leaderboard_SeasonRewards>();
-    const auto page = kit::MakePage(&shell.screens, "SeasonTrackPage", {"LEAGUE REWARDS", "جوایز فصل لیگ"},
-                                    kit::Call(&Leaderboard_SeasonRewards::Active, false), kit::kViolet, kit::Layer::kPage + 10);
+    const auto page =
+        kit::MakePage(&shell.screens, "SeasonTrackPage", {"LEAGUE REWARDS", "جوایز فصل لیگ"},
+                      kit::Call(&Leaderboard_SeasonRewards::Active, false), kit::kViolet, kit::Layer::kPage + 10);
     season.panel = page.root;
 
     constexpr float kLength = kStretch * Leaderboard_SeasonRewards::kFullBar;
@@ -101,7 +112,8 @@ void BuildSeasonTrackScreen(const MenuShell& shell) {
     Object& track = kit::Group(list, "Track", Item(kLength + 2 * kEndMargin));
     season.pointsFill = kit::Bar(track, Left(kEndMargin, kBarLevel, kLength, 24), kit::kGold);
     season.pointsFill->SetFill(0);
-    for (const Stop& stop : LoadAsset<TrackTable>("content/league_rewards.json").rewards) AddReward(track, season, stop);
+    for (const Stop& stop : LoadAsset<TrackTable>("content/league_rewards.json").rewards)
+        AddReward(track, season, stop);
     AddStanding(page.body, season);
 }
 

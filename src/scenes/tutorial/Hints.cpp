@@ -28,8 +28,10 @@ kit::Words WordsOf(const HintText::Pair& pair) { return {pair[0], pair[1]}; }
 
 void AddPortrait(Object& card) {
     constexpr float kInset = 14;
-    Object& frame = kit::Shape(card, {{0, 0}, {0, 1}, {0, 0.5f}, {kInset, 0}, {kPortraitWidth - kInset, -2 * kInset}},
-                               {.color = kit::kInfo.WithAlpha(0.1f), .gradient = kit::kInfo.WithAlpha(0.5f), .radius = 16}).Owner();
+    Object& frame =
+        kit::Shape(card, {{0, 0}, {0, 1}, {0, 0.5f}, {kInset, 0}, {kPortraitWidth - kInset, -2 * kInset}},
+                   {.color = kit::kInfo.WithAlpha(0.1f), .gradient = kit::kInfo.WithAlpha(0.5f), .radius = 16})
+            .Owner();
     kit::Picture(frame, art::GuidePicture(), Bottom(0, 0, 330, 330));
 }
 
