@@ -2,7 +2,8 @@
 
 namespace ruvo::scenes {
 
-/// The city and the tracks, with their sky, traffic and props.
+/// The city and the race tracks with their sky, solid ground, navigation data, traffic and props. The lane points of
+/// `Traffic_Checkpoints` are the children of the object "Lane", which is also a route for computer drivers.
 void BuildWorld();
 
 } // namespace ruvo::scenes

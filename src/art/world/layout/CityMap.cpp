@@ -81,7 +81,7 @@ void CityMap::AddBlocks() {
             Vec3 low = Node(column, row) + Vec3{kStreetHalf, 0, kStreetHalf};
             const Vec3 high = Node(east, north) - Vec3{kStreetHalf, 0, kStreetHalf};
             if (!StreetBetween(district, Cell(column, row - 1))) low.z -= kStreetHalf;
-            blocks_.push_back({district, (low + high) / 2 + kUp * kKerbHeight, OnMap(high - low) / 2});
+            blocks_.push_back({district, (low + high) / 2, OnMap(high - low) / 2});
         }
     }
 }

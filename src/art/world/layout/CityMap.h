@@ -26,12 +26,11 @@ enum class District : char {
 inline constexpr float kRoadHalf = CityLayout::kRoadHalfWidth;
 /// From the middle of a street to the back of its pavement.
 inline constexpr float kStreetHalf = 14;
-inline constexpr float kKerbHeight = 0.12f;
 
 /// The land between streets, without their pavements.
 struct Block {
     District district;
-    Vec3 centre; ///< at the height of the pavement
+    Vec3 centre;
     Vec2 half;
 
     /// The middle of an edge, facing its street: 0 north, 1 east, 2 south, 3 west.

@@ -10,7 +10,7 @@ constexpr int kMarkerCount = 13;
 constexpr int kStartCount = 7;
 constexpr float kInnerLane = 1.8f; // metres right of the centre line; traffic keeps further out
 constexpr float kKerbLane = 8.4f;
-constexpr float kStopDistance = 22; // metres before the middle of a junction
+constexpr float kStopDistance = 16.5f; // metres before the middle of a junction
 constexpr float kTrafficLane = 5;
 
 constexpr int kBaysInRow = 24;
@@ -47,7 +47,7 @@ ParkingPlace ParkingAt(const Block& yard, Place bay) {
     const Vec3 inside = gate.Point({0, 0, -kCrossAisle});
     const float depth = kBaySize.y / 2 + kAisleHalfWidth;
     const Vec3 aisle = bay.Point({0, 0, -depth});
-    ParkingPlace place{bay, {Flat(gate.Point({0, 0, kStreetHalf})), inside}};
+    ParkingPlace place{bay, {gate.Point({0, 0, kStreetHalf}), inside}};
     if (std::abs(aisle.z - inside.z) > 1) place.approach.push_back({inside.x, inside.y, aisle.z});
     // Swing out to the far side of the aisle to enter the bay straight.
     place.approach.push_back(bay.Point({0, 0, -depth - 3}) - kRight * 8);
@@ -76,7 +76,7 @@ void AddGrounds(const CityMap& map, CityLayout& city) {
     }
     city.pitch = {{map.BlockOf(District::Stadium).centre, 90}, 190, 110, {26, 8, 8}};
     city.garageDoor = map.BlockOf(District::Garage).Edge(0).Moved({0, 0, -34}, 180);
-    for (const SpotSpec& ramp : map.Spec().ramps) city.ramps.push_back({{ramp[0], kKerbHeight, ramp[1]}, ramp[2]});
+    for (const SpotSpec& ramp : map.Spec().ramps) city.ramps.push_back({{ramp[0], 0, ramp[1]}, ramp[2]});
 }
 
 } // namespace

@@ -1,0 +1,112 @@
+#include "art/world/draw/Scenery.h"
+
+#include <algorithm>
+
+namespace ruvo::art {
+namespace {
+
+constexpr float kFineStructures = 130; // metres
+constexpr float kFineCopies = 100;
+constexpr float kDetailRange = 220;
+constexpr float kLowStructureRange = 1000;
+constexpr float kRangePerMetreHigh = 36;
+
+/// Metres. Those of structures and details are the city's blocks.
+float ChunkSize(Tier tier) {
+    constexpr float kSizes[] = {3200, 480, 160, 160};
+    return kSizes[static_cast<int>(tier)];
+}
+
+std::uint64_t SeedOf(Vec3 position) {
+    return static_cast<std::uint64_t>(RoundToInt(position.x) * 7919 + RoundToInt(position.z));
+}
+
+MeshSource ChunkMesh(std::shared_ptr<const std::vector<Scenery::Drawing>> drawings, const Bounds& bounds, bool fine) {
+    const auto drawAll = [drawings = std::move(drawings)](Painter& p) {
+        p.plainAsWall = !p.fine;
+        for (const Scenery::Drawing& drawing : *drawings) drawing(p);
+    };
+    return LooseMesh(drawAll, bounds, fine);
+}
+
+void ShowCopies(Object& parent, const Prop& prop, const auto& copies) {
+    const auto draw = [&prop](Painter& p) { prop.model(p, prop.size); };
+    const Bounds bounds = Bounds::Around(kUp * (prop.size.y / 2), prop.size * 1.1f);
+    auto& instances = parent.AddChild(std::string(prop.name)).Add<MeshInstances>(LooseMesh(draw, bounds), nullptr);
+    instances.materials = WorldMaterials();
+    instances.lods = {{LooseMesh(draw, bounds, false), kFineCopies}};
+    instances.drawDistance = prop.range;
+    instances.isStatic = instances.backdrop = true;
+    for (const auto& copy : copies) instances.Add(copy.matrix, copy.tint);
+}
+
+} // namespace
+
+Bounds BoundsOf(const Place& place, Vec3 size) {
+    const Bounds local{{-size.x / 2 - 2, -3, -size.z / 2 - 2}, {size.x / 2 + 2, size.y * 1.3f + 2, size.z / 2 + 2}};
+    return local.Transformed(Mat4::Compose(place.position, place.Rotation()));
+}
+
+MeshSource LooseMesh(Scenery::Drawing drawing, const Bounds& bounds, bool fine) {
+    const auto make = [drawing = std::move(drawing), fine] {
+        Painter p;
+        p.fine = fine;
+        drawing(p);
+        return p.Finished();
+    };
+    return MeshSource::Lazy(make, bounds);
+}
+
+void Scenery::Draw(Tier tier, const Bounds& bounds, Drawing drawing) {
+    const Vec3 cell = bounds.Center() / ChunkSize(tier);
+    Chunk& chunk = chunks_[{tier, static_cast<int>(std::floor(cell.x)), static_cast<int>(std::floor(cell.z))}];
+    chunk.bounds.Include(bounds);
+    chunk.drawings.push_back(std::move(drawing));
+}
+
+void Scenery::Build(const Prop& prop, const Place& place, Vec3 size, float partyWall) {
+    footprints_.push_back({place, size});
+    Draw(Tier::Structure, BoundsOf(place, size), [&prop, place, size, partyWall](Painter& p) {
+        const auto at = p.At(place);
+        p.random = RandomStream(SeedOf(place.position));
+        p.trim = RandomStream(p.random.Next());
+        p.partyWall = partyWall;
+        prop.model(p, size);
+    });
+}
+
+void Scenery::Put(const Prop& prop, const Place& place, float scale, Color tint) {
+    if (prop.kind != Prop::Kind::Repeated) return Build(prop, place, prop.size * scale);
+    copies_[&prop].push_back(
+        {Mat4::Compose(place.position, place.Rotation(), kOne * scale), tint.a > 0 ? tint : prop.tint});
+}
+
+bool Scenery::IsClear(Vec3 point, float radius) const {
+    return std::none_of(footprints_.begin(), footprints_.end(), [&](const Volume& footprint) {
+        const Vec3 way = Flat(point - footprint.centre.position), reach = footprint.size / 2 + kOne * radius;
+        if (LengthSquared(way) > LengthSquared(Flat(reach))) return false;
+        return std::abs(Dot(way, footprint.centre.Right())) < reach.x &&
+               std::abs(Dot(way, footprint.centre.Forward())) < reach.z;
+    });
+}
+
+void Scenery::Show(Object& parent) const {
+    const std::vector<MaterialPtr> materials = WorldMaterials();
+    for (const auto& [key, chunk] : chunks_) {
+        const Tier tier = std::get<Tier>(key);
+        const auto drawings = std::make_shared<const std::vector<Drawing>>(chunk.drawings);
+        auto& renderer = parent.AddChild("Chunk").Add<MeshRenderer>(ChunkMesh(drawings, chunk.bounds, true), materials);
+        renderer.isStatic = true;
+        renderer.backdrop = tier != Tier::Detail;
+        renderer.castShadows = tier == Tier::Structure;
+        renderer.receiveShadows = tier != Tier::Horizon;
+        if (tier == Tier::Detail) renderer.drawDistance = kDetailRange;
+        if (tier != Tier::Structure) continue;
+        renderer.lods = {{ChunkMesh(drawings, chunk.bounds, false), kFineStructures}};
+        renderer.shadowMesh = renderer.lods[0].mesh;
+        renderer.drawDistance = Max(kLowStructureRange, chunk.bounds.Size().y * kRangePerMetreHigh);
+    }
+    for (const auto& [prop, copies] : copies_) ShowCopies(parent, *prop, copies);
+}
+
+} // namespace ruvo::art

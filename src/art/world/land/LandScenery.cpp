@@ -1,0 +1,125 @@
+#include "art/world/land/Land.h"
+
+namespace ruvo::art {
+namespace {
+
+constexpr int kPatchCells = 8;
+constexpr float kHectare = 1e4f;
+constexpr float kWadingDepth = 1; // metres of water below which there is no solid ground
+constexpr float kDryLand = kSeaLevel + 1.5f;
+constexpr float kSteepest = 0.7f; // rise over run on which something still grows
+
+struct Cell {
+    Vec3 a, b, c, d; ///< clockwise from the south-west
+
+    Cell(const Land::Grid& grid, int column, int row)
+        : a(grid.Corner(column, row)),
+          b(grid.Corner(column, row + 1)),
+          c(grid.Corner(column + 1, row + 1)),
+          d(grid.Corner(column + 1, row)) {}
+
+    float Lowest() const { return Min(Min(a.y, b.y), Min(c.y, d.y)); }
+    float Highest() const { return Max(Max(a.y, b.y), Max(c.y, d.y)); }
+};
+
+void DrawFacet(Painter& p, const Land& land, Vec3 a, Vec3 b, Vec3 c) {
+    const Vec3 normal = Normalized(Cross(b - a, c - a));
+    const Vec3 middle = (a + b + c) / 3;
+    const auto first = static_cast<std::uint32_t>(p.VertexCount());
+    for (Vec3 corner : {a, b, c}) {
+        // Fields have sharp edges.
+        p.color = land.ColorAt(land.Spec().fields ? middle : corner, normal);
+        p.AddVertex(corner, normal, {});
+    }
+    p.AddTriangle(first, first + 1, first + 2);
+}
+
+/// Water lies only where the ground dips below it, and hides the ground that is wholly under it.
+void DrawPatch(Painter& p, const Land& land, const Land::Grid& grid, int firstColumn, int firstRow) {
+    for (int row = firstRow; row < Min(firstRow + kPatchCells, grid.rows); ++row) {
+        for (int column = firstColumn; column < Min(firstColumn + kPatchCells, grid.columns); ++column) {
+            if (land.Covered(grid, column, row)) continue;
+            const Cell cell(grid, column, row);
+            if (cell.Lowest() < kSeaLevel) {
+                p.Use(Surface::Water, land.Spec().water);
+                p.Plane(Flat(cell.a + cell.c) / 2 + kUp * kSeaLevel, {grid.cell, grid.cell});
+            }
+            if (cell.Highest() < kSeaLevel) continue;
+            p.Use(Surface::Ground);
+            DrawFacet(p, land, cell.a, cell.b, cell.c);
+            DrawFacet(p, land, cell.a, cell.c, cell.d);
+        }
+    }
+}
+
+void AddGrid(const LandPtr& land, const Land::Grid& grid, Tier tier, Scenery& scenery) {
+    for (int row = 0; row < grid.rows; row += kPatchCells) {
+        for (int column = 0; column < grid.columns; column += kPatchCells) {
+            Bounds bounds;
+            for (int r = row; r <= Min(row + kPatchCells, grid.rows); ++r) {
+                for (int c = column; c <= Min(column + kPatchCells, grid.columns); ++c)
+                    bounds.Include(grid.Corner(c, r));
+            }
+            bounds.max.y = Max(bounds.max.y, kSeaLevel);
+            scenery.Draw(tier, bounds,
+                         [land, &grid, column, row](Painter& p) { DrawPatch(p, *land, grid, column, row); });
+        }
+    }
+}
+
+void AddSolidGround(const Land& land, Triangles& grass) {
+    const Land::Grid& grid = land.Near();
+    for (int row = 0; row < grid.rows; ++row) {
+        for (int column = 0; column < grid.columns; ++column) {
+            const Cell cell(grid, column, row);
+            if (!land.Covered(grid, column, row) && cell.Lowest() > kSeaLevel - kWadingDepth)
+                grass.AddQuad(cell.a, cell.b, cell.c, cell.d);
+        }
+    }
+}
+
+void Scatter(const Land& land, const ScatterSpec& spec, RandomStream& dice, Scenery& scenery, Solids* solids) {
+    const Prop& prop = PropNamed(spec.prop);
+    const Land::Grid& grid = land.Near();
+    const Vec2 margin = Vec2{1, 1} * Max(0.0f, spec.distance.y - 150);
+    const Vec2 low = grid.low - margin, size = grid.Point(grid.columns, grid.rows) + margin - low;
+    for (int left = RoundToInt(size.x * size.y / kHectare * spec.perHectare); left > 0; --left) {
+        const Vec2 point = low + size * Vec2{dice.Value(), dice.Value()};
+        const float distance = land.RoadDistance(point);
+        if (distance < spec.distance.x || distance > spec.distance.y) continue;
+        const float height = land.Height(point);
+        const float slope =
+            Length(Vec2{land.Height(point + Vec2{1, 0}) - height, land.Height(point + Vec2{0, 1}) - height});
+        const float scale = dice.Float(spec.scale.x, spec.scale.y);
+        const Place place{OnGround(point, height - slope * prop.size.x * scale * 0.2f), dice.Float(0, 360)};
+        if (height < kDryLand || slope > kSteepest || !scenery.IsClear(place.position, prop.size.x * scale / 2))
+            continue;
+        const Color tint = spec.colors.empty() ? prop.tint : spec.colors[dice.Index(spec.colors.size())];
+        PutSolid(prop, place, scenery, solids, scale, tint.Scaled(dice.Float(0.82f, 1)));
+    }
+}
+
+} // namespace
+
+void PutSolid(const Prop& prop, const Place& place, Scenery& scenery, Solids* solids, float scale, Color tint) {
+    scenery.Put(prop, place, scale, tint);
+    if (!solids) return;
+    if (prop.trunk > 0) solids->AddBox(place, Vec3{prop.trunk, Min(prop.size.y, 4.0f), prop.trunk} * scale);
+    if (prop.trunk == 0 && prop.kind == Prop::Kind::Built) solids->AddBox(place, prop.size * scale);
+}
+
+void AddLand(const LandPtr& land, Scenery& scenery, Solids* solids) {
+    AddGrid(land, land->Near(), Tier::Floor, scenery);
+    AddGrid(land, land->Far(), Tier::Horizon, scenery);
+    if (solids) AddSolidGround(*land, solids->grass);
+    for (const PropSpec& spec : land->Spec().props) {
+        const Prop& prop = PropNamed(spec.prop);
+        const Vec2 point = OnMap(land->Origin()) + spec.at;
+        const float height = prop.kind == Prop::Kind::Afloat ? kSeaLevel : Max(land->Height(point), kSeaLevel);
+        PutSolid(prop, {OnGround(point, height), spec.yaw}, scenery, solids, spec.scale);
+    }
+    RandomStream dice;
+    for (const ScatterSpec& spec : land->Spec().scatter) Scatter(*land, spec, dice, scenery, solids);
+}
+
+} // namespace ruvo::art

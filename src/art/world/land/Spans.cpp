@@ -1,0 +1,188 @@
+#include "art/world/draw/SignAtlas.h"
+#include "art/world/land/Land.h"
+#include "art/world/layout/WorldMap.h"
+
+namespace ruvo::art {
+namespace {
+
+constexpr std::uint32_t kConcrete = 0xC4C2BC, kBridgeRed = 0xE0482C;
+constexpr float kTunnelWall = 5.5f; // metres to where the vault begins
+constexpr float kPortalHeight = kTunnelHeight + 3;
+constexpr float kHillHalfWidth = 132;
+constexpr int kHillSteps = 11; // across either flank
+constexpr float kDeckDepth = 2.2f;
+constexpr int kPierGap = 5; // samples
+constexpr float kPylonHeight = 74;
+
+Bounds SpanBounds(const RoadLine& line, int first, int last, Vec3 reach) {
+    Bounds bounds;
+    for (int i = first; i <= last; ++i) bounds.Include(Bounds::Around(line.Sample(i).position, reach * 2));
+    return bounds;
+}
+
+void DrawBore(Painter& p, const Place& a, const Place& b, float half, bool lit) {
+    for (float side : {-1.0f, 1.0f}) {
+        const auto band = [&](std::uint32_t rgb, std::initializer_list<Vec2> section) {
+            p.Paint(rgb);
+            p.finish.daylight = ToByte(kTunnelDaylight);
+            p.Sweep(a, b, section, side);
+        };
+        band(0xF0E8D8, {{half, 0}, {half, 2.6f}});
+        band(0xF08A24, {{half, 2.6f}, {half, 3.2f}});
+        band(lit ? 0xD0C8B8 : 0xB8B0A0,
+             {{half, 3.2f}, {half, kTunnelWall}, {half - 4, kTunnelHeight - 0.8f}, {0, kTunnelHeight}});
+        p.Use(Surface::Bright, Color::Hex(0xFFE2A8));
+        if (lit)
+            p.Sweep(a, a.Moved({0, 0, 5}), {{half - 4.5f, kTunnelHeight - 0.95f}, {half - 5.3f, kTunnelHeight - 0.9f}},
+                    side);
+    }
+}
+
+/// Faces +z.
+void DrawPortal(Painter& p, float half) {
+    p.Paint(kConcrete);
+    for (float side : {-1.0f, 1.0f}) {
+        const auto mirrored = p.Push({}, {}, {side, 1, 1});
+        p.Polygon({{0, kTunnelHeight, 0},
+                   {half - 4, kTunnelHeight - 0.8f, 0},
+                   {half, kTunnelWall, 0},
+                   {half, -1, 0},
+                   {half + 30, -1, 0},
+                   {half + 10, kPortalHeight, 0},
+                   {0, kPortalHeight, 0}});
+        p.Post({half + 1.6f, -1, 0.6f}, {2.6f, kPortalHeight + 1, 1.4f});
+    }
+    p.Paint(0xE8E4DC);
+    p.Box({0, kPortalHeight, 0.4f}, {2 * half + 21, 1, 2.4f});
+    p.Sign(BannerPicture(Banner::Tunnel), {0, kTunnelHeight + 1.3f, 0.1f}, {8, 2});
+}
+
+/// The land has a trench along every road; this is the hill that fills it over a tunnel.
+void DrawHill(Painter& p, const RoadLine& line, RoadLine::Span span, float half, const Land& land) {
+    const auto point = [&](int sample, int step) {
+        const Place& road = line.Sample(sample);
+        const float across = kHillHalfWidth * static_cast<float>(step) / kHillSteps;
+        const Vec2 at = OnMap(road.Point({across, 0, 0}));
+        const float portal = road.position.y + kPortalHeight * InverseLerp(half + 30, half + 10, std::abs(across));
+        const float hill = Max(land.Uncut(at), road.position.y + 26 * SmoothStep(110, 10, std::abs(across)));
+        const float inward = SmoothStep(0, 8, static_cast<float>(Min(sample - span.first, span.last - sample)));
+        return OnGround(at, std::abs(step) == kHillSteps ? land.Height(at) - 1 : Lerp(portal - 0.5f, hill, inward));
+    };
+    p.Use(Surface::Ground);
+    const auto facet = [&](Vec3 a, Vec3 b, Vec3 c) {
+        p.color = land.ColorAt((a + b + c) / 3, Normalized(Cross(b - a, c - a)));
+        p.Triangle(a, b, c);
+    };
+    for (int sample = span.first; sample < span.last; sample += 2) {
+        const int next = Min(sample + 2, span.last);
+        for (int step = -kHillSteps; step < kHillSteps; ++step) {
+            facet(point(sample, step), point(next, step), point(next, step + 1));
+            facet(point(sample, step), point(next, step + 1), point(sample, step + 1));
+        }
+    }
+}
+
+void AddTunnel(const RoadLine& line, RoadLine::Span span, float half, const LandPtr& land, Scenery& scenery) {
+    const Bounds bounds = SpanBounds(line, span.first, span.last, {kHillHalfWidth, 160, kHillHalfWidth});
+    scenery.Draw(Tier::Structure, bounds, [&line, span, half, land](Painter& p) {
+        for (int i = span.first; i < span.last; ++i) DrawBore(p, line.Sample(i), line.Sample(i + 1), half, i % 2 == 0);
+        for (const Place& mouth : {line.Sample(span.first).Moved({}, 180), line.Sample(span.last)}) {
+            const auto at = p.At(mouth);
+            DrawPortal(p, half);
+        }
+        DrawHill(p, line, span, half, *land);
+    });
+    for (int i = span.first + 1; i < span.last; i += 3) {
+        scenery.lamps.push_back({.position = line.Sample(i).Point({0, kTunnelHeight - 1, 0}), .reach = 22, .halo = 0});
+    }
+}
+
+void DrawDeck(Painter& p, const RoadLine& line, RoadLine::Span span, float half) {
+    for (int i = span.first; i < span.last; ++i) {
+        const Place& road = line.Sample(i);
+        p.Paint(span.kind == Stretch::suspension ? kBridgeRed : kConcrete);
+        for (float side : {-1.0f, 1.0f}) {
+            p.Sweep(road, line.Sample(i + 1),
+                    {{half, 0}, {half + 1.2f, 0}, {half + 1.2f, -kDeckDepth}, {0, -kDeckDepth}}, side);
+        }
+        if (span.kind != Stretch::bridge || (i - span.first) % kPierGap) continue;
+        const auto at = p.At(road);
+        p.Post({0, -41, 0}, {2 * half - 4, 40, 3});
+    }
+}
+
+/// A bow of steel over the middle of a short bridge.
+void DrawBow(Painter& p, const RoadLine& line, RoadLine::Span span, float half) {
+    constexpr int kReach = 8; // samples on either side
+    const int middle = (span.first + span.last) / 2;
+    const auto top = [&](int step, float side) {
+        const float along = static_cast<float>(step) / kReach;
+        return line.Sample(middle + step).Point({side * (half + 0.8f), 26 * (1 - along * along), 0});
+    };
+    p.Paint(0xF4F4F0);
+    for (int step = -kReach; step < kReach; ++step) {
+        for (float side : {-1.0f, 1.0f}) {
+            p.Beam(top(step, side), top(step + 1, side), 1.2f, 1.6f);
+            p.Rod(top(step, side), line.Sample(middle + step).Point({side * (half + 0.8f), 0, 0}), 0.14f);
+        }
+        if (step % 2 == 0 && std::abs(step) < kReach - 2) p.Beam(top(step, -1), top(step, 1), 0.8f, 0.8f);
+    }
+}
+
+/// The height of the main cable over the deck.
+float CableHeight(RoadLine::Span span, int sample) {
+    const float along = std::abs(
+        2 * InverseLerp(static_cast<float>(span.first), static_cast<float>(span.last), static_cast<float>(sample)) - 1);
+    const float toPylon = along < 0.5f ? 2 * along : 2 - 2 * along;
+    return Lerp(along < 0.5f ? 5 : 1, kPylonHeight - 2, toPylon * toPylon);
+}
+
+void DrawSuspension(Painter& p, const RoadLine& line, RoadLine::Span span, float half) {
+    const float out = half + 1.4f;
+    for (int i = span.first; i < span.last; ++i) {
+        for (float side : {-out, out}) {
+            const Vec3 cable = line.Sample(i).Point({side, CableHeight(span, i), 0});
+            p.Paint(kBridgeRed);
+            p.Rod(cable, line.Sample(i + 1).Point({side, CableHeight(span, i + 1), 0}), 0.55f);
+            p.Paint(0xF0E8E0);
+            if (p.fine && i % 2) p.Rod(cable, line.Sample(i).Point({side, 0, 0}), 0.13f);
+        }
+    }
+    for (float along : {0.25f, 0.75f}) {
+        const auto at =
+            p.At(line.At(Lerp(static_cast<float>(span.first), static_cast<float>(span.last), along) * line.Step()));
+        p.Paint(kConcrete);
+        p.Post({0, -30, 0}, {2 * out + 10, 25, 12});
+        p.Paint(kBridgeRed);
+        for (float side : {-1.0f, 1.0f}) p.Post({side * (out + 0.6f), -6, 0}, {3.2f, kPylonHeight + 8, 5});
+        for (float height : {24.0f, 48.0f, kPylonHeight - 4}) p.Box({0, height, 0}, {2 * out, 4.4f, 3.4f});
+    }
+}
+
+void AddBridge(const RoadLine& line, RoadLine::Span span, float half, Scenery& scenery) {
+    const Bounds bounds = SpanBounds(line, span.first, span.last, {half + 8, kPylonHeight + 4, half + 8});
+    scenery.Draw(Tier::Structure, bounds, [&line, span, half](Painter& p) {
+        DrawDeck(p, line, span, half);
+        (span.kind == Stretch::suspension ? DrawSuspension : DrawBow)(p, line, span, half);
+    });
+    for (int i = span.first; i <= span.last && span.kind == Stretch::suspension; i += 3) {
+        for (float side : {-1.0f, 1.0f}) {
+            const Vec3 bulb = line.Sample(i).Point({side * (half + 1.4f), CableHeight(span, i) + 1, 0});
+            scenery.lamps.push_back({.position = bulb, .reach = 0, .halo = 4});
+        }
+    }
+}
+
+} // namespace
+
+void AddSpans(const RoadLine& line, float half, const LandPtr& land, Scenery& scenery) {
+    for (const RoadLine::Span& span : line.Spans()) {
+        if (span.kind == Stretch::tunnel) {
+            AddTunnel(line, span, half, land, scenery);
+        } else if (span.kind != Stretch::ground) {
+            AddBridge(line, span, half, scenery);
+        }
+    }
+}
+
+} // namespace ruvo::art

@@ -1,0 +1,80 @@
+#include "art/world/props/Props.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Format.h"
+
+namespace ruvo::art {
+namespace {
+
+using namespace models;
+using enum Prop::Kind;
+
+constexpr Prop kProps[] = {
+    {"tree", Tree, {7, 8.5f, 7}, Repeated, 620, 0.5f, Color::Hex(0x66B83E)},
+    {"pine", Pine, {5.4f, 12, 5.4f}, Repeated, 800, 0.5f, Color::Hex(0x3A8F52)},
+    {"snowPine", SnowPine, {5.4f, 12, 5.4f}, Repeated, 800, 0.5f},
+    {"palm", Palm, {10, 12, 10}, Repeated, 520, 0.45f},
+    {"cypress", Cypress, {2.8f, 10, 2.8f}, Repeated, 520, 0.6f, Color::Hex(0x3F8F48)},
+    {"bush", Bush, {3, 1.7f, 3}, Repeated, 160, 0, Color::Hex(0x4C9F42)},
+    {"rock", Rock, {5, 2.8f, 5}, Repeated, 320, 2.6f, Color::Hex(0x9A988E)},
+    {"cactus", Cactus, {3.4f, 6, 3.4f}, Repeated, 320, 0.6f},
+    {"hay", Hay, {2.6f, 2.2f, 2.6f}, Repeated, 320, 1.6f},
+    {"vent", Vent, {7, 2.4f, 7}, Repeated, 360, 3},
+    {"streetLamp", StreetLamp, {1, 9.6f, 7.4f}, Repeated, 280, 0.3f},
+    {"lantern", Lantern, {1, 6, 1}, Repeated, 200, 0.3f},
+    {"bench", Bench, {2.2f, 1, 0.8f}, Repeated, 90},
+    {"parasol", Parasol, {4, 3, 4}, Repeated, 240, 0, Color::Hex(0xFF6A50)},
+    {"signalPost", SignalPost, {13, 7.4f, 1}, Repeated, 240, 0.3f},
+    {"busStop", BusStop, {5, 2.8f, 1.8f}},
+    {"roadSign", RoadSign, {1, 3.4f, 0.2f}},
+    {"hoarding", Hoarding, {15, 14, 1.2f}, Built, 0, 1},
+    {"fountain", Fountain, {14, 6, 14}},
+    {"ramp", Ramp, {9, 2.8f, 16}},
+    {"butte", Butte, {80, 70, 80}},
+    {"volcano", Volcano, {640, 260, 640}},
+    {"tower", Tower, {44, 120, 44}},
+    {"apartments", Apartments, {34, 28, 22}},
+    {"townhouse", Townhouse, {15, 15, 16}},
+    {"hotel", Hotel, {48, 44, 30}},
+    {"house", House, {19, 10, 12}},
+    {"workshop", Workshop, {56, 11, 30}},
+    {"tvTower", TvTower, {44, 290, 44}, Built, 0, 24},
+    {"cathedral", Cathedral, {34, 84, 72}},
+    {"ferrisWheel", FerrisWheel, {76, 80, 18}, Built, 0, 16},
+    {"lighthouse", Lighthouse, {10, 40, 10}},
+    {"balloon", Balloon, {24, 130, 24}, Aloft},
+    {"warehouse", Warehouse, {54, 14, 40}},
+    {"containers", Containers, {12.2f, 10.4f, 10}},
+    {"tank", Tank, {30, 20, 30}},
+    {"crane", Crane, {22, 62, 20}},
+    {"ship", Ship, {30, 42, 170}, Afloat},
+    {"sailboat", Sailboat, {5, 18, 15}, Afloat},
+    {"chalet", Chalet, {14, 11, 14}},
+    {"barn", Barn, {36, 18, 26}},
+    {"windmill", Windmill, {26, 34, 12}},
+    {"turbine", Turbine, {64, 102, 10}, Built, 0, 4},
+    {"waterTower", WaterTower, {11, 26, 11}},
+    {"pylon", Pylon, {10, 34, 16}},
+    {"grandstand", Grandstand, {40, 16, 16}},
+    {"pits", Pits, {39, 11, 14}},
+    {"floodlight", Floodlight, {7, 32, 1.5f}, Built, 0, 1},
+    {"goal", Goal, {26, 8, 8}},
+    {"hangar", Hangar, {52, 17, 44}},
+    {"plane", Plane, {30, 10, 30}},
+    {"controlTower", ControlTower, {14, 38, 14}},
+};
+
+} // namespace
+
+const Prop* FindProp(std::string_view name) {
+    for (const Prop& prop : kProps) {
+        if (prop.name == name) return &prop;
+    }
+    return nullptr;
+}
+
+const Prop& PropNamed(std::string_view name) {
+    if (const Prop* prop = FindProp(name)) return *prop;
+    throw FatalError(Format("assets/world: there is no prop called \"{}\"", name));
+}
+
+} // namespace ruvo::art

@@ -1,0 +1,158 @@
+#include <algorithm>
+
+#include "art/cars/TrafficCars.h"
+#include "art/effects/Particles.h"
+#include "art/sound/Sounds.h"
+#include "art/world/props/LooseProps.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Physics.h"
+#include "game/Layers.h"
+#include "game/gameplay/TrafficCar_Crashed.h"
+#include "game/gameplay/TrafficCar_Health.h"
+#include "game/vehicle/Kovra_AIWaypointsContainer.h"
+#include "game/world/ParkingCar.h"
+#include "game/world/TrafficLight.h"
+#include "game/world/Traffic_CarSpawner.h"
+#include "game/world/Traffic_Checkpoints.h"
+#include "scenes/driving/world/CityLife.h"
+
+namespace ruvo::scenes {
+namespace {
+
+constexpr float kJunctionClearance = 30; // metres round a junction in which no car is placed
+constexpr float kTrafficRange = 320, kParkedRange = 150, kSignalRange = 170;
+constexpr float kWreckMass = 900;
+constexpr Vec3 kSignalVolume{7.4f, 3, 3};
+
+ParticleSystem& AddEffect(Object& car, const ParticleSettings& settings, Vec3 position) {
+    Object& effect = car.AddChild("Effect");
+    effect.SetLocalPose(position, Quat::FromEuler(-90, 0, 0));
+    return effect.Add<ParticleSystem>(settings);
+}
+
+TrafficCar_Crashed& AddWreck(Object& car, const art::TrafficCar& model, const MaterialPtr& material) {
+    Object& wreck = car.AddChild("Wreck", false);
+    wreck.Add<MeshRenderer>(model.wreck, material);
+    wreck.Add<BoxCollider>(model.size, model.center);
+    wreck.Add<Rigidbody>(kWreckMass);
+    auto& crashed = wreck.Add<TrafficCar_Crashed>();
+    crashed.power = 280 * kWreckMass;
+    crashed.mask = LayerBit(Layers::kAssetProbs);
+    crashed.particle = AddEffect(wreck, art::Fireball(), model.center);
+    AddEffect(wreck, art::WreckSmoke(), model.center).playOnEnable = true;
+    crashed.ac = wreck.Add<AudioSource>();
+    crashed.ac->clip = art::SoundClip(art::Sound::Explosion);
+    crashed.ac->spatial = true;
+    crashed.ac->minDistance = 15;
+    return crashed;
+}
+
+/// What driving and parked cars share.
+TrafficCar_Health& AddBody(Object& car, int kind, float range) {
+    const art::TrafficCar& model = art::TrafficCarOfKind(kind);
+    const MaterialPtr material = Material::Shared("Traffic", Material::ByVertex);
+    car.tag = Tags::kFakeCar;
+    car.SetLayer(Layers::kFakeCar);
+    auto& renderer = car.Add<MeshRenderer>(model.mesh, material);
+    renderer.lods = model.lods;
+    renderer.drawDistance = range;
+    car.Add<BoxCollider>(model.size, model.center);
+    auto& health = car.Add<TrafficCar_Health>();
+    health.car = AddWreck(car, model, material);
+    return health;
+}
+
+void BuildTrafficCar(Object& car, int kind) {
+    car.Add<Rigidbody>().isKinematic = true;
+    TrafficCar_Health& health = AddBody(car, kind, kTrafficRange);
+    auto& driver = car.Add<FakeCar>();
+    health.fake = driver;
+    health.isParkingCar = false;
+    driver.minSpeed = 7;
+    driver.maxSpeed = 11 + static_cast<float>(kind % 3);
+    driver.speedDuration = 4;
+    driver.rotationSpeed = 5;
+    driver.distanceToPoint = 3.5f;
+    driver.slowDistance = 7;
+    driver.goalTimer = 0.06f;
+    driver.mask = Layers::kGroundMask;
+    driver.tocuhMask = Layers::kCarsMask;
+    driver.part = AddEffect(car, art::WreckSmoke(), Vec3{0, 1, 1.4f});
+}
+
+void BuildLane(Object& root, const art::CityLayout& layout) {
+    Object& lane = root.AddChild("Lane");
+    lane.SetLayer(Layers::kLanePoints);
+    lane.Add<Kovra_AIWaypointsContainer>();
+    auto& points = lane.Add<Traffic_Checkpoints>();
+    for (const art::Place& place : layout.lane) {
+        Object& point = AddAt(lane, "Lane point", place);
+        points.cps.emplace_back(point);
+        const auto near = [&place](Vec3 junction) {
+            return LengthSquared(junction - place.position) < kJunctionClearance * kJunctionClearance;
+        };
+        if (std::none_of(layout.junctions.begin(), layout.junctions.end(), near))
+            point.Add<SphereCollider>(0.1f).AsTrigger();
+    }
+}
+
+void BuildSpawner(Object& root) {
+    auto& spawner = root.AddChild("Traffic").Add<Traffic_CarSpawner>();
+    spawner.isStart = true;
+    spawner.pointsLayer = LayerBit(Layers::kLanePoints);
+    // Far enough that cars appear unnoticed. The pool also caps the search, which must reach the rim of that circle.
+    spawner.radius = 170;
+    spawner.viewAngle = 220;
+    spawner.min = 56;
+    spawner.max = 60;
+    for (int kind = 0; kind < art::TrafficCarKinds(); ++kind) {
+        spawner.carsPrefab.push_back({"Traffic car", [kind](Object& car) { BuildTrafficCar(car, kind); }});
+    }
+}
+
+void BuildSignals(Object& root, const art::CityRegion& city) {
+    constexpr Color kLampColors[] = {Color::Hex(0xFF3020), Color::Hex(0xFFB818), Color::Hex(0x30FF70)};
+    const MeshSource lens = art::SignalLampMesh();
+    for (int i = 0; i < Count(city.layout.lights); ++i) {
+        const art::LightSite& site = city.layout.lights[i];
+        Object& signal = AddAt(root, "Traffic light", site.stop);
+        signal.Add<BoxCollider>(kSignalVolume, kUp * (kSignalVolume.y / 2)).AsTrigger();
+        auto& light = signal.Add<TrafficLight>();
+        light.startTime = art::kLightPhaseSeconds;
+        light.startDelay = site.delay;
+        for (Vec3 head : art::kSignalHeads) {
+            for (float above = art::kSignalLampGap; Color color : kLampColors) {
+                Object& lamp = AddAt(signal, "Lamp", city.signalPosts[i].Moved(head + kUp * above));
+                auto& renderer = lamp.Add<MeshRenderer>(lens, art::WorldMaterial(art::Surface::Bright));
+                renderer.tint = color;
+                renderer.drawDistance = kSignalRange;
+                renderer.castShadows = false;
+                lamp.SetActive(above < 0);
+                light.lights.emplace_back(lamp);
+                above -= art::kSignalLampGap;
+            }
+        }
+    }
+}
+
+void BuildParkedCars(Object& root, const art::CityRegion& city) {
+    Object& group = root.AddChild("Parked cars");
+    auto& parking = group.Add<ParkingCar>();
+    RandomStream dice;
+    for (const art::Place& bay : city.parkedCars) {
+        Object& car = AddAt(group, "Parked car", bay);
+        AddBody(car, dice.Index(art::TrafficCarKinds()), kParkedRange);
+        parking.cars.emplace_back(car);
+    }
+}
+
+} // namespace
+
+void BuildTraffic(Object& root, const art::CityRegion& city) {
+    BuildLane(root, city.layout);
+    BuildSpawner(root);
+    BuildSignals(root, city);
+    BuildParkedCars(root, city);
+}
+
+} // namespace ruvo::scenes
