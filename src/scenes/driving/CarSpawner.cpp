@@ -8,6 +8,8 @@
 #include "game/world/MiniMap_Icons.h"
 #include "scenes/cars/CarLook.h"
 #include "scenes/cars/CarTemplate.h"
+#include "engine/render/GroundMarks.h"
+#include "scenes/cars/PlayableCars.h"
 #include "scenes/driving/MiniMapBuilder.h"
 #include "scenes/missions/MissionParts.h"
 
@@ -21,6 +23,8 @@ constexpr int kOpponentSlots = 4;
 void AddRacerParts(Object& car) {
     auto& racer = car.Add<RacerData>();
     racer.groundLayer = Layers::kGroundMask;
+    racer.shadowProjector = car.AddChild("ShadowProjector");
+    racer.shadowProjector->Add<BlobShadow>().groundLayers = Layers::kGroundMask;
     racer.minimapScripts = AddCarMapIcon(car);
     racer.miniMapIcon = racer.minimapScripts->Owner();
 }
@@ -45,6 +49,7 @@ SpawnCar& BuildCarSpawner(Object& parent, Kovra_Camera& camera) {
         const CarMaterials own = CarMaterials::Fresh();
         spawner.slots.push_back({own.body, own.ring, own.brake, own.spoiler, own.windows});
     }
+    spawner.canPlay = IsPlayable;
     spawner.AO = art::CarOcclusionTexture;
     spawner.patterns = art::CarPatternTexture;
     return spawner;

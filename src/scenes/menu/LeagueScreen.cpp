@@ -5,6 +5,7 @@
 #include "game/gameplay/League_MatchHandler.h"
 #include "game/menu/Leaderboard.h"
 #include "game/menu/Leaderboard_SeasonRewards.h"
+#include "scenes/cars/PlayableCars.h"
 #include "scenes/hud/Hud.h"
 #include "scenes/menu/OnlineRaceScreens.h"
 
@@ -168,6 +169,7 @@ void BuildLeagueScreen(const MenuShell& shell) {
     auto& panel = handlers.Add<LeaguePanelHandler>();
     auto& league = handlers.Add<LeagueHandler>();
     auto& match = handlers.Add<League_MatchHandler>();
+    match.canPlay = IsPlayable;
 
     Object& page =
         MakeModePage(shell, panel, "LeaguePage", {"LEAGUE", "لیگ"}, kit::Call(&LeaguePanelHandler::Switch, false));
