@@ -47,7 +47,9 @@ void EnterRace(Session& game, GameModeType mode, const LeagueRaceData& race) {
 
 void StartMission(GP_Type type, const std::function<void(RaceData&)>& adjust, int marker) {
     // By type; nothing arms the two chains, which keep the terms that they were authored with.
-    constexpr FreeRideKind kKinds[kMissionTypeCount] = {kRaceKind, kFreightKind, kRaceKind, kSpeedKind, kNoDamageKind, kRaceKind, kSurvivalKind, kExplosionKind, kSoccerKind, kParkKind, kDriftKind};
+    constexpr FreeRideKind kKinds[kMissionTypeCount] = {kRaceKind,     kFreightKind, kRaceKind,     kSpeedKind,
+                                                        kNoDamageKind, kRaceKind,    kSurvivalKind, kExplosionKind,
+                                                        kSoccerKind,   kParkKind,    kDriftKind};
     GP_Modes& offer = *ModeHandler::ins()->race[type == GP_Type::soccer ? ModeHandler::kSoccerMarker : marker];
     offer.InitilizeFreeRideMods(kKinds[static_cast<int>(type)]);
     offer.data.type = type;
@@ -58,7 +60,9 @@ void StartMission(GP_Type type, const std::function<void(RaceData&)>& adjust, in
 }
 
 void WaitForGreenLight(Session& game) {
-    const auto driving = [] { return GP::MissionRunning() && !GP::CountingDown() && !IsShown(LoadingScreen::ins()->panel); };
+    const auto driving = [] {
+        return GP::MissionRunning() && !GP::CountingDown() && !IsShown(LoadingScreen::ins()->panel);
+    };
     if (!game.WaitUntil(driving, 30)) throw PlayError("the countdown did not end");
 }
 

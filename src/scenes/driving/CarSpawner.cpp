@@ -1,6 +1,7 @@
 #include "scenes/driving/CarSpawner.h"
 
 #include "art/cars/CarCatalog.h"
+#include "engine/render/GroundMarks.h"
 #include "game/Layers.h"
 #include "game/gameplay/RacerData.h"
 #include "game/gameplay/SpawnCar.h"
@@ -8,7 +9,6 @@
 #include "game/world/MiniMap_Icons.h"
 #include "scenes/cars/CarLook.h"
 #include "scenes/cars/CarTemplate.h"
-#include "engine/render/GroundMarks.h"
 #include "scenes/cars/PlayableCars.h"
 #include "scenes/driving/MiniMapBuilder.h"
 #include "scenes/missions/MissionParts.h"

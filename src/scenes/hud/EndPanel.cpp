@@ -21,7 +21,7 @@ void AddEmblems(Object& page, GP_EndGame& end) {
 
     Object& lost = *(end.lostLook = kit::Group(page, "Lost", place));
     kit::Glow(lost, Fill(-110), kit::kBad.WithAlpha(0.35f));
-    kit::Enter(kit::Picture(lost, art::MedallionPicture("flag-remove", 0xE0394A), Fill(25)).Owner(), kit::Entry::Pop);
+    kit::Enter(kit::Picture(lost, art::MedallionPicture("emoticon-sad", 0xE0394A), Fill(25)).Owner(), kit::Entry::Pop);
 }
 
 void AddCounter(Object& row, GP_EndGame_Resources::Counter& counter, ui::Sprite picture) {
@@ -61,8 +61,7 @@ void AddPrizes(Object& page, Object& screens, GP_EndGame& end) {
 
 void AddChestNotice(Object& screens, GP_EndGame& end) {
     const auto notice = kit::MakeDialog(
-        &screens, "ChestNotice",
-        {.title = {"YOU WON A CHEST!", "یک صندوق بردی!"}, .icon = "treasure-chest", .size = {760, 640}});
+        &screens, "ChestNotice", {.title = {"YOU WON A CHEST!", "یک صندوق بردی!"}, .icon = "gift", .size = {760, 640}});
     end.noti_boxPanel = notice.root;
     kit::Glow(notice.body, Top(0, -50, 400, 400), kit::kGold.WithAlpha(0.4f));
     end.noti_boxIcon = kit::Picture(notice.body, nullptr, Top(0, 0, 290, 290));
@@ -87,7 +86,7 @@ void BuildEndPanel(const HudShell& shell) {
     Object& buttons = kit::Row(page, Center(0, 360, 1400, 100), 30);
     end.doubleRewardVideoIcon =
         kit::Hidden(kit::Button(buttons, "EndDouble", Item(440),
-                                {{"DOUBLE REWARD", "جایزه دو برابر"}, "movie-open-play", kit::ButtonKind::Video},
+                                {{"DOUBLE REWARD", "جایزه دو برابر"}, "youtube-play", kit::ButtonKind::Video},
                                 kit::Call(&GP_EndGame::ReqVideo)))
             .Owner();
     auto& leave = page.Add<GP_EndGame_Button>();

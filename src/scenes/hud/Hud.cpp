@@ -81,22 +81,22 @@ HudShell BuildHud(Object& screens, GP& gp, SpawnCar& spawner) {
     HandControlsToSpawner(BuildDrivingControls(shell.controls), spawner);
     BuildMiniMap(shell.minimap);
     const art::CityLayout& city = art::World().city;
-    spawner.minimapIcon = AddLandmarks("GarageIcon", {city.garageDoor}, "garage", 0x6C7BA8);
-    spawner.jumpIcon = AddLandmarks("RampIcons", city.ramps, "slope-uphill", 0x6C7BA8);
+    spawner.minimapIcon = AddLandmarks("GarageIcon", {city.garageDoor}, "home", 0x6C7BA8);
+    spawner.jumpIcon = AddLandmarks("RampIcons", city.ramps, "trending-up", 0x6C7BA8);
 
     AddOdometer(shell);
     screens.Add<FrameRate>().txt = kit::Label(hud, "", TopLeft(12, 6, 60, 30), kit::kCaption.Left().Shadowed());
-    kit::IconButton(shell.tools, "OpenMusic", Item(kHudButton, kHudButton), "music",
+    kit::IconButton(shell.tools, "OpenMusic", Item(kHudButton, kHudButton), "music-note",
                     kit::Call(&MusicPlayer::OpenPanel));
-    AddToggle<CarLightChangeSprite>(shell, "HudLights", "car-light-high");
-    AddToggle<ChangeDriftMode>(shell, "HudDrift", "car-traction-control");
+    AddToggle<CarLightChangeSprite>(shell, "HudLights", "spotlight-beam");
+    AddToggle<ChangeDriftMode>(shell, "HudDrift", "rotate-3d");
     return shell;
 }
 
 void BuildConnectionOverlays(const HudShell& shell) {
     auto& watcher = shell.screens.Add<DisconnectHandler>();
     Object& retry = kit::Hidden(kit::Shape(shell.hud, Top(0, 150, 480, 72), kit::Washed(kit::kOrange)).Owner());
-    kit::Spin(kit::Icon(retry, "loading", Left(22, 0, 42, 42)).Owner());
+    kit::Spin(kit::Icon(retry, "refresh", Left(22, 0, 42, 42)).Owner());
     kit::Label(retry, {"Reconnecting...", "در حال اتصال مجدد..."}, Fill(70, 0, 20, 0));
     watcher.recconectPanel = retry;
 

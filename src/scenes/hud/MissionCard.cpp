@@ -21,8 +21,9 @@ void AddHead(Object& card, GP& gp) {
 void AddDetails(Object& card, GP& gp) {
     // By `GP::CardLine`.
     constexpr const char* kIcons[GP::kCardLineCount] = {
-        "car-multiple",     "flag-checkered",        "map-marker-distance", "timer-outline", "speedometer",
-        "theme-light-dark", "weather-partly-cloudy", "traffic-light",       "bullseye-arrow"};
+        "car",         "flag-checkered",   "road-variant",         "timer",
+        "speedometer", "theme-light-dark", "weather-partlycloudy", "traffic-light",
+        "target"};
     Object& grid = kit::Grid(card, TopBand(172, 116, 24), {0, 52}, 3, 10);
     for (const char* icon : kIcons) {
         ui::Text& text = DetailChip(grid, icon, Item());
@@ -39,11 +40,10 @@ void AddFoot(Object& card, GP& gp) {
     gp.reward_gem = kit::Hidden(kit::Holder(*gp.reward_gemTxt));
 
     Object& buttons = kit::Row(card, BottomRight(30, 24, 610, 80), kit::kGap, ui::Align::End);
-    gp.videoButton =
-        kit::Hidden(kit::Button(buttons, "MissionVideo", Item(300),
-                                {{"2x NITRO", "نیترو دو برابر"}, "movie-open-play", kit::ButtonKind::Video},
-                                kit::Call(&GP::Do_Video)))
-            .Owner();
+    gp.videoButton = kit::Hidden(kit::Button(buttons, "MissionVideo", Item(300),
+                                             {{"2x NITRO", "نیترو دو برابر"}, "youtube-play", kit::ButtonKind::Video},
+                                             kit::Call(&GP::Do_Video)))
+                         .Owner();
     kit::Button(buttons, "MissionStart", Item(270), {{"START", "شروع"}, "play"}, kit::Call(&GP::Do));
 }
 

@@ -51,15 +51,15 @@ void AddSoccerScore(Object& hud, GP& gp) {
 
 void BuildMissionReadouts(const HudShell& shell) {
     const Readout readouts[] = {
-        {GP::kHudPlace, "podium-gold", kit::kAccent, {"POSITION", "رتبه"}},
+        {GP::kHudPlace, "trophy", kit::kAccent, {"POSITION", "رتبه"}},
         {GP::kHudLap, "flag-checkered", kit::kText, {"LAP", "دور"}},
-        {GP::kHudClock, "timer-outline", kit::kText, {"TIME", "زمان"}},
-        {GP::kHudTargetSpeed, "bullseye-arrow", kit::kAccent, {"TARGET", "هدف"}},
+        {GP::kHudClock, "timer", kit::kText, {"TIME", "زمان"}},
+        {GP::kHudTargetSpeed, "target", kit::kAccent, {"TARGET", "هدف"}},
         {GP::kHudSpeed, "speedometer", kit::kText, {"MEASURED", "سرعت ثبت شده"}},
-        {GP::kHudDamage, "shield-car", kit::kGood, {"ARMOUR", "سلامت"}},
+        {GP::kHudDamage, "heart-pulse", kit::kGood, {"ARMOUR", "سلامت"}},
         {GP::kHudReward, "cash-multiple", kit::kGold, {"REWARD", "جایزه"}},
-        {GP::kHudTargetPoints, "bullseye-arrow", kit::kAccent, {"TARGET", "هدف"}},
-        {GP::kHudPoints, "star-four-points", kit::kGold, {"POINTS", "امتیاز"}},
+        {GP::kHudTargetPoints, "target", kit::kAccent, {"TARGET", "هدف"}},
+        {GP::kHudPoints, "star", kit::kGold, {"POINTS", "امتیاز"}},
     };
     GP& gp = shell.gp;
     gp.onRaceDetails.resize(GP::kHudLineCount);

@@ -20,16 +20,16 @@ void AddButtons(Object& page, Pause& pause) {
         return button;
     };
     add("PauseResume", {{"RESUME", "ادامه بازی"}, "play"}, kit::Call(&Pause::Resume));
-    add("PauseSettings", {{"SETTINGS", "تنظیمات"}, "cog", Secondary}, kit::Call(&Pause::Do, Pause::kSettingsPage));
+    add("PauseSettings", {{"SETTINGS", "تنظیمات"}, "settings", Secondary}, kit::Call(&Pause::Do, Pause::kSettingsPage));
     pause.restartButton =
-        add("PauseRestart", {{"RESTART", "شروع دوباره"}, "restart", Secondary}, kit::Call(&GP::RestartMatch)).Owner();
+        add("PauseRestart", {{"RESTART", "شروع دوباره"}, "replay", Secondary}, kit::Call(&GP::RestartMatch)).Owner();
     pause.mainMenuBtnsTxt =
         kit::LabelOf(add("PauseMainMenu", {"", "exit-to-app", Danger}, kit::Call(&Pause::MainMenu)));
 }
 
 void AddDriverCard(Object& side, Pause& pause) {
     Object& card = kit::Panel(side, "Driver", TopBand(0, 110));
-    kit::Icon(card, "racing-helmet", Left(28, 0, 60, 60), kit::kAccent);
+    kit::Icon(card, "steering", Left(28, 0, 60, 60), kit::kAccent);
     pause.nameTxt = kit::Label(card, "", Left(108, 0, 360, 70), kit::kHeading.Left());
     pause.vipObject = kit::Picture(card, art::CrownPicture(), Right(270, 0, 70, 70)).Owner();
     pause.kmTxt = kit::Label(card, "", Right(84, 0, 180, 70), kit::kHeading.Right());

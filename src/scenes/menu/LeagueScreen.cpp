@@ -58,7 +58,7 @@ void AddStanding(Object& page, LeagueHandler& league, LeaguePanelHandler& panel)
 
     Object& links = kit::Column(page, TopLeft(kit::kMargin, kTop + 620, kSideWidth, 290), 14);
     kit::Button(links, "LeagueLeaderboard", Item(0, 80),
-                {{"LEADERBOARD", "جدول رده‌بندی"}, "podium", Secondary},
+                {{"LEADERBOARD", "جدول رده‌بندی"}, "format-list-numbers", Secondary},
                 kit::Call(&Leaderboard::OpenPanel));
     ui::Button& rewards =
         kit::Button(links, "LeagueRewards", Item(0, 80), {{"SEASON REWARDS", "جوایز فصل"}, "gift", Secondary},
@@ -93,7 +93,7 @@ void AddNitroOffer(Object& page, League_MatchHandler& match) {
     kit::Label(card, {"Start your next race with double nitro", "مسابقه بعدی را با نیترو دو برابر شروع کن"},
                TopRight(22, 20, 364, 96), kit::kBody.Sized(27).Natural());
     kit::Button(card, "LeagueNitroVideo", BottomBand(22, 76, 30),
-                {{"WATCH VIDEO", "تماشای ویدیو"}, "movie-open-play", kit::ButtonKind::Video},
+                {{"WATCH VIDEO", "تماشای ویدیو"}, "youtube-play", kit::ButtonKind::Video},
                 kit::Call(&League_MatchHandler::DoubleNitroVideo));
     match.doubleNitroObject =
         kit::Holder(kit::Tag(card, {"2x NITRO ON", "نیترو دو برابر فعال"}, TopRight(14, -16, 220, 40)));
@@ -115,7 +115,7 @@ void AddSearchOverlay(Object& page, League_MatchHandler& match) {
 
 void AddRacerSlot(Object& row, League_MatchHandler& match, bool player) {
     Object& empty = kit::Shape(row, Item(330), kit::kGlass).Owner();
-    kit::Icon(empty, "account-question", Center(0, 0, 120, 120), kit::kHairline);
+    kit::Icon(empty, "account-search", Center(0, 0, 120, 120), kit::kHairline);
     ui::ImageLook look = kit::Washed(player ? kit::kAccent : kit::kViolet);
     Object& slot = kit::Shape(empty, Fill(), look).Owner();
     slot.SetActive(player);
@@ -137,8 +137,8 @@ void AddMatchPanel(Object& page, League_MatchHandler& match) {
     match.avatarsSprites = art::AvatarPictures();
 
     Object& details = kit::Row(panel, Center(0, 190, 1730, 76), 14);
-    for (const char* icon : {"flag-checkered", "map-marker-distance", "theme-light-dark", "weather-partly-cloudy",
-                             "traffic-light", "timer-star-outline"}) {
+    for (const char* icon :
+         {"flag-checkered", "road-variant", "theme-light-dark", "weather-partlycloudy", "traffic-light", "av-timer"}) {
         match.FindPanel_Txts.emplace_back(DetailChip(details, icon, Grow()));
     }
 }

@@ -11,7 +11,7 @@ namespace ruvo::scenes {
 namespace {
 
 void AddDuellists(Object& card, VersusMatchHandler& match) {
-    kit::Picture(card, art::MedallionPicture("racing-helmet", 0x38B6FF), Top(-170, 36, 170, 170));
+    kit::Picture(card, art::MedallionPicture("steering", 0x38B6FF), Top(-170, 36, 170, 170));
     kit::Label(card, "VS", Top(0, 60, 150, 120), kit::kTitle.Sized(84).Colored(kit::kAccent));
     kit::Picture(card, art::MedallionPicture("help", 0xE0394A), Top(170, 36, 170, 170));
     kit::Label(card,
