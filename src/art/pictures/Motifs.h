@@ -22,6 +22,7 @@ inline void Solid(Sketch& path, Color color, float top, float bottom, float outl
 /// Each is drawn round the origin, 100 units across.
 void DrawCoin(Sketch& s);
 void DrawGem(Sketch& s);
+void DrawTicket(Sketch& s);
 /// A sports car from the side, facing right, with the origin on the ground under its middle.
 void DrawCarProfile(Sketch& s, Color paint);
 

@@ -22,9 +22,9 @@ ui::Sprite CrownPicture();
 ui::Sprite GiftPicture();
 /// A fan of cards.
 ui::Sprite CardsPicture();
-/// Chests of parts, tiers 1 (wood) to 4 (legendary), and crates of car cards, tiers 1 to 3.
-ui::Sprite ChestPicture(int tier);
-ui::Sprite CarChestPicture(int tier);
+/// Chests of parts, tiers 1 (wood) to 4 (legendary), and crates of car cards, tiers 0 (free) to 3.
+ui::Sprite ChestPicture(int tier, bool open = false);
+ui::Sprite CarChestPicture(int tier, bool open = false);
 
 /// 0 gold, 1 silver, 2 bronze.
 ui::Sprite TrophyPicture(int place = 0);

@@ -52,16 +52,6 @@ void DrawGemHeap(Sketch& s, int size) {
     }
 }
 
-void DrawTicket(Sketch& s) {
-    s.At({50, 50}, 1, -20, [&] {
-        s.Path("M -42 -23 L 42 -23 L 42 -8 C 32 -8 32 8 42 8 L 42 23 L -42 23 L -42 8 C -32 8 -32 -8 -42 -8 Z");
-        s.Outlined(Ink::Along({-40, -23}, {40, 23}, {kWhite, kSilverMetal, kWhite, Color::Hex(0x93A3C0)}),
-                   Color::Hex(0x39455F), 2.4f);
-        s.Box(-28, -16, 56, 32, 4).Stroke(Color::Hex(0x6C7FA3), 2);
-        s.Star({0, 0.8f}, 12, 5.4f).Star({-18, 0.5f}, 5, 2.3f).Star({18, 0.5f}, 5, 2.3f).Fill(Color::Hex(0x4D6CB0));
-    });
-}
-
 void DrawFuel(Sketch& s) {
     const Color red = Color::Hex(0xF5423C);
     s.At({29, 21}, 1, -42, [&] { Solid(s.Box(-8, -10, 16, 16, 2), kGoldMetal, -10, 6); });
@@ -143,7 +133,9 @@ ui::Sprite GemPicture() {
 }
 ui::Sprite CoinHeapPicture(int size) { return Heap("coin", size, DrawCoinHeap); }
 ui::Sprite GemHeapPicture(int size) { return Heap("gem", size, DrawGemHeap); }
-ui::Sprite TicketPicture() { return Sketched("ticket", DrawTicket); }
+ui::Sprite TicketPicture() {
+    return Sketched("ticket", [](Sketch& s) { s.At({50, 50}, 1, -20, [&] { DrawTicket(s); }); });
+}
 ui::Sprite FuelPicture() { return Sketched("fuel", DrawFuel); }
 ui::Sprite XpPicture() { return Sketched("xp", DrawXp); }
 ui::Sprite StarPicture() { return Sketched("star", DrawStar); }

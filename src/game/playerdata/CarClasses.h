@@ -22,6 +22,13 @@ inline constexpr std::array<CarClassInfo, 5> kCarClasses = {{
     {"S", 50, 57, 2.0f, 315},
 }};
 
+/// The number of the band that a car id lies in; ids beyond the last band count to it.
+constexpr int CarClassOf(int carId) {
+    int number = 0;
+    while (number + 1 < static_cast<int>(kCarClasses.size()) && carId >= kCarClasses[number].endId) ++number;
+    return number;
+}
+
 /// -1 for a text that names no class.
 constexpr int CarClassNumber(std::string_view letter) {
     for (int number = 0; number < static_cast<int>(kCarClasses.size()); ++number) {

@@ -20,6 +20,12 @@ enum CardType {
 
 enum CardRarity { kCommonCard, kRareCard, kEpicCard, kLegendaryCard, kCardRarityCount };
 
+/// Whether there are customisation cards of that type and rarity. Four types come only as legendary.
+constexpr bool CardExists(int type, int rarity) {
+    const bool onlyLegendary = type >= kSuspensionCard && type <= kBackFireCard;
+    return type != kCarCard && (rarity == kLegendaryCard || !onlyLegendary);
+}
+
 /// Car ids below this have a card cell.
 inline constexpr int kCarCardCount = 58;
 

@@ -33,12 +33,6 @@ int DrawRank(std::span<const int> limits) {
     return rank;
 }
 
-int CarClassOf(int carId) {
-    int carClass = kClassD;
-    while (carClass < kClassS && carId >= kCarClasses[carClass].endId) ++carClass;
-    return carClass;
-}
-
 std::vector<int> DrawCustomizeCards(int rarity, int count) {
     if (count == 0) return {};
     std::vector<int> byType(kCardTypeCount);

@@ -71,6 +71,7 @@ void ChestsHandler::Initialize() {
 }
 
 void ChestsHandler::OpenViewChest(int slot, int type) {
+    if (type < 1 || type > kChestTiers || !InRange(chests, slot)) return;
     chestId = slot;
     chestType = type;
     OnViewChest = true;

@@ -15,13 +15,15 @@ public:
     enum Status { kLocked, kUnlocking, kReady };
 
     /// By chest type; 0 is the empty slot.
-    std::vector<ui::Sprite> icons_SP, open_icons_SP;
+    std::vector<ui::Sprite> icons_SP;
+    /// The same for a chest that is ready.
+    std::vector<ui::Sprite> open_icons_SP;
     RefList<ChestItem> chests;
     Ref<Object> inventoryPanel, ChestPanel, startUnlockBtn, openNowBtn, OpenChestBtn;
     /// MM is the summary in the main menu, VC the view of one chest.
     Ref<ui::Image> MM_icons, VC_icon;
     Ref<ui::Text> MM_timersTxt, VC_timerTxt;
-    Ref<ui::Text> coinRewardTxt, gemRewardTxt, openNowCostTxt, chestCountTxt, unlockNowTxt;
+    Ref<ui::Text> coinRewardTxt, gemRewardTxt, cardRewardTxt, openNowCostTxt, chestCountTxt, unlockNowTxt;
     ObjectList chanceObjects, chestVideoButtons;
     /// The summary's, then the view's.
     ObjectList commonVideoButtons;

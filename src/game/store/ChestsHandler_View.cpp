@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "game/store/AdiveryHandler.h"
+#include "game/store/ChestDraw.h"
 #include "game/store/ChestItem.h"
 #include "game/store/StoreRules.h"
 
@@ -74,10 +75,11 @@ void ChestsHandler::DrawView() {
     const GameData& content = Content();
     const int row = chestType - 1;
     const int status = At(Slots().chestStatus, chestId);
-    VC_icon->sprite = At(icons_SP, chestType);
+    VC_icon->sprite = At(status == kReady ? open_icons_SP : icons_SP, chestType);
     VC_timerTxt->text = SlotText(chestId);
     coinRewardTxt->text = std::to_string(At(content.chestRewardCoin, row));
     gemRewardTxt->text = std::to_string(At(content.chestRewardGem, row));
+    cardRewardTxt->text = Format("x{}", Chest{.id = chestType, .isShop = false}.CardCount());
     for (int i = 0; i < Count(chanceObjects); ++i) SetShown(chanceObjects[i], i < chestType);
     OpenNowCostHandler();
 

@@ -35,6 +35,7 @@ void ShopPanelHandler::ChangePanel(int id) {
         buttons_txt[tab]->size = tab == id ? kChosenTabSize : kTabSize;
     }
     ShowOnly(panels, id);
+    ShowOnly(selectedMarks, id);
     if (id == kGold || id == kCoins)
         StartRoutine(CF::PanelAnim(id == kGold ? gem_anim : coin_anim, 0, kPackDelay, "1"));
     lastId = id;

@@ -11,7 +11,7 @@ public:
 
     Ref<Object> panel;
     /// By tab; a tab that the scene lacks is null.
-    ObjectList panels;
+    ObjectList panels, selectedMarks;
     RefList<ui::Text> buttons_txt;
     RefList<Animator> gem_anim, coin_anim, layer_anim;
     int lastId = -1;

@@ -96,14 +96,14 @@ void Shop_BoxHandler::Present(const Chest& chest, ChestCards drawn) {
         coinTxt->text = std::to_string(LeagueCoins(chest));
         gemTxt->text = std::to_string(LeagueGems(chest));
     }
-    boxIcon_close->sprite = At(icons_SP, boxId + 1);
+    boxIcon_close->sprite = At(isCar ? carIcons : icons_SP, boxId + 1);
     SetShown(panel, true);
     PlayState(boxAnim, "1");
 }
 
 void Shop_BoxHandler::OpenChest() {
     if (std::exchange(opening, true)) return;
-    boxIcon_close->sprite = At(open_icons_SP, boxId);
+    boxIcon_close->sprite = At(isCar ? openCarIcons : open_icons_SP, boxId);
     PlayState(boxAnim, "2");
     const auto& byRarity = cards.byRarity;
     SetShown(mainListPanel,

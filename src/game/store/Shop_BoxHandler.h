@@ -22,8 +22,9 @@ public:
     Ref<ui::Text> coinTxt, gemTxt;
     Ref<ui::Image> boxIcon_close;
     Ref<Animator> boxAnim;
-    /// Closed chests by tier + 1, open ones by tier.
+    /// Closed chests by tier + 1, open ones by tier; and the same for car chests.
     std::vector<ui::Sprite> icons_SP, open_icons_SP;
+    std::vector<ui::Sprite> carIcons, openCarIcons;
 
     /// The chest on the panel: its tier, its kind and what it gave.
     int boxId = 0;

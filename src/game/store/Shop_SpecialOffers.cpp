@@ -20,7 +20,7 @@ namespace {
 /// Entry 0 of `PlayerData.currentCarIdOffer` is unused.
 int& OfferedCar(int tile) { return Player().currentCarIdOffer[tile + 1]; }
 
-int CarClassOf(specialType type) {
+int ClassOfTile(specialType type) {
     return type == specialType::none ? kClassS : static_cast<int>(type) - static_cast<int>(specialType::car_typeD);
 }
 
@@ -94,7 +94,7 @@ bool Shop_SpecialOffers::ShowStarterPacks() {
 void Shop_SpecialOffers::InitializeCarsItem(bool needToChange) {
     const bool draw = needToChange || OfferedCar(0) == 0;
     for (int k = 0; k < Count(carItems); ++k) {
-        if (draw) OfferedCar(k) = RandomCar(CarClassOf(carItems[k]->type));
+        if (draw) OfferedCar(k) = RandomCar(ClassOfTile(carItems[k]->type));
         carItems[k]->InitializeData(OfferedCar(k));
     }
     if (draw) Holder().Save();
