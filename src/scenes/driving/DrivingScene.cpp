@@ -12,6 +12,7 @@
 #include "scenes/driving/WorldBuilder.h"
 #include "scenes/hud/Hud.h"
 #include "scenes/missions/MissionsBuilder.h"
+#include "scenes/store/StoreScreens.h"
 
 namespace ruvo::scenes {
 
@@ -37,6 +38,7 @@ void BuildDrivingScene() {
     BuildMusicScreen(screens);
     BuildSettingsScreen(screens);
     BuildPauseMenu(shell);
+    BuildDrivingShop(screens);
     BuildEndPanel(shell);
     BuildConnectionOverlays(shell);
 }

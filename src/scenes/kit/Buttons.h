@@ -14,8 +14,8 @@ Action Call(Result (T::*method)(Params...), Args... args) {
     };
 }
 /// An action that calls a component while it lasts: `Call(item, &ChestItem::Open)`.
-template <class T, class Base, class Result, class... Params, class... Args>
-Action Call(T& component, Result (Base::*method)(Params...), Args... args) {
+template <class T, class Base, class Method, class... Args>
+Action Call(T& component, Method Base::*method, Args... args) {
     return [target = Ref<T>(component), method, args...] {
         if (target) (target.Get()->*method)(args...);
     };

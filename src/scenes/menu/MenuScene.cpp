@@ -8,6 +8,7 @@
 #include "scenes/menu/MenuScreens.h"
 #include "scenes/menu/OnlineRaceScreens.h"
 #include "scenes/menu/Showroom.h"
+#include "scenes/store/StoreScreens.h"
 
 namespace ruvo::scenes {
 
@@ -33,6 +34,7 @@ void BuildMenuScene() {
     BuildVersusScreen(shell);
     BuildLeaderboardScreen(shell);
     BuildSeasonTrackScreen(shell);
+    BuildStore(shell);
 
     BuildModesScreen(shell);  // after the league's and the duel's screens, whose buttons it holds
     WatchMenuForHints(shell); // last: it lists the screens above

@@ -41,7 +41,7 @@ void BuildAnnouncement(NouroozGift& festival, Object& body) {
 void BuildCarChoice(NouroozGift& festival, Object& screens) {
     const auto dialog = kit::MakeDialog(&screens, "FestivalCars",
                                         {.title = "ماشین خود را انتخاب کنید",
-                                         .icon = "car-sports",
+                                         .icon = "car",
                                          .size = {1820, 620},
                                          .onClose = kit::Call(&NouroozGift::LastPrizePanelActive, false)});
     festival.lastPrizePanel = dialog.root;

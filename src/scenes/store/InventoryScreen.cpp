@@ -58,14 +58,14 @@ void BuildCategory(Inventory& inventory, Object& area, int tabId) {
 
 void BuildInventory(const MenuShell& shell) {
     const Category kCategories[] = {
-        {kCarCard, {"CARS", "ماشین"}, "car-sports"},
-        {kRimCard, {"RIMS", "رینگ"}, "tire"},
-        {kPatternCard, {"PATTERNS", "طرح بدنه"}, "brush-variant"},
-        {kSpoilerCard, {"SPOILERS", "باله"}, "car-back"},
-        {kBrakeCard, {"BRAKES", "ترمز"}, "car-brake-alert"},
-        {kInteriorCard, {"INTERIORS", "داخل ماشین"}, "car-seat"},
+        {kCarCard, {"CARS", "ماشین"}, "car"},
+        {kRimCard, {"RIMS", "رینگ"}, "disk"},
+        {kPatternCard, {"PATTERNS", "طرح بدنه"}, "brush"},
+        {kSpoilerCard, {"SPOILERS", "باله"}, "weather-windy"},
+        {kBrakeCard, {"BRAKES", "ترمز"}, "alert-circle-outline"},
+        {kInteriorCard, {"INTERIORS", "داخل ماشین"}, "seat-recline-extra"},
         {kSteeringCard, {"STEERING", "فرمان"}, "steering"},
-        {kSuspensionCard, {"SPECIAL", "ویژه"}, "star-four-points"},
+        {kSuspensionCard, {"SPECIAL", "ویژه"}, "star-circle"},
     };
     auto& inventory = shell.screens.AddChild("InventoryHandler").Add<Inventory>();
     const auto page = kit::MakePage(&shell.screens, "Inventory", {"CARDS", "کارت ها"}, kit::Call(&ChestsHandler::Close), kit::kViolet);

@@ -17,7 +17,7 @@ namespace ruvo::scenes {
 namespace {
 
 Object& AddVideoButton(Object& parent, std::string name, const Place& place) {
-    return kit::Hidden(kit::IconButton(parent, std::move(name), place, "movie-open-play", kit::Call(&ChestsHandler::ReqVideo),
+    return kit::Hidden(kit::IconButton(parent, std::move(name), place, "video", kit::Call(&ChestsHandler::ReqVideo),
                                        kit::ButtonKind::Video).Owner());
 }
 
@@ -57,12 +57,12 @@ ui::Text& AddContent(Object& row, ui::Sprite picture) {
 }
 
 void BuildViewButtons(ChestsHandler& handler, Object& row) {
-    ui::Button& unlock = kit::Button(row, "ChestUnlock", Item(560), {"", "lock-open-variant"}, kit::Call(&ChestsHandler::StartUnlock));
+    ui::Button& unlock = kit::Button(row, "ChestUnlock", Item(560), {"", "lock-open"}, kit::Call(&ChestsHandler::StartUnlock));
     handler.startUnlockBtn = unlock.Owner();
     handler.unlockNowTxt = kit::LabelOf(unlock);
 
     handler.commonVideoButtons.push_back(
-        kit::Button(row, "ChestVideo", Item(400), {{"SKIP 90 MIN", "90 دقیقه کمتر"}, "movie-open-play", kit::ButtonKind::Video},
+        kit::Button(row, "ChestVideo", Item(400), {{"SKIP 90 MIN", "90 دقیقه کمتر"}, "video", kit::ButtonKind::Video},
                     kit::Call(&ChestsHandler::ReqVideo)).Owner());
 
     ui::Button& now = kit::PriceButton(row, "ChestOpenNow", Item(480), art::GemPicture(), "", kit::Call(&ChestsHandler::OpenNow));
@@ -71,14 +71,14 @@ void BuildViewButtons(ChestsHandler& handler, Object& row) {
     kit::Label(kit::Holder(*handler.openNowCostTxt), {"Open now", "باز کردن فوری"}, Item(kFit), kit::kHeading.Sized(33))
         .Owner().SetSiblingIndex(0);
 
-    handler.OpenChestBtn = kit::Button(row, "ChestOpen", Item(460), {{"COLLECT", "دریافت"}, "treasure-chest"},
+    handler.OpenChestBtn = kit::Button(row, "ChestOpen", Item(460), {{"COLLECT", "دریافت"}, "package-variant"},
                                        kit::Call(&ChestsHandler::OpenChest)).Owner();
 }
 
 void BuildView(ChestsHandler& handler, Object& screens) {
     const auto dialog = kit::MakeDialog(&screens, "ChestView",
                                         {.title = {"LEAGUE CHEST", "جعبه لیگ"},
-                                         .icon = "treasure-chest",
+                                         .icon = "package-variant",
                                          .size = {1280, 740},
                                          .onClose = kit::Call(&ChestsHandler::CloseViewChest)});
     handler.ChestPanel = dialog.root;

@@ -4,6 +4,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Json.h"
 #include "engine/core/Strings.h"
+#include "game/playerdata/CarClasses.h"
 #include "game/playerdata/DH.h"
 #include "game/store/CafePayment.h"
 #include "game/store/CarPackHandler.h"
@@ -84,7 +85,7 @@ Shop_SpecialOffer_Item& AddBundleTile(Object& page, Twin twin) {
     tile.root.Get<ui::Button>()->onClick.Add(kit::Call(item, &Shop_SpecialOffer_Item::Check));
     Object& contents = kit::Row(tile.stage, Fill(60, 0, 60, 0));
     for (int i = 0; i < Count(SpecialOffersModel{}.types); ++i) {
-        if (i > 0) kit::Icon(contents, "plus-thick", Item(64, 64), kit::kAccent);
+        if (i > 0) kit::Icon(contents, "plus", Item(64, 64), kit::kAccent);
         Object& cell = kit::Group(contents, "Content", Grow());
         kit::Glow(cell, Fill(30, 0, 30, 50), kWhite.WithAlpha(0.25f));
         item.itemSprite.push_back(kit::Picture(cell, {}, Fill(0, 0, 0, 56)));
@@ -92,8 +93,8 @@ Shop_SpecialOffer_Item& AddBundleTile(Object& page, Twin twin) {
     }
     RectOf(tile.priceRow).place = Bottom(0, 16, 720, 72);
     item.prices = {tile.price, tile.AddOldPrice()};
-    GooglePayments::ins()->prices[GooglePayments::kBundle + twin] = item.prices[0];
-    GooglePayments::ins()->prices[GooglePayments::kBundleReference + twin] = item.prices[1];
+    GooglePayments::ins()->prices[GooglePayments::kBundle + int{twin}] = item.prices[0];
+    GooglePayments::ins()->prices[GooglePayments::kBundleReference + int{twin}] = item.prices[1];
 
     item.soldOutObject = kit::Hidden(kit::Shape(tile.root, Fill(), {.color = kit::kInk.WithAlpha(0.7f), .radius = kit::kRadius}).Owner());
     RectOf(kit::Holder(kit::Tag(*item.soldOutObject, {"Sold Out", "فروخته شد"}, Center(0, 0, kFit, 110), kit::kGold))).rotation = 6;

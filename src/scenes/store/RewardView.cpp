@@ -74,7 +74,7 @@ Object& AddClaimedMark(Object& tile) {
     Object& mark = kit::Hidden(kit::Shape(tile, Fill(), {.color = kit::kInk.WithAlpha(0.68f), .radius = kit::kRadius})).Owner();
     mark.name = "Claimed";
     Object& seal = kit::Shape(mark, Center(0, -10, 96, 96), kSeal).Owner();
-    kit::Icon(seal, "check-bold", Center(0, 0, 60, 60));
+    kit::Icon(seal, "check", Center(0, 0, 60, 60));
     kit::Enter(seal, kit::Entry::Pop);
     return mark;
 }

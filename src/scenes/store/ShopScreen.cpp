@@ -27,10 +27,10 @@ struct TabInfo {
 constexpr TabInfo kTabs[] = {
     {Tab::kOffers, "OffersTab", "OFFERS", "پیشنهادها", "sale", AH::kSpecialOffer},
     {Tab::kDailyOffers, "DailyOffersTab", "DAILY", "روزانه", "cards"},
-    {Tab::kChests, "ChestsTab", "CHESTS", "جعبه قطعات", "treasure-chest", AH::kBox},
-    {Tab::kCarChests, "CarChestsTab", "CARS", "جعبه ماشین", "car-sports", AH::kCarBox},
-    {Tab::kGold, "GoldTab", "GOLD", "طلا", "diamond-stone", AH::kFreeGem},
-    {Tab::kCoins, "CoinsTab", "COINS", "سکه", "hand-coin", AH::kFreeCoin},
+    {Tab::kChests, "ChestsTab", "CHESTS", "جعبه قطعات", "package-variant", AH::kBox},
+    {Tab::kCarChests, "CarChestsTab", "CARS", "جعبه ماشین", "car", AH::kCarBox},
+    {Tab::kGold, "GoldTab", "GOLD", "طلا", "diamond", AH::kFreeGem},
+    {Tab::kCoins, "CoinsTab", "COINS", "سکه", "coin", AH::kFreeCoin},
     {Tab::kTickets, "TicketsTab", "TICKETS", "بلیط", "ticket", AH::kTicket},
     {Tab::kVip, "VipTab", "VIP", "عضو ویژه", "crown"},
 };
@@ -62,12 +62,11 @@ ShopPanelHandler& BuildShopFrame(Object& parent, Object& handlers, bool inMenu) 
     return shop;
 }
 
-void BuildVipBadge(const MenuShell& shell) {
-    Object& badge = kit::Hidden(shell.AddTool("VipBadge", "crown", VipSymbol::Show).Owner());
-    badge.Get<ui::Image>()->SetLook({.color = kit::kGold, .gradient = kit::kOrange, .radius = 16, .shadow = 16,
-                                     .shadowColor = kit::kGold.WithAlpha(0.4f)});
+void WireVipBadge(const MenuShell& shell) {
+    Object& badge = *shell.panels.vipObject;
+    badge.name = "VipBadge";
     badge.Add<VipSymbol>();
-    shell.panels.vipObject = badge;
+    kit::MakePressable(badge, VipSymbol::Show);
 }
 
 void BuildHouseAd(const MenuShell& shell) {
@@ -103,7 +102,7 @@ void BuildStore(const MenuShell& shell) {
     BuildInventory(shell);
     BuildFestival(shell);
     BuildShop(shell);
-    BuildVipBadge(shell);
+    WireVipBadge(shell);
     BuildHouseAd(shell);
 }
 

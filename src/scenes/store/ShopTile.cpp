@@ -41,7 +41,7 @@ ShopTile MakeShopTile(Object& parent, std::string name, const Place& place, cons
     plate.Add<ui::Image>(LookOf(spec.look));
     plate.Get<ui::Layout>()->padding = {16, 0};
     if (spec.currency) kit::Picture(plate, spec.currency, Item(50, 50));
-    if (spec.look == PriceLook::Video) kit::Icon(plate, "movie-open-play", Item(40, 40));
+    if (spec.look == PriceLook::Video) kit::Icon(plate, "video", Item(40, 40));
     const bool light = spec.look == PriceLook::Free || spec.look == PriceLook::Pale;
     ui::Text& price = kit::Label(plate, spec.price, Item(kFit), kit::kHeading.Sized(36).Colored(light ? kit::kInk : kit::kText));
     return {root, title, stage, price, priceRow};
