@@ -26,7 +26,8 @@ void DrawGroundShadow(Sketch& s) { s.Ellipse({50, 87}, {45, 5.5f}).Fill(kBlack.W
 void DrawTreasure(Sketch& s, float rim) {
     constexpr Color kLight = Color::Hex(0xFFF2A8);
     s.Polygon({{19, rim - 9}, {81, rim - 9}, {88, rim}, {12, rim}}).Fill(Ink::Down(rim - 9, rim, {kGoldMetal, kWhite}));
-    s.Circle({50, rim - 2}, rim - 2).Fill(Ink::Round({50, rim - 2}, rim - 2, {kLight.WithAlpha(0.9f), kLight.WithAlpha(0)}));
+    s.Circle({50, rim - 2}, rim - 2)
+        .Fill(Ink::Round({50, rim - 2}, rim - 2, {kLight.WithAlpha(0.9f), kLight.WithAlpha(0)}));
     for (const auto& [turn, rgb] : {std::pair{-26.0f, 0x38B6FFu}, {26.0f, 0xE32AE7u}, {0.0f, 0x6FD953u}}) {
         s.At({50, rim + 22}, 1, turn, [&] {
             s.Box(-10, -48, 20, 30, 3).Outlined(Lit(Color::Hex(rgb), -50, -18), kWhite, 1.5f);

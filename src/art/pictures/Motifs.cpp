@@ -33,11 +33,11 @@ void DrawGem(Sketch& s) {
 }
 
 void DrawTicket(Sketch& s) {
-        s.Path("M -42 -23 L 42 -23 L 42 -8 C 32 -8 32 8 42 8 L 42 23 L -42 23 L -42 8 C -32 8 -32 -8 -42 -8 Z");
-        s.Outlined(Ink::Along({-40, -23}, {40, 23}, {kWhite, kSilverMetal, kWhite, Color::Hex(0x93A3C0)}),
-                   Color::Hex(0x39455F), 2.4f);
-        s.Box(-28, -16, 56, 32, 4).Stroke(Color::Hex(0x6C7FA3), 2);
-        s.Star({0, 0.8f}, 12, 5.4f).Star({-18, 0.5f}, 5, 2.3f).Star({18, 0.5f}, 5, 2.3f).Fill(Color::Hex(0x4D6CB0));
+    s.Path("M -42 -23 L 42 -23 L 42 -8 C 32 -8 32 8 42 8 L 42 23 L -42 23 L -42 8 C -32 8 -32 -8 -42 -8 Z");
+    s.Outlined(Ink::Along({-40, -23}, {40, 23}, {kWhite, kSilverMetal, kWhite, Color::Hex(0x93A3C0)}),
+               Color::Hex(0x39455F), 2.4f);
+    s.Box(-28, -16, 56, 32, 4).Stroke(Color::Hex(0x6C7FA3), 2);
+    s.Star({0, 0.8f}, 12, 5.4f).Star({-18, 0.5f}, 5, 2.3f).Star({18, 0.5f}, 5, 2.3f).Fill(Color::Hex(0x4D6CB0));
 }
 
 void DrawCarProfile(Sketch& s, Color paint) {

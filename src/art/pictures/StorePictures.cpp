@@ -16,7 +16,9 @@ void DrawEmptyChest(Sketch& s) {
     constexpr Color kLine = kWhite.WithAlpha(0.4f);
     constexpr std::string_view kOutline = "M 11 50 C 9 28 17 18 28 18 L 72 18 C 83 18 91 28 89 50 L 85 85 L 15 85 Z";
     s.Path(kOutline).Fill(kWhite.WithAlpha(0.09f));
-    s.Path(kOutline).Path("M 11 50 L 40 50 M 60 50 L 89 50 M 40 41 L 60 41 L 60 60 L 50 68 L 40 60 Z").Stroke(kLine, 2.4f);
+    s.Path(kOutline)
+        .Path("M 11 50 L 40 50 M 60 50 L 89 50 M 40 41 L 60 41 L 60 60 L 50 68 L 40 60 Z")
+        .Stroke(kLine, 2.4f);
 }
 
 void DrawPass(Sketch& s) {
@@ -26,7 +28,8 @@ void DrawPass(Sketch& s) {
         s.Box(-38, -24, 76, 48, 4.5f).Inside([&] {
             s.Box(-38, -24, 76, 48).Fill(Lit(kViolet, -34, 24));
             for (int square = 0; square < 26; ++square) {
-                s.Box(-38 + 6.0f * (square / 2), 12 + 6.0f * (square % 2), 6, 6).Fill((square / 2 + square) % 2 ? kWhite : kNight);
+                s.Box(-38 + 6.0f * (square / 2), 12 + 6.0f * (square % 2), 6, 6)
+                    .Fill((square / 2 + square) % 2 ? kWhite : kNight);
             }
         });
         s.Star({-24, -5}, 10, 4.6f).Fill(Lit(kGoldMetal, -16, 6));
@@ -62,7 +65,9 @@ void DrawFestival(Sketch& s) {
 void DrawTicketFan(Sketch& s, int count) {
     for (int i = 0; i < count; ++i) {
         const float spread = static_cast<float>(i) - static_cast<float>(count - 1) / 2;
-        s.At({50 + spread * 2.5f, 88}, 0.86f, spread * 13 - 90, [&] { s.At({42, 0}, 1, 0, [&] { DrawTicket(s); }); });
+        s.At({50 + spread * 1.5f, 84}, count > 3 ? 0.72f : 0.8f, spread * (count > 3 ? 60.0f / count : 18) - 90, [&] {
+            s.At({42, 0}, 1, 0, [&] { DrawTicket(s); });
+        });
     }
     if (count > 3) s.Sparkle({80, 18}, 8);
 }
@@ -93,7 +98,8 @@ void DrawPlate(Sketch& s) {
 
 /// Points right from the origin, 60 units long.
 void DrawFlame(Sketch& s, Color hue) {
-    constexpr std::string_view kTongue = "M 0 -9 C 12 -20 26 -16 44 -19 L 36 -10 L 60 -2 L 38 7 L 46 16 C 26 17 12 20 0 9 Z";
+    constexpr std::string_view kTongue =
+        "M 0 -9 C 12 -20 26 -16 44 -19 L 36 -10 L 60 -2 L 38 7 L 46 16 C 26 17 12 20 0 9 Z";
     s.Path(kTongue).Fill(Ink::Along({0, 0}, {60, 0}, {Lighter(hue), hue, Darker(hue, 0.15f)}));
     s.At({0, 0}, 0.58f, 0, [&] { s.Path(kTongue).Fill(Ink::Along({0, 0}, {60, 0}, {kWhite, Lighter(hue, 0.65f)})); });
 }
@@ -115,7 +121,8 @@ void DrawBackFire(Sketch& s) {
 
 void DrawCarStage(Sketch& s, Color hue) {
     const Color light = Lighter(hue, 0.55f);
-    s.Circle(kMiddle, 50).Fill(Ink::Round(kMiddle, 50, {light.WithAlpha(0.6f), hue.WithAlpha(0.25f), hue.WithAlpha(0)}));
+    s.Circle(kMiddle, 50)
+        .Fill(Ink::Round(kMiddle, 50, {light.WithAlpha(0.6f), hue.WithAlpha(0.25f), hue.WithAlpha(0)}));
     for (const auto& [x, width] : {std::pair{26.0f, 15.0f}, {45.0f, 6.0f}, {55.0f, 2.5f}}) {
         s.Polygon({{x + 26, 6}, {x + 26 + width, 6}, {x + width, 72}, {x, 72}})
             .Fill(Ink::Down(6, 72, {light.WithAlpha(0), light.WithAlpha(0.4f), light.WithAlpha(0)}));
@@ -133,7 +140,8 @@ void DrawWheelFace(Sketch& s, int slices) {
         });
     }
     for (int i = 0; i < slices; ++i) {
-        s.At(kMiddle, 1, angle * (static_cast<float>(i) + 0.5f), [&] { s.Path("M 0 0 L 0 -50").Stroke(Lighter(kGoldMetal), 0.45f); });
+        s.At(kMiddle, 1, angle * (static_cast<float>(i) + 0.5f),
+             [&] { s.Path("M 0 0 L 0 -50").Stroke(Lighter(kGoldMetal), 0.45f); });
     }
 }
 
@@ -179,7 +187,8 @@ ui::Sprite CarStagePicture(Color hue) {
 }
 
 ui::Sprite WheelFacePicture(int slices) {
-    return Sketched(Format("wheel face {}", slices), kWheelPixels, kWheelPixels, [slices](Sketch& s) { DrawWheelFace(s, slices); });
+    return Sketched(Format("wheel face {}", slices), kWheelPixels, kWheelPixels,
+                    [slices](Sketch& s) { DrawWheelFace(s, slices); });
 }
 ui::Sprite WheelRimPicture() { return Sketched("wheel rim", kWheelPixels, kWheelPixels, DrawWheelRim); }
 ui::Sprite WheelPointerPicture() { return Sketched("wheel pointer", DrawWheelPointer); }

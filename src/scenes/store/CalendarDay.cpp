@@ -18,9 +18,12 @@ public:
 
 void Calendar::AddDay(Object& parent, const Place& place, std::vector<RewardView> rewards) const {
     const int day = Count(taken) + 1;
-    const auto inLanguage = [this](const kit::Words& words) { return persianOnly && !words.fa.empty() ? words.fa : words; };
+    const auto inLanguage = [this](const kit::Words& words) {
+        return persianOnly && !words.fa.empty() ? words.fa : words;
+    };
     Object& tile = kit::Card(parent, Format("{}Day{}", name, day), place, kit::Washed(rewards[0].hue), claim).Owner();
-    kit::Label(tile, inLanguage({Format("DAY {}", day), Format("روز {}", day)}), TopBand(10, 48), kit::kHeading.Sized(34));
+    kit::Label(tile, inLanguage({Format("DAY {}", day), Format("روز {}", day)}), TopBand(10, 48),
+               kit::kHeading.Sized(34));
     Object& column = kit::Column(tile, Fill(16, 62, 16, 16), 10);
     for (RewardView& view : rewards) {
         view.amount = inLanguage(view.amount);

@@ -6,8 +6,8 @@
 #include "game/playerdata/CarClasses.h"
 #include "game/playerdata/LH.h"
 #include "game/store/Inventory_Item_Details.h"
-#include "scenes/store/RewardView.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/store/RewardView.h"
 
 namespace ruvo::scenes {
 namespace {
@@ -84,7 +84,8 @@ kit::Words CardName(int cardType) {
 }
 
 kit::Words RarityName(int rarity) {
-    const kit::Words kNames[] = {{"Common", "معمولی"}, {"Rare", "کمیاب"}, {"Epic", "حماسی"}, {"Legendary", "افسانه ای"}};
+    const kit::Words kNames[] = {
+        {"Common", "معمولی"}, {"Rare", "کمیاب"}, {"Epic", "حماسی"}, {"Legendary", "افسانه ای"}};
     return kNames[Clamp<int>(rarity, kCommonCard, kLegendaryCard)];
 }
 
@@ -93,8 +94,8 @@ ui::Sprite CarSprite(int carId) {
 }
 
 Color CarColor(int carId) {
-    constexpr Color kByClass[] = {Color::Hex(0x7F93B5), Color::Hex(0x22B893), Color::Hex(0x2F8CF0), Color::Hex(0x9A5BFF),
-                                  Color::Hex(0xFF9A1F)};
+    constexpr Color kByClass[] = {Color::Hex(0x7F93B5), Color::Hex(0x22B893), Color::Hex(0x2F8CF0),
+                                  Color::Hex(0x9A5BFF), Color::Hex(0xFF9A1F)};
     return kByClass[CarClassOf(carId)];
 }
 
@@ -106,7 +107,9 @@ Inventory_Item& MakeCardCell(Object& parent, std::string name, const Place& plac
     cell.icons.push_back(kit::Picture(card, {}, Span({0.1f, 0.15f}, {0.9f, 0.77f})));
     cell.icons.push_back(kit::Hidden(kit::Picture(card, {}, Span({0.02f, 0.15f}, {0.98f, 0.8f}))));
 
-    Object& foot = kit::Shape(card, Span({0.04f, 0.79f}, {0.96f, 0.965f}), {.color = kit::kInk.WithAlpha(0.7f), .radius = 9}).Owner();
+    Object& foot =
+        kit::Shape(card, Span({0.04f, 0.79f}, {0.96f, 0.965f}), {.color = kit::kInk.WithAlpha(0.7f), .radius = 9})
+            .Owner();
     cell.nameTxt = kit::Label(foot, "", Fill(6, 0, 6, 0), kit::kLabel.Sized(24));
     cell.typeTxt = kit::Label(card, "", TopLeft(14, 6, 60, 44), kit::kHeading.Sized(34).Left().Shadowed());
     cell.amountTxt = kit::Label(card, "x0", TopRight(14, 6, 110, 44), kit::kHeading.Sized(34).Right().Shadowed());

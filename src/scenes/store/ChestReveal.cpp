@@ -7,9 +7,9 @@
 #include "game/store/ChestsHandler.h"
 #include "game/store/Shop_BoxHandler.h"
 #include "game/store/Shop_CarBoxHandler.h"
+#include "scenes/kit/Kit.h"
 #include "scenes/store/CardCell.h"
 #include "scenes/store/RewardView.h"
-#include "scenes/kit/Kit.h"
 
 namespace ruvo::scenes {
 namespace {
@@ -76,7 +76,8 @@ void BuildCardTable(Shop_BoxHandler& box, Shop_CarBoxHandler& carBox, Object& la
         list.cells.resize(kCardTypeCount);
         for (int type = 0; type < kCardTypeCount; ++type) {
             if (!CardExists(type, rarity)) continue;
-            list.cells[type] = Dealt(MakePartCard(*list.panel, Format("DealtCard{}_{}", type, rarity), Item(), type, rarity));
+            list.cells[type] =
+                Dealt(MakePartCard(*list.panel, Format("DealtCard{}_{}", type, rarity), Item(), type, rarity));
         }
     }
     box.carList.panel = AddCardGrid(table, stack);
@@ -95,12 +96,13 @@ void AnimateChest(Object& stage, ui::Rect& chest, ui::Rect& flash, ui::Rect& hin
         flash.alpha = 0;
     };
     kit::AnimatorOf(stage)
-        .AddState("1", 0.45f,
-                  [&chest, closed](float t) {
-                      closed();
-                      chest.scale = 0.3f + 0.7f * EaseBack(t);
-                  },
-                  "waiting")
+        .AddState(
+            "1", 0.45f,
+            [&chest, closed](float t) {
+                closed();
+                chest.scale = 0.3f + 0.7f * EaseBack(t);
+            },
+            "waiting")
         .AddLoop("waiting", 1.4f,
                  [&chest](float t) {
                      const float shake = Swell(InverseLerp(0.55f, 1, t));
@@ -123,7 +125,8 @@ void BuildChest(Shop_BoxHandler& box, Object& layer) {
     kit::Glow(stage, Fill(-120), kit::kGold.WithAlpha(0.35f));
     box.boxIcon_close = kit::Picture(stage, {}, Fill());
     ui::Rect& flash = RectOf(kit::Glow(stage, Fill(-500), kWhite));
-    ui::Rect& hint = RectOf(kit::Label(stage, {"TAP TO OPEN", "برای باز کردن لمس کنید"}, Bottom(0, -110, 900, 80), kit::kTitle));
+    ui::Rect& hint =
+        RectOf(kit::Label(stage, {"TAP TO OPEN", "برای باز کردن لمس کنید"}, Bottom(0, -110, 900, 80), kit::kTitle));
     AnimateChest(stage, RectOf(*box.boxIcon_close), flash, hint);
     box.boxAnim = stage.Get<Animator>();
     stage.Add<ui::Button>().onClick.Add(kit::Call(&Shop_BoxHandler::OpenChest));
@@ -158,17 +161,21 @@ void BuildChestReveal(Object& screens) {
     BuildChest(box, layer);
     BuildCardTable(box, carBox, layer);
 
-    Object& money = kit::Column(layer, BottomLeft(kit::kMargin, 160, kChestColumn - 2 * kit::kMargin, 170), 0, ui::Align::Center);
+    Object& money =
+        kit::Column(layer, BottomLeft(kit::kMargin, 160, kChestColumn - 2 * kit::kMargin, 170), 0, ui::Align::Center);
     money.Add<ui::Image>(kit::kGlass);
     box.rewardPanel = money;
     box.coinTxt = kit::Amount(money, art::CoinPicture(), "", Item(0, 72), kit::kHeading.Sized(44));
     box.gemTxt = kit::Amount(money, art::GemPicture(), "", Item(0, 72), kit::kHeading.Sized(44));
 
-    box.backButton = kit::Button(layer, "ChestBack", BottomLeft(kit::kMargin, kit::kMargin, kChestColumn - 2 * kit::kMargin, 96),
-                                 {{"CONTINUE", "ادامه"}, "check"}, [panel = Ref(layer)] {
-                                     SetShown(panel, false);
-                                     ChestsHandler::BackRewardPanel();
-                                 }).Owner();
+    box.backButton =
+        kit::Button(layer, "ChestBack", BottomLeft(kit::kMargin, kit::kMargin, kChestColumn - 2 * kit::kMargin, 96),
+                    {{"CONTINUE", "ادامه"}, "check"},
+                    [panel = Ref(layer)] {
+                        SetShown(panel, false);
+                        ChestsHandler::BackRewardPanel();
+                    })
+            .Owner();
 }
 
 } // namespace ruvo::scenes

@@ -8,8 +8,8 @@
 #include "game/store/PurchaseCoinHandler.h"
 #include "game/store/PurchaseGemHandler.h"
 #include "game/store/ShopPanelHandler.h"
-#include "scenes/store/ShopTile.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/store/ShopTile.h"
 
 namespace ruvo::scenes {
 namespace {
@@ -28,8 +28,9 @@ void AddPacks(Object& tab, RefList<Animator>& entries, const std::function<Objec
 }
 
 Object& AddVideoTile(Object& tab, std::string name, ui::Sprite picture, int amount, kit::Action watch) {
-    const ShopTile tile = MakeShopTile(tab, std::move(name), Item(300),
-                                       {{"FREE", "رایگان"}, kit::kGood, {"WATCH", "تماشا"}, {}, PriceLook::Video}, std::move(watch));
+    const ShopTile tile =
+        MakeShopTile(tab, std::move(name), Item(300),
+                     {{"FREE", "رایگان"}, kit::kGood, {"WATCH", "تماشا"}, {}, PriceLook::Video}, std::move(watch));
     Object& column = kit::Column(tile.stage, Fill(), 10, ui::Align::Center);
     kit::Picture(column, std::move(picture), Item(0, 250));
     kit::Label(column, "+" + CF::Comma(amount), Item(0, 70), kit::kTitle);
@@ -42,7 +43,8 @@ Object& AddVideoTile(Object& tab, std::string name, ui::Sprite picture, int amou
 void BuildGoldTab(Object& tab, Object& handlers) {
     auto& gold = handlers.Add<PurchaseGemHandler>();
     AddPacks(tab, ShopPanelHandler::ins()->gem_anim, [&gold](Object& row, int k) -> Object& {
-        const ShopTile tile = MakeShopTile(row, Format("GoldPack{}", k), Grow(), {.hue = kit::kGem}, [k] { PurchaseGemHandler::Purchase(k); });
+        const ShopTile tile = MakeShopTile(row, Format("GoldPack{}", k), Grow(), {.hue = kit::kGem},
+                                           [k] { PurchaseGemHandler::Purchase(k); });
         tile.Show(art::GemHeapPicture(k));
         tile.title.size = 50;
         gold.value.push_back(tile.title);
@@ -60,8 +62,9 @@ void BuildGoldTab(Object& tab, Object& handlers) {
 void BuildCoinTab(Object& tab, Object& handlers) {
     auto& coins = handlers.Add<PurchaseCoinHandler>();
     AddPacks(tab, ShopPanelHandler::ins()->coin_anim, [&coins](Object& row, int k) -> Object& {
-        const ShopTile tile = MakeShopTile(row, Format("CoinPack{}", k), Grow(), {.hue = kit::kOrange, .currency = art::GemPicture()},
-                                           kit::Call(&PurchaseCoinHandler::Purchase, k));
+        const ShopTile tile =
+            MakeShopTile(row, Format("CoinPack{}", k), Grow(), {.hue = kit::kOrange, .currency = art::GemPicture()},
+                         kit::Call(&PurchaseCoinHandler::Purchase, k));
         tile.Show(art::CoinHeapPicture(k));
         tile.title.size = 50;
         coins.value.push_back(tile.title);

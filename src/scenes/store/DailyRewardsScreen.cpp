@@ -6,8 +6,8 @@
 #include "game/store/DailyLogin.h"
 #include "game/store/DailyQuest.h"
 #include "game/store/RewardTables.h"
-#include "scenes/store/CalendarDay.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/store/CalendarDay.h"
 
 namespace ruvo::scenes {
 namespace {
@@ -62,7 +62,8 @@ DailyQuest_Item& AddQuestRow(Object& list, int id, const Quest& quest) {
     row.xp = quest.xp;
     row.resSprites = {art::CoinPicture(), art::GemPicture()};
 
-    kit::Picture(root, art::MedallionPicture(quest.icon, quest.type == RewardType::gem ? 0xC93BB0 : 0x2F7FE8), Left(16, 0, 100, 100));
+    kit::Picture(root, art::MedallionPicture(quest.icon, quest.type == RewardType::gem ? 0xC93BB0 : 0x2F7FE8),
+                 Left(16, 0, 100, 100));
     Object& middle = kit::Group(root, "Progress", Fill(132, 16, 370, 22));
     kit::Label(middle, {quest.en, quest.fa}, TopBand(0, 48), kit::kLabel.Sized(28).Natural());
     row.fillImg = kit::Bar(middle, BottomBand(0, 32), kit::kInfo);
@@ -72,7 +73,8 @@ DailyQuest_Item& AddQuestRow(Object& list, int id, const Quest& quest) {
     row.rewardTxt = kit::Amount(pay, {}, "", Item(0, 46), kit::kHeading.Sized(30).Left());
     row.resIcon = kit::Holder(*row.rewardTxt).GetInChildren<ui::Image>();
     row.xpText = kit::Amount(pay, art::XpPicture(), "", Item(0, 46), kit::kHeading.Sized(30).Left());
-    row.claimButton = kit::Button(root, Format("QuestClaim{}", id), Right(18, 0, 180, 72), {{"CLAIM", "دریافت"}, "check"}, claim);
+    row.claimButton =
+        kit::Button(root, Format("QuestClaim{}", id), Right(18, 0, 180, 72), {{"CLAIM", "دریافت"}, "check"}, claim);
     row.claimButton->interactable = false;
     return row;
 }
@@ -90,13 +92,17 @@ void BuildQuests(DailyQuest& screen, Object& tab) {
 void BuildDailyRewards(const MenuShell& shell) {
     Object& handlers = shell.screens.AddChild("DailyHandlers");
     auto& login = handlers.Add<DailyLogin>();
-    const auto page = kit::MakePage(&shell.screens, "Daily", {"DAILY REWARDS", "جوایز روزانه"},
-                                    [] { SetShown(DailyLogin::ins()->mainPanel, false); }, kit::kGood);
+    const auto page = kit::MakePage(
+        &shell.screens, "Daily", {"DAILY REWARDS", "جوایز روزانه"},
+        [] { SetShown(DailyLogin::ins()->mainPanel, false); }, kit::kGood);
     login.mainPanel = page.root;
 
     Object& tabs = kit::Row(page.body, TopBand(0, kTabsHeight));
-    const auto addTab = [&](std::string name, const kit::Words& title, std::string_view icon, AH::Slot badge) -> Object& {
-        Object& button = kit::Tab(tabs, std::move(name), Grow(), title, icon, kit::Call(&DailyLogin::ChangeTab, Count(login.panel))).Owner();
+    const auto addTab = [&](std::string name, const kit::Words& title, std::string_view icon,
+                            AH::Slot badge) -> Object& {
+        Object& button =
+            kit::Tab(tabs, std::move(name), Grow(), title, icon, kit::Call(&DailyLogin::ChangeTab, Count(login.panel)))
+                .Owner();
         kit::AddBadge(button, badge);
         login.tab_anim.push_back(button.Get<Animator>());
         Object& tab = kit::Hidden(kit::Group(page.body, "Tab", Fill(0, kTabsHeight + kit::kGap, 0, 0)));
@@ -105,9 +111,12 @@ void BuildDailyRewards(const MenuShell& shell) {
         return tab;
     };
     BuildCalendar(login, addTab("LoginTab", {"LOGIN CALENDAR", "تقویم ورود"}, "calendar-check", AH::kDailyLogin));
-    BuildQuests(handlers.Add<DailyQuest>(), addTab("QuestTab", {"DAILY QUESTS", "ماموریت های روزانه"}, "clipboard-check", AH::kDailyQuest));
+    BuildQuests(handlers.Add<DailyQuest>(),
+                addTab("QuestTab", {"DAILY QUESTS", "ماموریت های روزانه"}, "clipboard-check", AH::kDailyQuest));
 
-    Object& entry = shell.AddShortcut("DailyRewards", art::CalendarPicture(), {"DAILY", "جوایز روزانه"}, DailyLogin_Panel::Do).Owner();
+    Object& entry =
+        shell.AddShortcut("DailyRewards", art::CalendarPicture(), {"DAILY", "جوایز روزانه"}, DailyLogin_Panel::Do)
+            .Owner();
     entry.Add<DailyLogin_Panel>();
     kit::AddBadge(entry, AH_Holder::kQuest);
 }

@@ -5,9 +5,9 @@
 #include "game/playerdata/DH.h"
 #include "game/store/NouroozGift.h"
 #include "game/store/RewardTables.h"
+#include "scenes/kit/Kit.h"
 #include "scenes/store/CalendarDay.h"
 #include "scenes/store/CardCell.h"
-#include "scenes/kit/Kit.h"
 
 namespace ruvo::scenes {
 namespace {
@@ -16,8 +16,10 @@ namespace {
 
 void BuildCalendar(NouroozGift& festival, Object& body) {
     constexpr int kPerRow = kFestivalDays / 2;
-    const Calendar calendar{"Festival", festival.collectedPanels, festival.initePanels, kit::Call(&NouroozGift::ClaimReward), true};
-    const RewardView lastGift{art::CardsPicture(), Format("{} کارت", kFestivalCarCards), "ماشین دلخواه شما", kit::kGold};
+    const Calendar calendar{"Festival", festival.collectedPanels, festival.initePanels,
+                            kit::Call(&NouroozGift::ClaimReward), true};
+    const RewardView lastGift{art::CardsPicture(), Format("{} کارت", kFestivalCarCards), "ماشین دلخواه شما",
+                              kit::kGold};
     Object& column = kit::Column(body, Fill());
     Object* row = nullptr;
     for (int day = 0; day < kFestivalDays; ++day) {
@@ -30,7 +32,8 @@ void BuildCalendar(NouroozGift& festival, Object& body) {
 }
 
 void BuildAnnouncement(NouroozGift& festival, Object& body) {
-    Object& veil = kit::Hidden(kit::Panel(body, "Announcement", Fill(-8), {.color = kit::kInk.WithAlpha(0.9f), .radius = kit::kRadius}));
+    Object& veil = kit::Hidden(
+        kit::Panel(body, "Announcement", Fill(-8), {.color = kit::kInk.WithAlpha(0.9f), .radius = kit::kRadius}));
     festival.premadePanel = veil;
     AddRays(veil, Center(0, -130, 640, 640), kit::kGood.WithAlpha(0.3f));
     kit::Picture(veil, art::FestivalPicture(), Center(0, -130, 380, 380));
@@ -55,7 +58,8 @@ void BuildCarChoice(NouroozGift& festival, Object& screens) {
         kit::MakePressable(card.Owner(), kit::Call(&NouroozGift::SelectHandler, item));
         festival.Selects.push_back(kit::Hidden(kit::Shape(card.Owner(), Fill(-5), kit::kChosen).Owner()));
     }
-    festival.selectBtn = kit::Button(dialog.buttons, "FestivalSelect", Item(420), {"انتخاب", "check"}, kit::Call(&NouroozGift::LastPrize_Claim));
+    festival.selectBtn = kit::Button(dialog.buttons, "FestivalSelect", Item(420), {"انتخاب", "check"},
+                                     kit::Call(&NouroozGift::LastPrize_Claim));
 }
 
 } // namespace
@@ -63,16 +67,16 @@ void BuildCarChoice(NouroozGift& festival, Object& screens) {
 void BuildFestival(const MenuShell& shell) {
     Object& handlers = shell.screens.AddChild("FestivalHandlers");
     auto& festival = handlers.Add<NouroozGift>();
-    const auto page = kit::MakePage(&shell.screens, "Festival", "چالش نوروزی",
-                                    [] { SetShown(NouroozGift::ins()->mainPanel, false); }, kit::kGood);
+    const auto page = kit::MakePage(
+        &shell.screens, "Festival", "چالش نوروزی", [] { SetShown(NouroozGift::ins()->mainPanel, false); }, kit::kGood);
     festival.mainPanel = page.root;
     festival.remainingTimerTxt = kit::Label(page.tools, "", Grow(), kit::kLabel.Colored(kit::kGold).Right());
     BuildCalendar(festival, page.body);
     BuildAnnouncement(festival, page.body);
     BuildCarChoice(festival, shell.screens);
 
-    handlers.Add<NouroozOpenPanel>().icon =
-        kit::Hidden(shell.AddShortcut("FestivalGifts", art::FestivalPicture(), "نوروز", NouroozOpenPanel::Open).Owner());
+    handlers.Add<NouroozOpenPanel>().icon = kit::Hidden(
+        shell.AddShortcut("FestivalGifts", art::FestivalPicture(), "نوروز", NouroozOpenPanel::Open).Owner());
 }
 
 } // namespace ruvo::scenes

@@ -3,8 +3,8 @@
 #include "engine/core/Format.h"
 #include "game/store/ChestsHandler.h"
 #include "game/store/Inventory.h"
-#include "scenes/store/CardCell.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/store/CardCell.h"
 
 namespace ruvo::scenes {
 namespace {
@@ -22,7 +22,9 @@ Object& AddEmptyNotice(Object& tab, int type) {
     Object& notice = kit::Column(tab, Center(0, 0, 760, 420), 12, ui::Align::Center);
     kit::Picture(notice, CardPicture(type), Item(0, 240)).color = kWhite.WithAlpha(0.45f);
     kit::Label(notice, {"No cards here yet", "هنوز کارتی ندارید"}, Item(0, 56), kit::kHeading);
-    kit::Label(notice, {"Open chests or check the daily offers in the shop.", "جعبه ها را باز کنید یا به پیشنهادهای روزانه فروشگاه سر بزنید."},
+    kit::Label(notice,
+               {"Open chests or check the daily offers in the shop.",
+                "جعبه ها را باز کنید یا به پیشنهادهای روزانه فروشگاه سر بزنید."},
                Item(0, kFit), kit::kBody.Colored(kit::kMuted));
     return notice;
 }
@@ -50,7 +52,8 @@ void BuildCategory(Inventory& inventory, Object& area, int tabId) {
             if (type == kCarCard) cells[i] = kit::Hidden(MakeCarCard(grid, name, Item(), i));
             if (CardExists(type, i)) cells[i] = kit::Hidden(MakePartCard(grid, name, Item(), type, i));
         }
-        inventory.noItemFoundPanels[type] = tabId == kSuspensionCard ? AddEmptyCard(grid, type) : AddEmptyNotice(tab, type);
+        inventory.noItemFoundPanels[type] =
+            tabId == kSuspensionCard ? AddEmptyCard(grid, type) : AddEmptyNotice(tab, type);
     }
 }
 
@@ -68,11 +71,13 @@ void BuildInventory(const MenuShell& shell) {
         {kSuspensionCard, {"SPECIAL", "ویژه"}, "star-circle"},
     };
     auto& inventory = shell.screens.AddChild("InventoryHandler").Add<Inventory>();
-    const auto page = kit::MakePage(&shell.screens, "Inventory", {"CARDS", "کارت ها"}, kit::Call(&ChestsHandler::Close), kit::kViolet);
+    const auto page = kit::MakePage(&shell.screens, "Inventory", {"CARDS", "کارت ها"}, kit::Call(&ChestsHandler::Close),
+                                    kit::kViolet);
     shell.panels.panel[MenuPanel::Inventory] = page.root;
 
     Object& tabs = kit::Column(page.body, LeftBand(0, kTabsWidth), 12);
-    Object& area = kit::Panel(page.body, "Cards", Fill(kTabsWidth + kit::kGap, 0, kShelfWidth + kit::kGap, 0), kit::kWell);
+    Object& area =
+        kit::Panel(page.body, "Cards", Fill(kTabsWidth + kit::kGap, 0, kShelfWidth + kit::kGap, 0), kit::kWell);
     for (const Category& category : kCategories) {
         const ui::Button& tab = kit::Tab(tabs, Format("CardTab{}", category.tab), Grow(), category.title, category.icon,
                                          [id = category.tab] { Inventory::ins()->SwapTap(id); });

@@ -9,16 +9,17 @@
 #include "game/store/ChestItem.h"
 #include "game/store/ChestsHandler.h"
 #include "game/store/Inventory.h"
+#include "scenes/kit/Kit.h"
 #include "scenes/store/CardCell.h"
 #include "scenes/store/RewardView.h"
-#include "scenes/kit/Kit.h"
 
 namespace ruvo::scenes {
 namespace {
 
 Object& AddVideoButton(Object& parent, std::string name, const Place& place) {
     return kit::Hidden(kit::IconButton(parent, std::move(name), place, "video", kit::Call(&ChestsHandler::ReqVideo),
-                                       kit::ButtonKind::Video).Owner());
+                                       kit::ButtonKind::Video)
+                           .Owner());
 }
 
 void AddSlot(ChestsHandler& handler, Object& column, int id) {
@@ -57,22 +58,27 @@ ui::Text& AddContent(Object& row, ui::Sprite picture) {
 }
 
 void BuildViewButtons(ChestsHandler& handler, Object& row) {
-    ui::Button& unlock = kit::Button(row, "ChestUnlock", Item(560), {"", "lock-open"}, kit::Call(&ChestsHandler::StartUnlock));
+    ui::Button& unlock =
+        kit::Button(row, "ChestUnlock", Item(560), {"", "lock-open"}, kit::Call(&ChestsHandler::StartUnlock));
     handler.startUnlockBtn = unlock.Owner();
     handler.unlockNowTxt = kit::LabelOf(unlock);
 
     handler.commonVideoButtons.push_back(
         kit::Button(row, "ChestVideo", Item(400), {{"SKIP 90 MIN", "90 دقیقه کمتر"}, "video", kit::ButtonKind::Video},
-                    kit::Call(&ChestsHandler::ReqVideo)).Owner());
+                    kit::Call(&ChestsHandler::ReqVideo))
+            .Owner());
 
-    ui::Button& now = kit::PriceButton(row, "ChestOpenNow", Item(480), art::GemPicture(), "", kit::Call(&ChestsHandler::OpenNow));
+    ui::Button& now =
+        kit::PriceButton(row, "ChestOpenNow", Item(480), art::GemPicture(), "", kit::Call(&ChestsHandler::OpenNow));
     handler.openNowBtn = now.Owner();
     handler.openNowCostTxt = kit::LabelOf(now);
     kit::Label(kit::Holder(*handler.openNowCostTxt), {"Open now", "باز کردن فوری"}, Item(kFit), kit::kHeading.Sized(33))
-        .Owner().SetSiblingIndex(0);
+        .Owner()
+        .SetSiblingIndex(0);
 
     handler.OpenChestBtn = kit::Button(row, "ChestOpen", Item(460), {{"COLLECT", "دریافت"}, "package-variant"},
-                                       kit::Call(&ChestsHandler::OpenChest)).Owner();
+                                       kit::Call(&ChestsHandler::OpenChest))
+                               .Owner();
 }
 
 void BuildView(ChestsHandler& handler, Object& screens) {
@@ -105,7 +111,8 @@ void BuildView(ChestsHandler& handler, Object& screens) {
 }
 
 void BuildSummary(ChestsHandler& handler, const MenuShell& shell) {
-    const ui::Button& tile = shell.AddShortcut("ChestSummary", art::ChestPicture(1), "", kit::Call(&Inventory::OpenInventory));
+    const ui::Button& tile =
+        shell.AddShortcut("ChestSummary", art::ChestPicture(1), "", kit::Call(&Inventory::OpenInventory));
     handler.MM_icons = kit::PictureOf(tile);
     handler.MM_timersTxt = kit::LabelOf(tile);
     handler.MM_timersTxt->text = LH::DC("CHESTS", "جعبه ها");

@@ -14,10 +14,10 @@
 #include "game/store/Shop_SpecialOffer.h"
 #include "game/store/Shop_SpecialOffers.h"
 #include "game/store/Shop_SpecialOffersItem.h"
+#include "scenes/kit/Kit.h"
 #include "scenes/store/CardCell.h"
 #include "scenes/store/RewardView.h"
 #include "scenes/store/ShopTile.h"
-#include "scenes/kit/Kit.h"
 
 namespace ruvo::scenes {
 namespace {
@@ -50,18 +50,22 @@ void AddCar(Object& parent, const Place& place, int car) {
     Object& stand = kit::Group(parent, "Car", place);
     kit::Picture(stand, art::CarStagePicture(CarColor(car)), Fill(0, 0, 0, kNameHeight));
     kit::Picture(stand, CarSprite(car), Fill(0, 0, 0, kNameHeight));
-    kit::Label(stand, ToUpper(DH::ins()->gameData.CarName[car]), BottomBand(0, kNameHeight), kit::kHeading.Sized(26));
+    kit::Label(stand, ToUpper(DH::ins()->gameData.CarName[car]), BottomBand(0, kNameHeight, 12),
+               kit::kHeading.Sized(26));
 }
 
 Shop_SpecialOffersItem& AddStarterTile(Object& page, int k, Twin twin) {
     const StarterPack& pack = kStarterPacks[k];
-    const ShopTile tile = MakeShopTile(page, TwinName(Format("StarterPack{}", k), twin), Grow(),
-                                       {{Format("STARTER PACK {}", k + 1), Format("بسته شروع {}", k + 1)}, k == 0 ? kit::kInfo : kit::kViolet},
-                                       kit::Call(&Shop_SpecialOffers::Check, k));
-    kit::Tag(tile.root, {Format("x{} VALUE", pack.priceMultiple), Format("ارزش {} برابر", pack.priceMultiple)}, TopRight(-4, -8, kFit, 38), kit::kGold);
+    const ShopTile tile = MakeShopTile(
+        page, TwinName(Format("StarterPack{}", k), twin), Grow(),
+        {{Format("STARTER PACK {}", k + 1), Format("بسته شروع {}", k + 1)}, k == 0 ? kit::kInfo : kit::kViolet},
+        kit::Call(&Shop_SpecialOffers::Check, k));
+    kit::Tag(tile.root, {Format("x{} VALUE", pack.priceMultiple), Format("ارزش {} برابر", pack.priceMultiple)},
+             TopRight(-4, -8, kFit, 38), kit::kGold);
     AddCar(tile.stage, Span({0, 0}, {0.6f, 1}), pack.car);
     Object& extras = kit::Column(tile.stage, Span({0.62f, 0}, {1, 1}), 8);
-    for (const Reward& reward : {Reward::Coins(pack.coins), Reward::Gems(pack.gems), Reward::CarChest(pack.chestTier)}) {
+    for (const Reward& reward :
+         {Reward::Coins(pack.coins), Reward::Gems(pack.gems), Reward::CarChest(pack.chestTier)}) {
         const RewardView view = ViewOf(reward);
         Object& cell = kit::Shape(extras, Grow(), kit::kWell).Owner();
         kit::Picture(cell, view.picture, Left(8, 0, 82, 82));
@@ -79,8 +83,9 @@ Shop_SpecialOffersItem& AddStarterTile(Object& page, int k, Twin twin) {
 }
 
 Shop_SpecialOffer_Item& AddBundleTile(Object& page, Twin twin) {
-    const ShopTile tile = MakeShopTile(page, TwinName("Bundle", twin), Grow(),
-                                       {.title = {"WEEKLY BUNDLE", "بسته هفتگی"}, .hue = kit::kViolet, .look = PriceLook::Pale}, {});
+    const ShopTile tile =
+        MakeShopTile(page, TwinName("Bundle", twin), Grow(),
+                     {.title = {"WEEKLY BUNDLE", "بسته هفتگی"}, .hue = kit::kViolet, .look = PriceLook::Pale}, {});
     auto& item = tile.root.Add<Shop_SpecialOffer_Item>();
     tile.root.Get<ui::Button>()->onClick.Add(kit::Call(item, &Shop_SpecialOffer_Item::Check));
     Object& contents = kit::Row(tile.stage, Fill(60, 0, 60, 0));
@@ -96,8 +101,10 @@ Shop_SpecialOffer_Item& AddBundleTile(Object& page, Twin twin) {
     GooglePayments::ins()->prices[GooglePayments::kBundle + int{twin}] = item.prices[0];
     GooglePayments::ins()->prices[GooglePayments::kBundleReference + int{twin}] = item.prices[1];
 
-    item.soldOutObject = kit::Hidden(kit::Shape(tile.root, Fill(), {.color = kit::kInk.WithAlpha(0.7f), .radius = kit::kRadius}).Owner());
-    RectOf(kit::Holder(kit::Tag(*item.soldOutObject, {"Sold Out", "فروخته شد"}, Center(0, 0, kFit, 110), kit::kGold))).rotation = 6;
+    item.soldOutObject = kit::Hidden(
+        kit::Shape(tile.root, Fill(), {.color = kit::kInk.WithAlpha(0.7f), .radius = kit::kRadius}).Owner());
+    RectOf(kit::Holder(kit::Tag(*item.soldOutObject, {"Sold Out", "فروخته شد"}, Center(0, 0, kFit, 110), kit::kGold)))
+        .rotation = 6;
     return item;
 }
 
@@ -116,9 +123,10 @@ ObjectList AddPages(Object& area, Twin twin) {
 void AddCarOffers(Object& row, const FixedPrices& prices) {
     for (int k = 0; k < Count(kCarOfferIds); ++k) {
         const CarClassInfo& carClass = kCarClasses[k + 1];
-        const ShopTile tile = MakeShopTile(row, Format("CarOffer{}", k), Grow(),
-                                           {.hue = CarColor(carClass.firstId), .price = TomanWords(prices.carOffers[k])},
-                                           kit::Call(&Shop_SpecialOffers::Check_Car, k));
+        const ShopTile tile =
+            MakeShopTile(row, Format("CarOffer{}", k), Grow(),
+                         {.hue = CarColor(carClass.firstId), .price = TomanWords(prices.carOffers[k])},
+                         kit::Call(&Shop_SpecialOffers::Check_Car, k));
         auto& item = tile.root.Add<Shop_SpecialOffersItem>();
         item.type = static_cast<specialType>(static_cast<int>(specialType::car_typeC) + k);
         item.id = kCarOfferIds[k];
@@ -127,7 +135,8 @@ void AddCarOffers(Object& row, const FixedPrices& prices) {
         item.sp1 = kit::Picture(tile.stage, {}, Fill(0, 0, 0, 40));
         item.sp2 = kit::Picture(tile.stage, {}, Fill(0, 0, 0, 40));
         kit::Tag(tile.stage, std::string(carClass.letter), TopLeft(0, 0, kFit, 44), kWhite);
-        kit::Amount(tile.stage, ViewOf(kCarOfferChest).picture, {"+ Legandary chest", "+ جعبه افسانه ای"}, BottomBand(0, 44), kit::kLabel.Sized(26));
+        kit::Amount(tile.stage, ViewOf(kCarOfferChest).picture, {"+ Legandary chest", "+ جعبه افسانه ای"},
+                    BottomBand(0, 44), kit::kLabel.Sized(26));
         Shop_SpecialOffers::ins()->carItems.push_back(item);
     }
 }
@@ -138,14 +147,17 @@ void AddPacks(Object& row, Object& handlers, const FixedPrices& prices) {
         const std::string id = Format("CarPack_{}", k + 1);
         const std::vector<int> cars = CarPackCars(id);
         const ShopTile tile = MakeShopTile(row, Format("CarPack{}", k), Grow(static_cast<float>(cars.size())),
-                                           {{Format("CAR PACK {}", k + 1), Format("بسته ماشین {}", k + 1)}, k == 0 ? kit::kGood : kit::kOrange, PriceWords(prices.carPacks[k])},
+                                           {{Format("CAR PACK {}", k + 1), Format("بسته ماشین {}", k + 1)},
+                                            k == 0 ? kit::kGood : kit::kOrange,
+                                            PriceWords(prices.carPacks[k])},
                                            [id] { CarPackHandler::Check(id); });
         Object& stands = kit::Row(tile.stage, Fill(), 6);
         for (const int car : cars) AddCar(stands, Grow(), car);
         (k == 0 ? packs.pack1 : packs.pack2) = tile.price;
     }
-    const ShopTile noAds = MakeShopTile(row, "RemoveAds", Grow(1.3f), {{"NO ADS", "حذف تبلیغات"}, kit::kBad, PriceWords(prices.removeAds)},
-                                        [] { RemoveAdHandler::Check(RemoveAdHandler::kProductId); });
+    const ShopTile noAds =
+        MakeShopTile(row, "RemoveAds", Grow(1.3f), {{"NO ADS", "حذف تبلیغات"}, kit::kBad, PriceWords(prices.removeAds)},
+                     [] { RemoveAdHandler::Check(RemoveAdHandler::kProductId); });
     noAds.Show(art::NoAdsPicture());
     handlers.Add<RemoveAdHandler>().cost = noAds.price;
 }

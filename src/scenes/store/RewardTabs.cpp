@@ -2,8 +2,8 @@
 
 #include "art/pictures/StorePictures.h"
 #include "engine/core/Format.h"
-#include "game/playerdata/LH.h"
 #include "game/playerdata/DH.h"
+#include "game/playerdata/LH.h"
 #include "game/store/GooglePayments.h"
 #include "game/store/Pass.h"
 #include "game/store/RewardTables.h"
@@ -13,10 +13,10 @@
 #include "game/store/Shop_TicketHandler.h"
 #include "game/store/Shop_VIP.h"
 #include "game/store/SpinWheel.h"
+#include "scenes/kit/Kit.h"
 #include "scenes/store/CardCell.h"
 #include "scenes/store/RewardView.h"
 #include "scenes/store/ShopTile.h"
-#include "scenes/kit/Kit.h"
 
 namespace ruvo::scenes {
 namespace {
@@ -26,9 +26,10 @@ void AddChests(Object& shelf, ChestTab& handler, bool isCar, void (*check)(int))
     for (int tier = 0; tier < kChestTiers; ++tier) {
         const RewardView view = ViewOf(isCar ? Reward::CarChest(tier) : Reward::Chest(tier));
         const bool free = tier == 0;
-        const ShopTile tile = MakeShopTile(shelf, Format("{}Chest{}", isCar ? "Car" : "Parts", tier), Grow(),
-                                           {view.amount, view.hue, {}, free ? nullptr : art::GemPicture(), free ? PriceLook::Free : PriceLook::Money},
-                                           [check, tier] { check(tier); });
+        const ShopTile tile = MakeShopTile(
+            shelf, Format("{}Chest{}", isCar ? "Car" : "Parts", tier), Grow(),
+            {view.amount, view.hue, {}, free ? nullptr : art::GemPicture(), free ? PriceLook::Free : PriceLook::Money},
+            [check, tier] { check(tier); });
         const int cards = Chest{.id = tier, .isCar = isCar}.CardCount();
         tile.Show(view.picture, {Format("{} {}", cards, cards == 1 ? "card" : "cards"), Format("{} کارت", cards)});
         if (free) {
@@ -105,13 +106,17 @@ void BuildTicketTab(Object& tab, Object& handlers) {
         tile.Show(ViewOf(Reward::Tickets(count)).picture,
                   {Format("{} {}", count, count == 1 ? "ticket" : "tickets"), Format("{} بلیط", count)});
     };
-    const ShopTile free = MakeShopTile(shelf, "FreeTicket", Grow(), {{"Free", "رایگان"}, kit::kGood, {}, {}, PriceLook::Free},
-                                       kit::Call(&SpinWheel::GetFreeTicket));
+    const ShopTile free =
+        MakeShopTile(shelf, "FreeTicket", Grow(), {{"Free", "رایگان"}, kit::kGood, {}, {}, PriceLook::Free},
+                     kit::Call(&SpinWheel::GetFreeTicket));
     showTickets(free, 1);
     SpinWheel::ins()->shop_nextTicketTimeTxt = free.price;
     for (int id = 0; id < Count(kTicketPacks); ++id) {
         const ShopTile tile = MakeShopTile(shelf, Format("TicketPack{}", id), Grow(),
-                                           {{Format("Ticket Pack {}", id + 1), Format("بسته بلیط {}", id + 1)}, ChestHue(id + 1), {}, art::GemPicture()},
+                                           {{Format("Ticket Pack {}", id + 1), Format("بسته بلیط {}", id + 1)},
+                                            ChestHue(id + 1),
+                                            {},
+                                            art::GemPicture()},
                                            kit::Call(&Shop_TicketHandler::Check, id));
         showTickets(tile, kTicketPacks[id]);
         packs.costs.push_back(tile.price);
@@ -145,14 +150,16 @@ void BuildVipTab(Object& tab, Object& handlers) {
     Object& shelf = kit::Row(column, Grow());
     for (int tier = 0; tier < kVipTiers; ++tier) {
         const int months = Shop_VIP::Months(tier);
-        const ShopTile tile = MakeShopTile(shelf, Format("VipTier{}", tier), Grow(),
-                                           {{Format("{} {}", months, months == 1 ? "Month" : "Months"), Format("{} ماه", months)}, kit::kOrange},
-                                           [tier] { Shop_VIP::TryToPurchase(Shop_VIP::ProductId(tier)); });
+        const ShopTile tile = MakeShopTile(
+            shelf, Format("VipTier{}", tier), Grow(),
+            {{Format("{} {}", months, months == 1 ? "Month" : "Months"), Format("{} ماه", months)}, kit::kOrange},
+            [tier] { Shop_VIP::TryToPurchase(Shop_VIP::ProductId(tier)); });
         RectOf(tile.Show(art::CrownPicture())).scale = 0.66f + 0.17f * static_cast<float>(tier);
         vip.prices_txt.push_back(tile.price);
         GooglePayments::ins()->prices[GooglePayments::kVip + tier] = tile.price;
     }
-    MakeShopTile(shelf, "ShopPass", Grow(), {{"Pro Pass", "بلیط حرفه ای"}, kit::kViolet, {"VIEW", "مشاهده"}, {}, PriceLook::Free},
+    MakeShopTile(shelf, "ShopPass", Grow(),
+                 {{"Pro Pass", "بلیط حرفه ای"}, kit::kViolet, {"VIEW", "مشاهده"}, {}, PriceLook::Free},
                  [] { Pass_OpenHelper::Do(true); })
         .Show(art::PassPicture());
 }

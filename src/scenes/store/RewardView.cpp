@@ -38,23 +38,33 @@ RewardView ViewOf(const Reward& reward) {
     const int amount = reward.amount;
     switch (reward.kind) {
     case Reward::Kind::Coins:
-        return {art::CoinHeapPicture(SizeOf(amount, {1000, 3000, 10'000, 30'000, 100'000})), CF::Comma(amount),
-                {"Coins", "سکه"}, kit::kOrange};
+        return {art::CoinHeapPicture(SizeOf(amount, {1000, 3000, 10'000, 30'000, 100'000})),
+                CF::Comma(amount),
+                {"Coins", "سکه"},
+                kit::kOrange};
     case Reward::Kind::Gems:
         return {amount == 1 ? art::GemPicture() : art::GemHeapPicture(SizeOf(amount, {5, 10, 25, 50, 100})),
-                CF::Comma(amount), {"Gold", "طلا"}, kit::kGem};
+                CF::Comma(amount),
+                {"Gold", "طلا"},
+                kit::kGem};
     case Reward::Kind::Tickets:
         return {amount == 1 ? art::TicketPicture() : art::TicketFanPicture(SizeOf(amount, {1, 2, 3, 10, 15, 30, 35})),
-                CF::Comma(amount), {amount == 1 ? "Silver Ticket" : "Silver Tickets", "بلیط نقره ای"}, kit::kInfo};
+                CF::Comma(amount),
+                {amount == 1 ? "Silver Ticket" : "Silver Tickets", "بلیط نقره ای"},
+                kit::kInfo};
     case Reward::Kind::Vip: return {art::CrownPicture(), VipLength(amount), {"VIP", "عضو ویژه"}, kit::kGold};
     case Reward::Kind::Pass:
     case Reward::Kind::NewSeason:
         return {art::PassPicture(), {"Pro Pass", "بلیط حرفه ای"}, {"One season", "یک فصل"}, kit::kViolet};
     case Reward::Kind::Chest:
-        return {art::ChestPicture(reward.tier + 1), ChestTitle(reward.tier), {"Parts Chest", "جعبه قطعات"}, ChestHue(reward.tier)};
+        return {art::ChestPicture(reward.tier + 1),
+                ChestTitle(reward.tier),
+                {"Parts Chest", "جعبه قطعات"},
+                ChestHue(reward.tier)};
     case Reward::Kind::CarChest: break;
     }
-    return {art::CarChestPicture(reward.tier), ChestTitle(reward.tier), {"Car Chest", "جعبه ماشین"}, ChestHue(reward.tier)};
+    return {
+        art::CarChestPicture(reward.tier), ChestTitle(reward.tier), {"Car Chest", "جعبه ماشین"}, ChestHue(reward.tier)};
 }
 
 Object& AddReward(Object& parent, const Place& place, const RewardView& view, float textSize) {
@@ -64,14 +74,20 @@ Object& AddReward(Object& parent, const Place& place, const RewardView& view, fl
     kit::Glow(reward, stage, Lerp(view.hue, kWhite, 0.3f).WithAlpha(0.4f));
     kit::Picture(reward, view.picture, stage);
     kit::Label(reward, view.amount, BottomBand(kindHeight, amountHeight), kit::kHeading.Sized(textSize));
-    kit::Label(reward, view.kind, BottomBand(0, kindHeight), kit::kCaption.Sized(textSize * 0.62f).Colored(kit::kBody.color));
+    kit::Label(reward, view.kind, BottomBand(0, kindHeight),
+               kit::kCaption.Sized(textSize * 0.62f).Colored(kit::kBody.color));
     return reward;
 }
 
 Object& AddClaimedMark(Object& tile) {
-    constexpr ui::ImageLook kSeal{
-        .color = kit::kGood, .gradient = Color::Hex(0x149A52), .radius = ui::kRound, .border = 4, .borderColor = kWhite, .shadow = 16};
-    Object& mark = kit::Hidden(kit::Shape(tile, Fill(), {.color = kit::kInk.WithAlpha(0.68f), .radius = kit::kRadius})).Owner();
+    constexpr ui::ImageLook kSeal{.color = kit::kGood,
+                                  .gradient = Color::Hex(0x149A52),
+                                  .radius = ui::kRound,
+                                  .border = 4,
+                                  .borderColor = kWhite,
+                                  .shadow = 16};
+    Object& mark =
+        kit::Hidden(kit::Shape(tile, Fill(), {.color = kit::kInk.WithAlpha(0.68f), .radius = kit::kRadius})).Owner();
     mark.name = "Claimed";
     Object& seal = kit::Shape(mark, Center(0, -10, 96, 96), kSeal).Owner();
     kit::Icon(seal, "check", Center(0, 0, 60, 60));

@@ -8,9 +8,9 @@
 #include "game/store/Pass.h"
 #include "game/store/Pass_Item.h"
 #include "game/store/Shop_PassHandler.h"
+#include "scenes/kit/Kit.h"
 #include "scenes/store/RewardView.h"
 #include "scenes/store/ShopTile.h"
-#include "scenes/kit/Kit.h"
 
 namespace ruvo::scenes {
 namespace {
@@ -82,8 +82,9 @@ void AnimateCell(Pass_Item& cell, ui::Rect& reward, ui::Rect& highlight) {
 
 Pass_Item& AddCell(Object& track, int level, int xp, const Season::Prize& prize, bool isPass) {
     const RewardView view = ViewOf(Reward::OfPassItem(prize.type, prize.value));
-    ui::Button& card = kit::Card(track, Format("{}{}", isPass ? "PassCell" : "FreeCell", level), CentredAt(LevelX(level), kCellWidth),
-                                 kit::Washed(isPass ? kit::kViolet : kit::kInfo.Scaled(0.7f)));
+    ui::Button& card =
+        kit::Card(track, Format("{}{}", isPass ? "PassCell" : "FreeCell", level), CentredAt(LevelX(level), kCellWidth),
+                  kit::Washed(isPass ? kit::kViolet : kit::kInfo.Scaled(0.7f)));
     auto& cell = card.Owner().Add<Pass_Item>();
     card.onClick.Add(kit::Call(cell, &Pass_Item::OnPointerClick));
     cell.type = prize.type;
@@ -104,10 +105,13 @@ Object& AddTrack(Object& content, bool isPass) {
     half.size.y = -kClearance - 16;
     half.position.y = (isPass ? -1 : 1) * (kClearance - 16) / 2;
     Object& track = kit::Group(content, "Track", half);
-    const RewardView head = isPass ? RewardView{art::PassPicture(), {"PRO PASS", "بلیط حرفه ای"},
-                                                {"Double XP and bigger rewards", "تجربه دو برابر و جوایز بزرگ تر"}, kit::kViolet}
-                                   : RewardView{art::GiftPicture(), {"FREE", "رایگان"},
-                                                {"For every driver", "برای همه راننده ها"}, kit::kInfo};
+    const RewardView head =
+        isPass ? RewardView{art::PassPicture(),
+                            {"PRO PASS", "بلیط حرفه ای"},
+                            {"Double XP and bigger rewards", "تجربه دو برابر و جوایز بزرگ تر"},
+                            kit::kViolet}
+               : RewardView{
+                     art::GiftPicture(), {"FREE", "رایگان"}, {"For every driver", "برای همه راننده ها"}, kit::kInfo};
     AddReward(track, LeftBand(30, 440), head, 44);
     return track;
 }
@@ -121,8 +125,10 @@ void BuildTracks(Pass& pass, Object& body) {
     Object& passTrack = AddTrack(content, true);
     Object& freeTrack = AddTrack(content, false);
 
-    kit::Shape(content, Left(Pass::kInset, 0, LevelX(levels - 1) - Pass::kInset, 22), {.color = kWhite.WithAlpha(0.12f), .radius = ui::kRound});
-    pass.xpFill = kit::Shape(content, Left(Pass::kInset, 0, Pass::kStep, 22), {.color = kit::kGold, .gradient = kit::kOrange, .radius = ui::kRound});
+    kit::Shape(content, Left(Pass::kInset, 0, LevelX(levels - 1) - Pass::kInset, 22),
+               {.color = kWhite.WithAlpha(0.12f), .radius = ui::kRound});
+    pass.xpFill = kit::Shape(content, Left(Pass::kInset, 0, Pass::kStep, 22),
+                             {.color = kit::kGold, .gradient = kit::kOrange, .radius = ui::kRound});
     pass.xpFill_rect = RectOf(*pass.xpFill);
     kit::Picture(content, art::XpPicture(), Left(Pass::kInset - 56, 0, 72, 72));
     for (int i = 0; i < levels; ++i) {
@@ -130,13 +136,16 @@ void BuildTracks(Pass& pass, Object& body) {
         pass.vip.push_back(AddCell(passTrack, i, level.xp, level.pass, true));
         pass.free.push_back(AddCell(freeTrack, i, level.xp, level.free, false));
         Object& stop = kit::Shape(content, Left(LevelX(i) - 36, 0, 72, 72),
-                                  {.color = kit::kInk, .radius = ui::kRound, .border = 3, .borderColor = kit::kMuted}).Owner();
+                                  {.color = kit::kInk, .radius = ui::kRound, .border = 3, .borderColor = kit::kMuted})
+                           .Owner();
         pass.numbersColor.push_back(kit::Label(stop, std::to_string(i + 1), Fill(6), kit::kHeading.Sized(34)));
     }
 
     pass.offObject = kit::Group(passTrack, "Locks");
     for (int i = 0; i < levels; ++i) {
-        Object& veil = kit::Shape(*pass.offObject, CentredAt(LevelX(i), kCellWidth), {.color = kit::kInk.WithAlpha(0.3f), .radius = kit::kRadius}).Owner();
+        Object& veil = kit::Shape(*pass.offObject, CentredAt(LevelX(i), kCellWidth),
+                                  {.color = kit::kInk.WithAlpha(0.3f), .radius = kit::kRadius})
+                           .Owner();
         kit::Icon(veil, "lock", TopRight(14, 14, 44, 44), kit::kGold);
     }
 }
@@ -149,11 +158,13 @@ void BuildFoot(Pass& pass, Object& body) {
     pass.down_xpFill = kit::Bar(foot, Grow(1, 44), kit::kOrange);
     pass.down_xpTxt = kit::Label(kit::Holder(*pass.down_xpFill), "", Fill(), kit::kLabel.Sized(28).Shadowed());
     pass.down_nextTxt = kit::Label(foot, "", Item(60), kit::kTitle.Sized(46));
-    pass.nextSeasonBtn = kit::Button(foot, "NextSeason", Item(360, 84), {{"NEXT SEASON", "فصل بعد"}, "skip-next", kit::ButtonKind::Secondary},
+    pass.nextSeasonBtn = kit::Button(foot, "NextSeason", Item(360, 84),
+                                     {{"NEXT SEASON", "فصل بعد"}, "skip-next", kit::ButtonKind::Secondary},
                                      kit::Call(&Pass::ResetSeason));
 
     pass.realPrice_txt = AddCrossedOutPrice(foot, Item(130, 44));
-    ui::Button& buy = kit::Button(foot, "BuyPass", Item(480, 96), {.picture = art::PassPicture()}, Shop_PassHandler::Purchase);
+    ui::Button& buy =
+        kit::Button(foot, "BuyPass", Item(480, 96), {.picture = art::PassPicture()}, Shop_PassHandler::Purchase);
     buy.Owner().Add<Shop_PassHandler>();
     pass.activateButtonTxt = kit::LabelOf(buy);
     GooglePayments::ins()->prices[GooglePayments::kPass] = pass.activateButtonTxt;
@@ -177,8 +188,9 @@ void BuildWidget(const MenuShell& shell) {
 void BuildSeasonPass(const MenuShell& shell) {
     auto& pass = shell.screens.AddChild("PassHandler").Add<Pass>();
     // It also opens from the shop, over which it must lie.
-    const auto page = kit::MakePage(&shell.screens, "Pass", {"SEASON PASS", "بلیط فصل"}, [] { Pass_OpenHelper::Do(false); },
-                                    kit::kViolet, kit::Layer::kPage + 10);
+    const auto page = kit::MakePage(
+        &shell.screens, "Pass", {"SEASON PASS", "بلیط فصل"}, [] { Pass_OpenHelper::Do(false); }, kit::kViolet,
+        kit::Layer::kPage + 10);
     pass.panel = page.root;
     kit::Icon(page.tools, "timer-sand", Item(40, 40), kit::kGold);
     pass.timerTxt = kit::Label(page.tools, "", Item(310), kit::kHeading.Colored(kit::kGold).Left());

@@ -4,10 +4,10 @@
 #include "game/store/GooglePayments.h"
 #include "game/store/ShopPanelHandler.h"
 #include "game/store/Shop_VIP.h"
+#include "platform/Settings.h"
+#include "scenes/kit/Kit.h"
 #include "scenes/store/CardCell.h"
 #include "scenes/store/ShopTabs.h"
-#include "scenes/kit/Kit.h"
-#include "platform/Settings.h"
 
 namespace ruvo::scenes {
 namespace {
@@ -39,8 +39,8 @@ constexpr TabInfo kTabs[] = {
 ShopPanelHandler& BuildShopFrame(Object& parent, Object& handlers, bool inMenu) {
     auto& shop = handlers.Add<ShopPanelHandler>();
     // Over a drive it covers the pause page.
-    const auto page = kit::MakePage(&parent, "Shop", {"SHOP", "فروشگاه"}, kit::Call(&ShopPanelHandler::BackButton), kit::kInfo,
-                                    kit::Layer::kPage + (inMenu ? 0 : 50));
+    const auto page = kit::MakePage(&parent, "Shop", {"SHOP", "فروشگاه"}, kit::Call(&ShopPanelHandler::BackButton),
+                                    kit::kInfo, kit::Layer::kPage + (inMenu ? 0 : 50));
     shop.panel = page.root;
     shop.panels = shop.selectedMarks = ObjectList(Tab::kTabCount);
     shop.buttons_txt.resize(Tab::kTabCount);
@@ -49,8 +49,9 @@ ShopPanelHandler& BuildShopFrame(Object& parent, Object& handlers, bool inMenu) 
     shop.layer_anim = {kit::Enter(column, kit::Entry::FromLeft)};
     for (const TabInfo& tab : kTabs) {
         if (!inMenu && tab.id != Tab::kGold && tab.id != Tab::kCoins) continue;
-        const ui::Button& button = kit::Tab(column, tab.name, inMenu ? Grow() : Item(0, kTabHeight), {tab.title, tab.titleFa}, tab.icon,
-                                            kit::Call(&ShopPanelHandler::ChangePanel, int{tab.id}));
+        const ui::Button& button =
+            kit::Tab(column, tab.name, inMenu ? Grow() : Item(0, kTabHeight), {tab.title, tab.titleFa}, tab.icon,
+                     kit::Call(&ShopPanelHandler::ChangePanel, int{tab.id}));
         if (inMenu && tab.badge) kit::AddBadge(button.Owner(), *tab.badge);
         shop.buttons_txt[tab.id] = kit::LabelOf(button);
         shop.selectedMarks[tab.id] = kit::SelectedMark(button);

@@ -25,16 +25,22 @@ ui::ImageLook LookOf(PriceLook look) {
     };
     constexpr Ends kEnds[] = {{0x2FC874, 0x0F8F4E}, {0xDDFF5C, 0xA2E600}, {0x3AA9FF, 0x1768DB}, {0xFFFFFF, 0xE6ECF7}};
     const Ends& ends = kEnds[static_cast<int>(look)];
-    return {.color = Color::Hex(ends.top), .gradient = Color::Hex(ends.bottom), .radius = 12, .skew = kit::kLean,
-            .border = 2, .borderColor = kWhite.WithAlpha(0.35f)};
+    return {.color = Color::Hex(ends.top),
+            .gradient = Color::Hex(ends.bottom),
+            .radius = 12,
+            .skew = kit::kLean,
+            .border = 2,
+            .borderColor = kWhite.WithAlpha(0.35f)};
 }
 
 } // namespace
 
-ShopTile MakeShopTile(Object& parent, std::string name, const Place& place, const ShopTileSpec& spec, kit::Action onClick) {
+ShopTile MakeShopTile(Object& parent, std::string name, const Place& place, const ShopTileSpec& spec,
+                      kit::Action onClick) {
     Object& root = kit::Card(parent, std::move(name), place, kit::Washed(spec.hue), std::move(onClick)).Owner();
     ui::Text& title = kit::Label(root, spec.title, TopBand(10, kTitleHeight, kPadding), kit::kHeading);
-    Object& stage = kit::Group(root, "Stage", Fill(kPadding, kTitleHeight + 12, kPadding, kPriceHeight + kPadding + 10));
+    Object& stage =
+        kit::Group(root, "Stage", Fill(kPadding, kTitleHeight + 12, kPadding, kPriceHeight + kPadding + 10));
     Object& priceRow = kit::Row(root, BottomBand(kPadding, kPriceHeight, kPadding), 12);
 
     Object& plate = kit::Row(priceRow, Grow(), 10);
@@ -43,7 +49,8 @@ ShopTile MakeShopTile(Object& parent, std::string name, const Place& place, cons
     if (spec.currency) kit::Picture(plate, spec.currency, Item(50, 50));
     if (spec.look == PriceLook::Video) kit::Icon(plate, "video", Item(40, 40));
     const bool light = spec.look == PriceLook::Free || spec.look == PriceLook::Pale;
-    ui::Text& price = kit::Label(plate, spec.price, Item(kFit), kit::kHeading.Sized(36).Colored(light ? kit::kInk : kit::kText));
+    ui::Text& price =
+        kit::Label(plate, spec.price, Item(kFit), kit::kHeading.Sized(36).Colored(light ? kit::kInk : kit::kText));
     return {root, title, stage, price, priceRow};
 }
 

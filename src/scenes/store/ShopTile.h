@@ -34,7 +34,8 @@ struct ShopTileSpec {
     PriceLook look = PriceLook::Money;
 };
 
-ShopTile MakeShopTile(Object& parent, std::string name, const Place& place, const ShopTileSpec& spec, kit::Action onClick);
+ShopTile MakeShopTile(Object& parent, std::string name, const Place& place, const ShopTileSpec& spec,
+                      kit::Action onClick);
 /// A label with a line through it, which shows only while it has words.
 ui::Text& AddCrossedOutPrice(Object& parent, const Place& place);
 /// A tab's heading with a line under it, and below them the row for its tiles.

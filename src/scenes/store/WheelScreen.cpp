@@ -4,8 +4,8 @@
 #include "engine/core/Format.h"
 #include "game/store/RewardTables.h"
 #include "game/store/SpinWheel.h"
-#include "scenes/store/RewardView.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/store/RewardView.h"
 
 namespace ruvo::scenes {
 namespace {
@@ -41,8 +41,11 @@ void BuildPrizeWindow(SpinWheel& spin, Object& side, ui::Rect& light) {
     Object& window = kit::Panel(side, "PrizeWindow", Grow());
     RectOf(window).clips = true;
     ui::Rect& invitation = RectOf(AddReward(window, Center(0, 0, 520, 400),
-                                            {art::GiftPicture(), {"Feeling lucky?", "شانست را امتحان کن"},
-                                             {"One silver ticket, one spin", "هر بلیط نقره ای یک چرخش"}, kit::kGem}, 48));
+                                            {art::GiftPicture(),
+                                             {"Feeling lucky?", "شانست را امتحان کن"},
+                                             {"One silver ticket, one spin", "هر بلیط نقره ای یک چرخش"},
+                                             kit::kGem},
+                                            48));
     Object& won = kit::Group(window, "Won");
     AddRays(won, Center(0, -20, 720, 720), kit::kGold.WithAlpha(0.4f));
     kit::Label(won, {"YOU WON", "برنده شدی"}, TopBand(20, 64), kit::kTitle.Colored(kit::kGold));
@@ -74,8 +77,9 @@ void BuildLuckyWheel(const MenuShell& shell) {
     // All start briskly and creep to their stop, one more than the other.
     spin.animationCurves = {Curve{{0, 0, 0, 3}, {1, 1, 0, 0}},
                             Curve{{0, 0, 0, 1}, {0.25f, 0.52f, 2.1f, 2.1f}, {0.7f, 0.98f, 0.2f, 0.2f}, {1, 1, 0, 0}}};
-    const auto page = kit::MakePage(&shell.screens, "Wheel", {"LUCKY WHEEL", "گردونه شانس"},
-                                    [] { SetShown(SpinWheel::ins()->panel, false); }, kit::kGem);
+    const auto page = kit::MakePage(
+        &shell.screens, "Wheel", {"LUCKY WHEEL", "گردونه شانس"}, [] { SetShown(SpinWheel::ins()->panel, false); },
+        kit::kGem);
     spin.panel = page.root;
 
     Object& side = kit::Column(page.body, RightBand(0, kSideWidth));
@@ -83,9 +87,12 @@ void BuildLuckyWheel(const MenuShell& shell) {
     Object& facts = kit::Column(kit::Panel(side, "Tickets", Item(0, 180)), Fill(24, 12, 28, 12), 0);
     spin.ticketTxt = AddFact(facts, {"Silver tickets", "بلیط نقره ای"}, art::TicketPicture());
     spin.nextTicketTimeTxt = AddFact(facts, {"Next free ticket", "بلیط رایگان بعدی"}, art::GiftPicture());
-    spin.spingtxt = kit::LabelOf(kit::Button(side, "Spin", Item(0, 124), {"", "rotate-right"}, kit::Call(&SpinWheel::Spin)));
+    spin.spingtxt =
+        kit::LabelOf(kit::Button(side, "Spin", Item(0, 124), {"", "rotate-right"}, kit::Call(&SpinWheel::Spin)));
 
-    shell.AddShortcut("LuckyWheel", art::WheelPicture(), {"WHEEL", "گردونه"}, SpinWheel_Panel::Open).Owner().Add<SpinWheel_Panel>();
+    shell.AddShortcut("LuckyWheel", art::WheelPicture(), {"WHEEL", "گردونه"}, SpinWheel_Panel::Open)
+        .Owner()
+        .Add<SpinWheel_Panel>();
 }
 
 } // namespace ruvo::scenes
