@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "engine/core/Strings.h"
+#include "engine/input/Devices.h"
 #include "platform/Environment.h"
 
 namespace ruvo::platform {
@@ -20,6 +21,7 @@ namespace {
 class Desktop final : public System {
 public:
     std::vector<std::string> links;
+    std::string shared;
 
     void Launch(std::vector<std::string> words) {
         if (!GetEnvironment().useDesktop) return;
@@ -84,6 +86,13 @@ bool LaunchApplication(const std::string& id) {
     }
     return false;
 }
+
+void ShareText(const std::string& text) {
+    Service<Desktop>().shared = text;
+    if (GetEnvironment().useDesktop) CopyToClipboard(text);
+}
+
+const std::string& SharedText() { return Service<Desktop>().shared; }
 
 void ShowNotice(const std::string& title, const std::string& text, const std::string& icon) {
     Service<Desktop>().Launch({"notify-send", "--app-name=Ruvo", "--icon=" + icon, "--", title, text});

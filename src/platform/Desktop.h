@@ -17,6 +17,11 @@ const std::vector<std::string>& OpenedLinks();
 /// Starts the installed application whose desktop entry has that id; false when there is none.
 bool LaunchApplication(const std::string& id);
 
+/// The desktop's share sheet is its clipboard.
+void ShareText(const std::string& text);
+/// What this run shared last.
+const std::string& SharedText();
+
 /// Shows a desktop notification; `icon` is a name of the desktop's icon theme.
 void ShowNotice(const std::string& title, const std::string& text, const std::string& icon);
 

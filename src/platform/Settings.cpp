@@ -25,6 +25,8 @@ void Settings::Validate(JsonReader& reader) const {
                    "serverUrl", "must be empty or begin with http:// or https://");
     reader.Require(!version.empty(), "version", "must not be empty");
     reader.Require(IsPort(ports.game) && IsPort(ports.discovery), "ports", "must lie within 0..65535");
+    reader.Require(IsPort(mail.port), "mail.port", "must lie within 0..65535");
+    reader.Require(IsPort(database.port), "database.port", "must lie within 0..65535");
 }
 
 const char* Settings::MarketName() const {

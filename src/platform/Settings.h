@@ -34,6 +34,23 @@ struct PortSettings {
     RUVO_FIELDS(game, discovery)
 };
 
+/// The mail server through which the game sends recovery mail.
+struct MailSettings {
+    std::string host;
+    int port = 587;
+    std::string passwordPin;      ///< the game's own piece of the mailbox's password
+    std::string trustedAuthority; ///< a certificate file to trust in place of the machine's list; usually empty
+    RUVO_FIELDS(host, port, passwordPin, trustedAuthority)
+};
+
+/// The back end's document database. Without a user there is no login.
+struct DatabaseSettings {
+    std::string host;
+    int port = 20000;
+    std::string user, password;
+    RUVO_FIELDS(host, port, user, password)
+};
+
 /// The settings of the build, from `assets/settings.json`. The programs' flags override them.
 struct Settings {
     std::string fileKey;   ///< 32 ASCII characters; saves written under another key cannot be read
@@ -44,7 +61,9 @@ struct Settings {
     int bundleVersionCode = 0;
     LinkSettings links;
     PortSettings ports;
-    RUVO_FIELDS(fileKey, fileIv, serverUrl, edition, version, bundleVersionCode, links, ports)
+    MailSettings mail;
+    DatabaseSettings database;
+    RUVO_FIELDS(fileKey, fileIv, serverUrl, edition, version, bundleVersionCode, links, ports, mail, database)
 
     /// Throws a `FatalError` that names the faulty field.
     static Settings Load();

@@ -1,7 +1,7 @@
 #include "scenes/LastingRoot.h"
 
 #include "engine/core/Object.h"
-#include "scenes/backend/ConnectionOverlay.h"
+#include "scenes/backend/BackendScreens.h"
 #include "scenes/common/CommonServices.h"
 #include "scenes/common/GameState.h"
 #include "scenes/common/LastingScreens.h"
@@ -15,7 +15,7 @@ void BuildLastingRoot() {
 
     BuildPlayerServices(root); // first: it keeps the list of the lasting texts
     BuildGameState(root);
-    BuildConnectionMonitor(root);
+    BuildBackendServices(root);
     BuildStoreServices(root);
     BuildLastingScreens(root);
 }

@@ -92,7 +92,8 @@ Response_Pack_1 Backend::SendPlayerData(const Pack_2& request) {
         TakePlayer(account, request.pd);
         account.sd.marketName = request.sd.marketName;
         account.sd.currentVersion = request.sd.currentVersion;
-        if (IsLoaded(request.sd)) account.sd.gift = {}; // it has been handed over, and is in this document
+        // A game that has granted the gift has cleared its own copy.
+ if (IsLoaded(request.sd) && request.sd.gift.value != 1) account.sd.gift = {};
         return true;
     });
     return outcome.con ? Response_Pack_1{true, Msg::kSavedOnServer} : outcome;

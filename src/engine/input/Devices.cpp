@@ -185,4 +185,6 @@ WindowEvents Devices::Poll() {
     return window;
 }
 
+void CopyToClipboard(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
+
 } // namespace ruvo

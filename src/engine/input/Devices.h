@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace ruvo {
 
@@ -26,5 +27,8 @@ private:
 
     std::unique_ptr<Hardware> hardware_;
 };
+
+/// Needs the window.
+void CopyToClipboard(const std::string& text);
 
 } // namespace ruvo

@@ -12,6 +12,8 @@ public:
     Ref<ui::Image> bg_icon;
     Color baseColor;
 
+    /// Shows the row with the middle of `number`, a phone number, starred out.
+    void Set(const std::string& rank, const std::string& name, const std::string& number, bool isPlayer);
     /// Shows the row with `number` as it stands.
     void Leader_Set(const std::string& rank, const std::string& name, const std::string& number, bool isPlayer);
 };

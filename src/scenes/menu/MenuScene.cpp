@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "game/playerdata/ActiveCars.h"
+#include "scenes/backend/BackendScreens.h"
 #include "scenes/common/CommonServices.h"
 #include "scenes/common/SettingsScreen.h"
 #include "scenes/menu/LanguageScreen.h"
@@ -25,6 +26,10 @@ void BuildMenuScene() {
     camera.LookAt({0, 0.6f, 0});
 
     BuildSettingsScreen(shell.screens);
+    BuildAccountScreens(shell);
+    BuildServerNotices(shell);
+    BuildInvitationDialog(shell);
+    BuildWeeklyDrawScreen(shell);
     BuildLanguageScreen(shell.screens);
     BuildNameDialog(shell);
     BuildAvatarDialog(shell);

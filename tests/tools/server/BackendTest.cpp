@@ -131,6 +131,9 @@ TEST_F(StandIn, GiftsTicketsAndCodesAreHandedOverOnce) {
     EXPECT_EQ(upload.sd.gift.coin, 500) << "an upload from before the first load has not had the gift";
     EXPECT_EQ(upload.sd.silverTicket.ticket, 3);
     Ask("SendPlayerData", upload);
+    EXPECT_EQ(Load(id).sd->gift.value, 1) << "nor has one that still carries it";
+    upload.sd.gift = {};
+    Ask("SendPlayerData", upload);
     EXPECT_EQ(Load(id).sd->gift.value, 0);
     EXPECT_EQ(Load(id).sd->silverTicket.ticket, 0);
 
