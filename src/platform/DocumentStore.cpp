@@ -13,10 +13,12 @@ struct Destroyer {
 };
 template <class T, void (*Destroy)(T*)>
 using Owned = std::unique_ptr<T, Destroyer<T, Destroy>>;
-using Bson = Owned<bson_t, bson_destroy>;
+// The library aligns this type with an attribute that a template argument cannot carry, hence its bare name.
+using Bson = Owned<_bson_t, bson_destroy>;
 
 Bson ToBson(const std::string& json) {
-    return Bson(bson_new_from_json(reinterpret_cast<const uint8_t*>(json.data()), static_cast<ssize_t>(json.size()), nullptr));
+    return Bson(
+        bson_new_from_json(reinterpret_cast<const uint8_t*>(json.data()), static_cast<ssize_t>(json.size()), nullptr));
 }
 
 Bson ToBson(const DocumentStore::Query& query) {
@@ -43,7 +45,8 @@ struct DocumentStore::Connection {
     ~Connection() { mongoc_client_destroy(client); }
 
     auto Collection(const std::string& name) const {
-        return Owned<mongoc_collection_t, mongoc_collection_destroy>(mongoc_client_get_collection(client, database.c_str(), name.c_str()));
+        return Owned<mongoc_collection_t, mongoc_collection_destroy>(
+            mongoc_client_get_collection(client, database.c_str(), name.c_str()));
     }
 
     bool HasDatabase() const {
@@ -61,13 +64,15 @@ DocumentStore::~DocumentStore() = default;
 std::unique_ptr<DocumentStore> DocumentStore::Open(const DatabaseSettings& settings, const std::string& database) {
     mongoc_init();
     // Put together piece by piece: there is never a text that holds the password.
-    const Owned<mongoc_uri_t, mongoc_uri_destroy> uri(mongoc_uri_new_for_host_port(settings.host.c_str(), static_cast<uint16_t>(settings.port)));
+    const Owned<mongoc_uri_t, mongoc_uri_destroy> uri(
+        mongoc_uri_new_for_host_port(settings.host.c_str(), static_cast<uint16_t>(settings.port)));
     if (!uri) return nullptr;
     if (!settings.user.empty()) {
         mongoc_uri_set_username(uri.get(), settings.user.c_str());
         mongoc_uri_set_password(uri.get(), settings.password.c_str());
     }
-    for (const char* limit : {MONGOC_URI_CONNECTTIMEOUTMS, MONGOC_URI_SOCKETTIMEOUTMS, MONGOC_URI_SERVERSELECTIONTIMEOUTMS}) {
+    for (const char* limit :
+         {MONGOC_URI_CONNECTTIMEOUTMS, MONGOC_URI_SOCKETTIMEOUTMS, MONGOC_URI_SERVERSELECTIONTIMEOUTMS}) {
         mongoc_uri_set_option_as_int32(uri.get(), limit, kTimeLimitMilliseconds);
     }
     auto connection = std::make_unique<Connection>();
@@ -80,8 +85,8 @@ std::unique_ptr<DocumentStore> DocumentStore::Open(const DatabaseSettings& setti
 DocumentStore::Lookup DocumentStore::Find(const std::string& collection, const Query& query) {
     const Bson filter = ToBson(query), options = ToBson(std::string(R"({"limit": 1})"));
     if (!filter) return {.error = "the query cannot be expressed"};
-    const Owned<mongoc_cursor_t, mongoc_cursor_destroy> cursor(
-        mongoc_collection_find_with_opts(connection_->Collection(collection).get(), filter.get(), options.get(), nullptr));
+    const Owned<mongoc_cursor_t, mongoc_cursor_destroy> cursor(mongoc_collection_find_with_opts(
+        connection_->Collection(collection).get(), filter.get(), options.get(), nullptr));
     if (const bson_t* found = nullptr; mongoc_cursor_next(cursor.get(), &found)) {
         const std::unique_ptr<char, void (*)(void*)> json(bson_as_relaxed_extended_json(found, nullptr), bson_free);
         return json ? Lookup{.document = json.get()} : Lookup{.error = "the document cannot be read"};
@@ -92,13 +97,15 @@ DocumentStore::Lookup DocumentStore::Find(const std::string& collection, const Q
 
 bool DocumentStore::Insert(const std::string& collection, const std::string& document) {
     const Bson bson = ToBson(document);
-    return bson && mongoc_collection_insert_one(connection_->Collection(collection).get(), bson.get(), nullptr, nullptr, nullptr);
+    return bson && mongoc_collection_insert_one(connection_->Collection(collection).get(), bson.get(), nullptr, nullptr,
+                                                nullptr);
 }
 
 bool DocumentStore::Update(const std::string& collection, const Query& query, const Changes& changes) {
     const Bson filter = ToBson(query), update = ToBson(changes);
     return filter && update &&
-           mongoc_collection_update_one(connection_->Collection(collection).get(), filter.get(), update.get(), nullptr, nullptr, nullptr);
+           mongoc_collection_update_one(connection_->Collection(collection).get(), filter.get(), update.get(), nullptr,
+                                        nullptr, nullptr);
 }
 
 } // namespace ruvo::platform

@@ -6,8 +6,9 @@
 namespace ruvo::platform {
 
 std::string NameOf(SignInStatus status) {
-    constexpr const char* kNames[] = {"Success",  "UiSignInRequired",  "DeveloperError", "NetworkError", "InternalError",
-                                      "Canceled", "AlreadyInProgress", "Failed",         "NotAuthenticated"};
+    constexpr const char* kNames[] = {"Success",           "UiSignInRequired", "DeveloperError",
+                                      "NetworkError",      "InternalError",    "Canceled",
+                                      "AlreadyInProgress", "Failed",           "NotAuthenticated"};
     return kNames[static_cast<int>(status)];
 }
 

@@ -22,9 +22,10 @@ bool IsPlainAddress(const std::string& address) {
 
 /// Every line ends in CR LF, so that the library finds and doubles each leading dot.
 std::string Compose(const Mail& mail) {
-    std::string text = Format("From: <{}>\r\nTo: <{}>\r\nSubject: {}\r\nMIME-Version: 1.0\r\n"
-                              "Content-Type: text/plain; charset=utf-8\r\nContent-Transfer-Encoding: 8bit\r\n\r\n",
-                              mail.from, mail.to, mail.subject);
+    std::string text = Format(
+        "From: <{}>\r\nTo: <{}>\r\nSubject: {}\r\nMIME-Version: 1.0\r\n"
+        "Content-Type: text/plain; charset=utf-8\r\nContent-Transfer-Encoding: 8bit\r\n\r\n",
+        mail.from, mail.to, mail.subject);
     for (const char c : mail.body + '\n') {
         if (c == '\n') text += '\r';
         if (c != '\r') text += c;
@@ -50,7 +51,8 @@ bool SendMail(const Mail& mail) {
     const MailSettings& server = GetSettings().mail;
     const std::string text = Compose(mail);
     std::string_view rest = text;
-    const std::unique_ptr<curl_slist, void (*)(curl_slist*)> recipients(curl_slist_append(nullptr, mail.to.c_str()), curl_slist_free_all);
+    const std::unique_ptr<curl_slist, void (*)(curl_slist*)> recipients(curl_slist_append(nullptr, mail.to.c_str()),
+                                                                        curl_slist_free_all);
     CURL* curl = handle.get();
     curl_easy_setopt(curl, CURLOPT_URL, Format("smtp://{}:{}", server.host, server.port).c_str());
     curl_easy_setopt(curl, CURLOPT_PROXY, "");

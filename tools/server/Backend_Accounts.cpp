@@ -93,7 +93,7 @@ Response_Pack_1 Backend::SendPlayerData(const Pack_2& request) {
         account.sd.marketName = request.sd.marketName;
         account.sd.currentVersion = request.sd.currentVersion;
         // A game that has granted the gift has cleared its own copy.
- if (IsLoaded(request.sd) && request.sd.gift.value != 1) account.sd.gift = {};
+        if (IsLoaded(request.sd) && request.sd.gift.value != 1) account.sd.gift = {};
         return true;
     });
     return outcome.con ? Response_Pack_1{true, Msg::kSavedOnServer} : outcome;

@@ -29,8 +29,10 @@ void GH::Check(GiftPack gift) {
     for (int tier = 0; tier < kVipTiers; ++tier) {
         if (gift.productId == CafePayment::EditionId(Shop_VIP::ProductId(tier))) data.SetOnVipConditions(true);
     }
-    const PurchaseResultData order{.market = CafePayment::GetMarketName(), .status = "success manualy from server",
-                                   .isSuccsess = true, .productId = gift.productId};
+    const PurchaseResultData order{.market = CafePayment::GetMarketName(),
+                                   .status = "success manualy from server",
+                                   .isSuccsess = true,
+                                   .productId = gift.productId};
     CafePayment::ins()->ConsumeSuccess(order, gift.productId);
 }
 

@@ -52,8 +52,10 @@ void GoogleSignIn::SignOut() {
 }
 
 void GoogleSignIn::LoadData(const std::string& id) {
-    const Pack_1 request{.methodName = "LoadDataWithGoogleServiceRequest", .deviceId = CF::GetDeviceId(),
-                         .uniqId = DH::ins()->serverData.uniqId, .googleId = id};
+    const Pack_1 request{.methodName = "LoadDataWithGoogleServiceRequest",
+                         .deviceId = CF::GetDeviceId(),
+                         .uniqId = DH::ins()->serverData.uniqId,
+                         .googleId = id};
     const auto onReply = [this](bool err, const std::string& data) {
         // Only an offer must hold a whole account; a link just names the user.
         const auto reply = Client::Reply<Response_Pack_3>(err, data);

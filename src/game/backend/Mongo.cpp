@@ -61,7 +61,8 @@ Routine Mongo::Perform(Write& write) {
 
 Routine Mongo::ChangeAccount(Completion completion, Changes changes, int giveUpMessage) {
     if (!Ready(completion)) co_return;
-    if (changes.empty() || !Find<ServerData>(serverData, IdType())) co_return completion(false, Msg::kSomethingWentWrong);
+    if (changes.empty() || !Find<ServerData>(serverData, IdType()))
+        co_return completion(false, Msg::kSomethingWentWrong);
     Write write{serverData, IdType(), changes};
     co_await Perform(write);
     completion(write.done, write.done ? Msg::kDone : giveUpMessage);

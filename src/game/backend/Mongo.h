@@ -45,7 +45,8 @@ public:
     void SendData(Completion completion, std::string email, std::string password, bool overAccount);
     void SendPlayerData(Completion completion, bool overAccount);
     void LoadData(const Completion& completion);
-    void LoadDataWithEmailAndPassword(const Completion& completion, const std::string& email, const std::string& password);
+    void LoadDataWithEmailAndPassword(const Completion& completion, const std::string& email,
+                                      const std::string& password);
     void LoadNewPlayerDataWithPassword(const Completion& completion, const std::string& password);
     void RecoverDataWithEmail(const CompletionWith<ServerData, HostData>& completion, const std::string& email);
     void GetHostData(const CompletionWith<HostData>& completion);

@@ -29,7 +29,8 @@ void Mongo::InitializeData(const Completion& completion) {
     ShowProgress("Initialize Data Temp11111111111  :    shod");
     const auto account = Find<ServerData>(serverData, {Is("deviceId", CF::GetDeviceId())});
     ShowProgress("Initialize Data Temp 2222222222 :    shod");
-    if (account.error) Notification::Do(Notification::kFailure, "Initialize Data Temp  3333333333333:    " + *account.error);
+    if (account.error)
+        Notification::Do(Notification::kFailure, "Initialize Data Temp  3333333333333:    " + *account.error);
     const bool signedUp = account && !account->email.empty() && !account->password.empty();
     completion(signedUp, signedUp ? Msg::kInitialized : Msg::kAccountNotFound);
 }
@@ -93,7 +94,9 @@ Routine Mongo::CreateAccount(Completion completion, std::string email, std::stri
     completion(true, Msg::kAccountCreated);
 }
 
-void Mongo::SendPlayerData(Completion completion, bool overAccount) { StartRoutine(PlayerDataDelay(std::move(completion), overAccount)); }
+void Mongo::SendPlayerData(Completion completion, bool overAccount) {
+    StartRoutine(PlayerDataDelay(std::move(completion), overAccount));
+}
 
 Routine Mongo::PlayerDataDelay(Completion completion, bool overAccount) {
     if (!Ready(completion)) co_return;
@@ -105,8 +108,9 @@ Routine Mongo::PlayerDataDelay(Completion completion, bool overAccount) {
         player.uniqId = DH::ins()->serverData.uniqId;
         write.inserted = ToJson(player);
     } else {
-        write.changes = {{"profile", ToJson(player.profile)}, {"res", ToJson(player.res)}, {"cars", ToJson(player.cars)},
-                         {"cards", ToJson(player.cards)}, {"curCar", ToJson(player.curCar)}, {"km", ToJson(player.km)},
+        write.changes = {{"profile", ToJson(player.profile)},   {"res", ToJson(player.res)},
+                         {"cars", ToJson(player.cars)},         {"cards", ToJson(player.cards)},
+                         {"curCar", ToJson(player.curCar)},     {"km", ToJson(player.km)},
                          {"isSynced", ToJson(player.isSynced)}, {"boughtCar", ToJson(player.boughtCar)}};
     }
     co_await Perform(write);
@@ -119,7 +123,8 @@ void Mongo::LoadData(const Completion& completion) {
     completion(exists, exists ? Msg::kDone : Msg::kAccountNotFound);
 }
 
-void Mongo::LoadDataWithEmailAndPassword(const Completion& completion, const std::string& email, const std::string& password) {
+void Mongo::LoadDataWithEmailAndPassword(const Completion& completion, const std::string& email,
+                                         const std::string& password) {
     if (!Ready(completion)) return;
     const auto account = Find<ServerData>(serverData, {Is("email", email), Is("password", password)});
     // Accounts that never signed up hold empty texts, which must not let anyone in.

@@ -96,6 +96,8 @@ League_Leaderboard Mongo::SortLeaderboard(League_Leaderboard board) {
     return board;
 }
 
-int Mongo::GetLeaderMatchUID(const League_Leaderboard& board) { return LeagueRules::RowOf(board, DH::ins()->serverData.uniqId); }
+int Mongo::GetLeaderMatchUID(const League_Leaderboard& board) {
+    return LeagueRules::RowOf(board, DH::ins()->serverData.uniqId);
+}
 
 } // namespace ruvo

@@ -16,8 +16,9 @@ namespace ruvo {
 void Referral::Initialize(const std::string& inveted, const std::string& yourCode, int number) {
     if (!inveted.empty()) ShowInviter(inveted);
     YourCodeInit(yourCode);
-    ui::SetText(number_txt, LH::DC("NUMBER OF YOUR FRIEND(S):<size=40><color=black>  ", "تعداد دوستان شما:  <size=40><color=black>") +
-                             Format("{}/10", number));
+    ui::SetText(number_txt, LH::DC("NUMBER OF YOUR FRIEND(S):<size=40><color=black>  ",
+                                   "تعداد دوستان شما:  <size=40><color=black>") +
+                                Format("{}/10", number));
 }
 
 void Referral::YourCodeInit(const std::string& yourCode) {
@@ -51,7 +52,8 @@ void Referral::CheckCode() {
 void Referral::ShareYourcode() {
     if (!ShareButton::ins()) return;
     ShareButton::ins()->ShareText(LH::DC("The best racing game ever Ruvo", "بازی جذاب ماشینی Ruvo"),
-                                  LH::DC("Here is my invetation code to get 10 free Gold", "از کد دعوت من استفاده کن تا 10 شمش طلای رایگان بگیری"));
+                                  LH::DC("Here is my invetation code to get 10 free Gold",
+                                         "از کد دعوت من استفاده کن تا 10 شمش طلای رایگان بگیری"));
 }
 
 void ShareButton::ShareText(const std::string& title, const std::string& msg) {
@@ -59,8 +61,9 @@ void ShareButton::ShareText(const std::string& title, const std::string& msg) {
     platform::ShareText(Format("{}\n{}\n{}\n{}\n{}", title, LH::DC("Here is the download link :", "لینک دانلود بازی :"),
                                VersionController::ins() ? VersionController::ins()->URL : "", msg,
                                Referral::ins() ? Referral::ins()->code : ""));
-    Notification::Do(Notification::kSuccess, LH::DC("Your invitation is on the clipboard: paste it to a friend",
-                                                    "دعوت‌نامه کپی شد؛ آن را برای دوستت بفرست"));
+    Notification::Do(Notification::kSuccess,
+                     LH::DC("Your invitation is on the clipboard: paste it to a friend",
+                            "دعوت‌نامه کپی شد؛ آن را برای دوستت بفرست"));
     StartRoutine(WaitForReturn());
 }
 

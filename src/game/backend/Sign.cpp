@@ -20,10 +20,13 @@ constexpr int kShortestEmail = 3, kShortestPassword = 5;
 constexpr float kSignUpPause = 0.1f; // seconds, for the overlay to appear
 
 bool IsGoodEmail(const std::string& email, int badFormat) {
-    return Holds(CF::VerifyEmailAddress(email), badFormat) && Holds(CharCount(email) >= kShortestEmail, Msg::kEmailTooShort);
+    return Holds(CF::VerifyEmailAddress(email), badFormat) &&
+           Holds(CharCount(email) >= kShortestEmail, Msg::kEmailTooShort);
 }
 
-bool IsGoodPassword(const std::string& password) { return Holds(CharCount(password) >= kShortestPassword, Msg::kPasswordTooShort); }
+bool IsGoodPassword(const std::string& password) {
+    return Holds(CharCount(password) >= kShortestPassword, Msg::kPasswordTooShort);
+}
 
 void RequestAccount(const Pack_1& request, void (*adopt)(const Response_Pack_3&)) {
     const auto onReply = [adopt](bool err, const std::string& data) {
@@ -45,8 +48,8 @@ void Sign::SignUp() {
 void Sign::SignIn() {
     if (!IsGoodEmail(SI_Email->Value(), Msg::kBadFormat) || !IsGoodPassword(SI_Password->Value())) return;
     const DH& data = *DH::ins();
-    RequestAccount({"LoadDataWithEmailAndPassword", CF::GetDeviceId(), data.serverData.uniqId, data.playerData.profile.nickName,
-                    ToLower(SI_Email->Value()), SI_Password->Value()},
+    RequestAccount({"LoadDataWithEmailAndPassword", CF::GetDeviceId(), data.serverData.uniqId,
+                    data.playerData.profile.nickName, ToLower(SI_Email->Value()), SI_Password->Value()},
                    AccountLoad::Adopt);
 }
 
@@ -55,7 +58,8 @@ void Sign::RecoveryAccountWithEmail(const ui::TextField& field) {
     const Pack_1 request{.methodName = "RecoverDataWithEmail", .email = ToLower(field.Value())};
     AskServer<Response_Pack_4>(request.methodName, request, [](const Response_Pack_4& reply) {
         if (!Holds(reply.sd && reply.hd, Msg::kSomethingWentWrong)) return;
-        Recover(reply.hd->recoveryEmail, reply.hd->recoveryPassword, reply.sd->email, reply.sd->password, "Recovery Password");
+        Recover(reply.hd->recoveryEmail, reply.hd->recoveryPassword, reply.sd->email, reply.sd->password,
+                "Recovery Password");
     });
 }
 
@@ -63,7 +67,10 @@ void Sign::Recover(const std::string& owner, const std::string& ownerPass, const
                    const std::string& forgotPass, const std::string& subject) {
     const std::string& pin = platform::GetSettings().mail.passwordPin;
     const auto& salt = DH::ins()->gameData.keySalt;
-    const platform::Mail mail{.from = owner, .password = pin + salt[0] + ownerPass + salt[1] + pin, .to = userEmail, .subject = subject,
+    const platform::Mail mail{.from = owner,
+                              .password = pin + salt[0] + ownerPass + salt[1] + pin,
+                              .to = userEmail,
+                              .subject = subject,
                               .body = Format("Your Email Is:  {}\nYour Password Is:  {}", userEmail, forgotPass)};
     if (!Holds(platform::SendMail(mail), Msg::kSomethingWentWrong)) return;
     Notification::Success(Msg::kDone);
@@ -82,7 +89,10 @@ void Sign::RecoveryAccountWithDevice() {
 
 void Sign::LoadData(const ui::TextField& field) {
     if (!IsGoodPassword(field.Value())) return;
-    RequestAccount({.methodName = "LoadNewPlayerDataWithPassword", .deviceId = CF::GetDeviceId(), .uniqId = temp, .password = field.Value()},
+    RequestAccount({.methodName = "LoadNewPlayerDataWithPassword",
+                    .deviceId = CF::GetDeviceId(),
+                    .uniqId = temp,
+                    .password = field.Value()},
                    AccountLoad::AdoptAsNewPlayer);
 }
 
@@ -111,7 +121,8 @@ void Sign::SendAsNewAccount() {
 }
 
 void Sign::AccountData_Signup() {
-    const Pack_12 request{"SaveAccountData", CF::GetDeviceId(), DH::ins()->serverData.uniqId, AD_name->Value(), AD_mobileNumber->Value()};
+    const Pack_12 request{"SaveAccountData", CF::GetDeviceId(), DH::ins()->serverData.uniqId, AD_name->Value(),
+                          AD_mobileNumber->Value()};
     if (!Holds(!request.realName.empty() && IsPhoneNumber(request.phoneNumber), Msg::kBadFormat)) return;
     AskServer<Response_Pack_1>(request.methodName, request, [request](const Response_Pack_1& reply) {
         if (ins()) ins()->InitializeAccountData(request.realName, request.phoneNumber);

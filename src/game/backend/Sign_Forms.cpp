@@ -19,7 +19,8 @@ void Sign::InitializeSignUp() {
 }
 
 void Sign::InitializeSignUp(const std::string& accountId) {
-    if (!accountId.empty()) ui::SetText(acountId_Txt, Format("ACCOUNT ID:<color=grey> #{}</color>", CF::Dash(accountId)));
+    if (!accountId.empty())
+        ui::SetText(acountId_Txt, Format("ACCOUNT ID:<color=grey> #{}</color>", CF::Dash(accountId)));
 }
 
 void Sign::InitializeSignUp(const std::string& email, const std::string& password, const std::string& accountId) {

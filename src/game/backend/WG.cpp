@@ -21,7 +21,8 @@ void WG::Initialize(const std::optional<GiftData>& data, const std::vector<Winne
     for (int i = 0; i < Count(items); ++i) {
         SetShown(items[i], false);
         if (!items[i] || i >= Count(winner)) continue;
-        items[i]->Set(std::to_string(i + 1), winner[i].real_name, winner[i].number, winner[i].uniqId == DH::ins()->serverData.uniqId);
+        items[i]->Set(std::to_string(i + 1), winner[i].real_name, winner[i].number,
+                      winner[i].uniqId == DH::ins()->serverData.uniqId);
     }
 }
 
@@ -40,12 +41,16 @@ void WG::OnFrame() {
     if (IsShown(panel)) ShowTimer();
 }
 
-void WG::ShowTimer() { ui::SetText(timerTxt, timer <= 0 ? LH::DC("END OF SEASON", "پایان فصل") : CF::GetTime_AllMethod(timer)); }
+void WG::ShowTimer() {
+    ui::SetText(timerTxt, timer <= 0 ? LH::DC("END OF SEASON", "پایان فصل") : CF::GetTime_AllMethod(timer));
+}
 
 void WG::RegisterGiftData() {
     constexpr int kShortestName = 4;
     const GiftData entry{DH::ins()->serverData.uniqId, numberIF->Value(), nameIF->Value(), 1};
-    if (!Holds(CharCount(entry.realName) >= kShortestName, Msg::kNameTooShort) || !Holds(IsPhoneNumber(entry.number), Msg::kBadPhoneNumber)) return;
+    if (!Holds(CharCount(entry.realName) >= kShortestName, Msg::kNameTooShort) ||
+        !Holds(IsPhoneNumber(entry.number), Msg::kBadPhoneNumber))
+        return;
     AskServer<Response_Pack_1>("RegisterGiftData", entry, [entry](const Response_Pack_1& reply) {
         if (ins()) ins()->ShowRegistered(entry);
         Notification::Success(reply.msg);

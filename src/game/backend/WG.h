@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Manager.h"
 #include "engine/ui/Fwd.h"
 #include "game/playerdata/ServerData.h"

@@ -15,7 +15,8 @@ ui::Text& Figure(Object& column, const kit::Words& caption, const char* value, C
 }
 
 void AddPrize(Object& row, WG& draw) {
-    Object& column = kit::Column(kit::Panel(row, "DrawPrize", Grow(0.8f), kit::Washed(kit::kOrange)), Fill(36), kit::kGap, ui::Align::Center);
+    Object& column = kit::Column(kit::Panel(row, "DrawPrize", Grow(0.8f), kit::Washed(kit::kOrange)), Fill(36),
+                                 kit::kGap, ui::Align::Center);
     Object& stage = kit::Group(column, "Stage", Item(0, 380));
     kit::Glow(stage, Center(0, 0, 460, 460), kit::kGold.WithAlpha(0.5f));
     kit::Bob(kit::Picture(stage, art::GiftPicture(), Center(0, 0, 300, 300)).Owner());
@@ -28,14 +29,18 @@ void AddForm(Object& row, WG& draw) {
     Object& column = kit::Column(kit::Panel(row, "DrawForm", Grow()), Fill(40), 24, ui::Align::Center);
     kit::Picture(column, art::TicketPicture(), Item(0, 150));
     kit::Label(column, {"TAKE PART", "شرکت در قرعه‌کشی"}, Item(0, 56), kit::kHeading);
-    kit::Label(column, {"Register once. Every race or mission that you finish adds one entry.",
-                        "یک بار ثبت‌نام کن؛ هر مسابقه یا ماموریتی که تمام کنی یک شانس اضافه می‌کند."}, Item(0, 120), kit::kBody);
+    kit::Label(column,
+               {"Register once. Every race or mission that you finish adds one entry.",
+                "یک بار ثبت‌نام کن؛ هر مسابقه یا ماموریتی که تمام کنی یک شانس اضافه "
+                "می‌کند."},
+               Item(0, 120), kit::kBody);
     draw.nameIF = kit::Field(column, "DrawName", line, {"Full name", "نام و نام خانوادگی"}, "account");
     draw.nameIF->maxLength = 40;
     draw.numberIF = kit::Field(column, "DrawPhone", line, {"Phone number", "شماره موبایل"}, "phone");
     draw.numberIF->maxLength = 15;
     draw.numberIF->digitsOnly = true;
-    draw.signUpButton = kit::Button(column, "DrawRegister", line, {{"REGISTER", "ثبت‌نام"}, "check"}, kit::Call(&WG::RegisterGiftData));
+    draw.signUpButton = kit::Button(column, "DrawRegister", line, {{"REGISTER", "ثبت‌نام"}, "check"},
+                                    kit::Call(&WG::RegisterGiftData));
 }
 
 void AddWinners(Object& row, WG& draw) {
@@ -51,7 +56,8 @@ void AddWinners(Object& row, WG& draw) {
 
 void BuildWeeklyDrawScreen(const MenuShell& shell) {
     WG& draw = *WG::ins();
-    const auto page = kit::MakePage(&shell.screens, "Draw", {"WEEKLY DRAW", "قرعه‌کشی هفتگی"}, kit::Call(&WG::OpenPanel, false), kit::kOrange);
+    const auto page = kit::MakePage(&shell.screens, "Draw", {"WEEKLY DRAW", "قرعه‌کشی هفتگی"},
+                                    kit::Call(&WG::OpenPanel, false), kit::kOrange);
     draw.panel = page.root;
     Object& row = kit::Row(page.body, Fill());
     AddPrize(row, draw);
@@ -60,7 +66,10 @@ void BuildWeeklyDrawScreen(const MenuShell& shell) {
     kit::EnterInTurn(row, kit::Entry::FromBottom);
 
     auto& opener = shell.screens.AddChild("DrawOpener").Add<WG_OpenPanel>();
-    Object& tile = shell.AddShortcut("WeeklyDraw", art::GiftPicture(), {"DRAW", "قرعه‌کشی"}, kit::Call(&WG_OpenPanel::Open)).Owner();
+    Object& tile = shell
+                       .AddShortcut("WeeklyDraw", art::GiftPicture(), {"DRAW", "قرعه‌کشی"},
+                                    kit::Call(&WG_OpenPanel::Open))
+                       .Owner();
     const auto& live = kit::Shape(tile, TopRight(12, 12, 18, 18), {.color = kit::kGood, .radius = 9});
     opener.disconnectPanel = kit::Hidden(live.Owner());
 }
