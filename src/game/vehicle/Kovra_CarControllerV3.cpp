@@ -196,15 +196,20 @@ void Car::OnPhysicsStep() {
 }
 
 void Car::ApplyBodyForces() {
-    constexpr float kReverseTurn = 35000; // newton metres at full lock
     const bool onGround = RearLeftWheelCollider->isGrounded;
     if (onDrift && onGround) rigid->AddRelativeTorque(kUp * (steerInput * _gasInput()), ForceMode::Acceleration);
     if (COM) rigid->SetCenterOfMass(COM->LocalPosition());
     rigid->AddRelativeForce(kUp * (-speed * downForce));
-    if (onGround && direction < 0 && !AIController) {
-        steerHelperAngularVelStrength = 0.01f;
-        rigid->AddRelativeTorque(kUp * (-steerInput * kReverseTurn));
-    }
+    if (onGround && direction < 0 && !AIController) ReverseAssist();
+}
+
+void Car::ReverseAssist() {
+    constexpr float kReverseTurn = 35000; // newton metres at full lock
+    constexpr float kBriskTurn = 1;       // radians a second
+    steerHelperAngularVelStrength = 0.01f;
+    // It eases off as the car comes round, and then holds back; left at full strength it would spin the car on the spot.
+    const float turning = -Sign1(steerInput) * rigid->AngularVelocity().y / kBriskTurn;
+    rigid->AddRelativeTorque(kUp * (-steerInput * kReverseTurn * Clamp(1 - turning, -1.0f, 1.0f)));
 }
 
 } // namespace ruvo

@@ -253,6 +253,7 @@ private:
     void FinishStats(int stars);
     void HoldStill();
     void ApplyBodyForces();
+    void ReverseAssist();
     Routine StarShit();
 
     // Input

@@ -18,13 +18,25 @@ namespace {
 
 // Every model drives on the same chassis, so that its stats alone decide how it feels.
 constexpr float kMass = 1500;
-constexpr Vec3 kInertiaBox{1.8f, 1.2f, 4.4f};
+constexpr Vec3 kInertiaBox{2.0f, 1.8f, 4.4f};
 /// The tyres grip with more than twice their load: a centre of mass at a true height would roll the car.
-constexpr Vec3 kCenterOfMass{0, 0.2f, 0};
+constexpr Vec3 kCenterOfMass{0, 0.18f, 0};
 constexpr float kClearance = 0.3f;    // metres under the collider, for kerbs and ramps
 constexpr float kBodyFriction = 0.2f; // it glances off walls
-constexpr float kAIGrip = 2;          // the player's tyres take theirs from the ground
+constexpr float kAIGrip = 2.5f;          // the player's tyres take theirs from the ground
+constexpr float kSteeringLock = 32; // degrees; with such grip any more is twitchy in town
 constexpr int kFirstTurboClass = 2;
+
+/// The hull, made widest at its very bottom: a wall then pushes near the centre of mass and does not tip the car.
+std::vector<Vec3> Skirted(const std::vector<Vec3>& corners) {
+    constexpr float kWaist = 1, kFlare = 1.03f; // metres; a factor
+    std::vector<Vec3> hull;
+    for (const Vec3 corner : corners) {
+        if (corner.y > kClearance) hull.push_back(corner);
+        if (corner.y < kWaist) hull.push_back(Flat(corner) * kFlare + kUp * kClearance);
+    }
+    return hull;
+}
 
 void AddBody(Object& object, const CarLook& look, Kovra_CarControllerV3& car) {
     car.rigid->inertiaBox = kInertiaBox;
@@ -34,9 +46,7 @@ void AddBody(Object& object, const CarLook& look, Kovra_CarControllerV3& car) {
     car.chassis = look.sprung;
     car.deformableMeshFilters.assign(look.dentable.begin(), look.dentable.end());
 
-    std::vector<Vec3> hull = look.hull;
-    for (Vec3& corner : hull) corner.y = Max(corner.y, kClearance);
-    object.Add<ConvexCollider>(std::move(hull)).material.friction = kBodyFriction;
+    object.Add<ConvexCollider>(Skirted(look.hull)).material.friction = kBodyFriction;
 }
 
 void AddWheels(const CarLook& look, Kovra_CarControllerV3& car) {
@@ -44,6 +54,7 @@ void AddWheels(const CarLook& look, Kovra_CarControllerV3& car) {
     car.FrontRightWheelTransform = look.wheels[1];
     car.RearLeftWheelTransform = look.wheels[2];
     car.RearRightWheelTransform = look.wheels[3];
+    car.steerAngle = kSteeringLock;
     CreateWheelColliders(car, look.wheelRadius);
 
     const auto wheels = car.MainWheels();
