@@ -184,8 +184,8 @@ DrivingControls BuildDrivingControls(Object& hud) {
     built.normalPanel = Group(panel, "SteeringControls");
     built.flyPanel = Hidden(Group(panel, "FlyControls"));
     Object& pedals = Group(panel, "Pedals");
-    // After the buttons, so that it reads this frame's keys.
-    auto& controls = Group(panel, "TouchPanel").Add<Kovra_MobileButtons>();
+    // It starts after the buttons, so that it reads this frame's keys.
+    auto& controls = Hidden(Group(panel, "TouchPanel")).Add<Kovra_MobileButtons>();
     built.mobileUi = controls;
 
     AddSteering(*built.normalPanel, controls);
@@ -194,6 +194,7 @@ DrivingControls BuildDrivingControls(Object& hud) {
     built.flyJoystick = AddFlyStick(*built.flyPanel);
     built.inputs = BuildDashboard(panel, BottomRight(430, 28, kDial, kDial));
     built.nitroGauge = built.inputs->NOSGauge;
+    controls.Owner().SetActive(true);
     return built;
 }
 

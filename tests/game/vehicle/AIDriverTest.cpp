@@ -50,7 +50,8 @@ TEST(AIDriver, WhenBlockedItIsPutBackInARaceAndBacksUpInTheOnlineFreeRide) {
         ground.missions.onRace = mode == GameModeType::league_race;
         Driver& driver = ground.SpawnOpponent({}, StraightRoute(ground));
         driver.racerData->cpAllPos = {{0, 0, 20}, {0, 0, 200}};
-        ground.Wall({0, 1, 2.7f}, {50, 2, 1});
+        const float nose = Physics::Raycast({0, 0.31f, 5}, -kForward, 5)->point.z;
+        ground.Wall({0, 1, nose + 0.55f}, {50, 2, 1});
 
         if (mode == GameModeType::league_race) {
             EXPECT_NEAR(ground.Until([&] { return driver.Owner().Position().z > 15; }, 6), 3, 0.4f);

@@ -27,8 +27,9 @@ float DeepestDent(const Car& car) {
 /// Throws the player's car at a wall just ahead, and runs until it has struck.
 void Crash(ProvingGround& ground, float metresPerSecond, const char* tag = "") {
     Car& car = ground.Player();
+    car.VelocityToZer();
     ground.run.Advance(0.2);
-    car.Owner().SetPose({}, {});
+    car.Owner().SetPose(kUp * 0.1f, {}); // off the ground, so that its tyres do not slow it
     car.VelocityToZer();
     Object& wall = ground.Wall({0, 1, 4}, {20, 2, 1});
     wall.tag = tag;

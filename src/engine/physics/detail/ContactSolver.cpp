@@ -175,7 +175,10 @@ void ContactSolver::Collide(Pair& pair) {
     if (!pair.algorithm)
         pair.algorithm = dispatcher_.findAlgorithm(&first, &second, nullptr, BT_CONTACT_POINT_ALGORITHMS);
     FaceContacts result(&first, &second);
-    pair.algorithm->processCollision(&first, &second, btDispatcherInfo(), &result);
+    // The quick search for the nearest points goes astray on very long shapes; trying every axis never does.
+    btDispatcherInfo method;
+    method.m_enableSatConvex = !pair.second->body && !pair.second->shape->IsMesh();
+    pair.algorithm->processCollision(&first, &second, method, &result);
 
     btPersistentManifold* manifold = result.getPersistentManifold();
     if (!manifold || manifold->getNumContacts() == 0) return;
