@@ -207,7 +207,8 @@ void Car::ReverseAssist() {
     constexpr float kReverseTurn = 35000; // newton metres at full lock
     constexpr float kBriskTurn = 1;       // radians a second
     steerHelperAngularVelStrength = 0.01f;
-    // It eases off as the car comes round, and then holds back; left at full strength it would spin the car on the spot.
+    // It eases off as the car comes round, and then holds back; left at full strength it would spin the car on the
+    // spot.
     const float turning = -Sign1(steerInput) * rigid->AngularVelocity().y / kBriskTurn;
     rigid->AddRelativeTorque(kUp * (-steerInput * kReverseTurn * Clamp(1 - turning, -1.0f, 1.0f)));
 }

@@ -23,8 +23,8 @@ constexpr Vec3 kInertiaBox{2.0f, 1.8f, 4.4f};
 constexpr Vec3 kCenterOfMass{0, 0.18f, 0};
 constexpr float kClearance = 0.3f;    // metres under the collider, for kerbs and ramps
 constexpr float kBodyFriction = 0.2f; // it glances off walls
-constexpr float kAIGrip = 2.5f;          // the player's tyres take theirs from the ground
-constexpr float kSteeringLock = 32; // degrees; with such grip any more is twitchy in town
+constexpr float kAIGrip = 2.5f;       // the player's tyres take theirs from the ground
+constexpr float kSteeringLock = 32;   // degrees; with such grip any more is twitchy in town
 constexpr int kFirstTurboClass = 2;
 
 /// The hull, made widest at its very bottom: a wall then pushes near the centre of mass and does not tip the car.

@@ -83,7 +83,8 @@ TEST(Controls, AGamepadDrivesThePlayersCarAloneAndTouchCanTakeOver) {
     EXPECT_LT(car.Owner().Position().x, -0.5f);
 
     for (const Uint8 down : {1, 0}) {
-        for (const auto button : {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_A}) {
+        for (const auto button :
+             {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_A}) {
             SDL_JoystickSetVirtualButton(pad, button, down);
         }
         play(0.5);

@@ -230,8 +230,11 @@ TEST(Handling, TakesKerbsRampsAndGlancingBlowsOnEverySuspension) {
 TEST(Handling, EveryPresetAndDrivenAxlePulls) {
     using Preset = Kovra_Settings::BehaviorType;
     using Axle = Car::WheelType;
-    for (const auto& [preset, axle] : {std::pair{Preset::Simulator, Axle::FWD}, {Preset::Racing, Axle::AWD},
-                                       {Preset::Drift, Axle::RWD}, {Preset::Fun, Axle::BIASED}, {Preset::Custom, Axle::RWD}}) {
+    for (const auto& [preset, axle] : {std::pair{Preset::Simulator, Axle::FWD},
+                                       {Preset::Racing, Axle::AWD},
+                                       {Preset::Drift, Axle::RWD},
+                                       {Preset::Fun, Axle::BIASED},
+                                       {Preset::Custom, Axle::RWD}}) {
         ProvingGround ground;
         Kovra_Settings::Instance().behaviorType = preset;
         Car& car = ground.SpawnReady();

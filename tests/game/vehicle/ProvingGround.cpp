@@ -87,7 +87,8 @@ Kovra_AICarController& ProvingGround::SpawnOpponent(Vec3 position, Kovra_AIWaypo
 Kovra_AIWaypointsContainer& ProvingGround::Route(const std::vector<Vec3>& points) const {
     Object& holder = Object::Make("Route");
     for (std::size_t i = 0; i < points.size(); ++i) {
-        const Vec3 onward = i + 1 < points.size() || i == 0 ? points[(i + 1) % points.size()] - points[i] : points[i] - points[i - 1];
+        const Vec3 onward =
+            i + 1 < points.size() || i == 0 ? points[(i + 1) % points.size()] - points[i] : points[i] - points[i - 1];
         holder.AddChild("Waypoint").SetPose(points[i], Quat::Facing(onward));
     }
     auto& route = holder.Add<Kovra_AIWaypointsContainer>();
