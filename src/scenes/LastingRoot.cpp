@@ -1,6 +1,6 @@
 #include "scenes/LastingRoot.h"
 
-#include "engine/core/Object.h"
+#include "game/playerdata/DontDestroyObject.h"
 #include "scenes/backend/BackendScreens.h"
 #include "scenes/common/CommonServices.h"
 #include "scenes/common/GameState.h"
@@ -11,7 +11,7 @@ namespace ruvo::scenes {
 
 void BuildLastingRoot() {
     Object& root = Object::Make("Lasting");
-    root.KeepAcrossScenes();
+    root.Add<DontDestroyObject>();
 
     BuildPlayerServices(root); // first: it keeps the list of the lasting texts
     BuildGameState(root);

@@ -55,7 +55,7 @@ ui::Slider& AddSlider(Object& room, const char* name, Vec2 range, Ref<ui::Text>&
 }
 
 void BuildControlsTab(Object& tab, SettingsHandler& settings) {
-    const Option steering[] = {{"SteerButtons", {"BUTTONS", "دکمه"}, "arrow-left-right-bold"},
+    const Option steering[] = {{"SteerButtons", {"BUTTONS", "دکمه"}, "swap-horizontal"},
                                {"SteerWheel", {"WHEEL", "فرمان"}, "steering"},
                                {"SteerTilt", {"TILT", "سنسور"}, "screen-rotation"}};
     Object& tiles = kit::Row(SettingRow(tab, {"Steering", "نوع کنترل"}, "car", 2), Fill(), 16);
@@ -70,7 +70,7 @@ void BuildControlsTab(Object& tab, SettingsHandler& settings) {
 
     buttons =
         AddOptions(SettingRow(tab, {"Input device", "دستگاه ورودی"}, "gamepad-variant"), settings.controllerTypeSelect,
-                   {{"InputTouch", {"TOUCH AND KEYS", "لمس و صفحه کلید"}, "gesture-tap"},
+                   {{"InputTouch", {"TOUCH AND KEYS", "لمس و صفحه کلید"}, "cursor-pointer"},
                     {"InputGamepad", {"GAMEPAD", "دسته بازی"}, "gamepad-variant"}});
     for (int id = 0; id < Count(buttons); ++id) {
         buttons[id]->Get<ui::Button>()->onClick.Add(kit::Call(&SettingsHandler::ControllType, id));
@@ -101,7 +101,7 @@ void BuildGraphicsTab(Object& tab, SettingsHandler& settings) {
 
 void BuildSoundTab(Object& tab, SettingsHandler& settings) {
     constexpr Vec2 kRange{0, 100};
-    settings.slider = AddSlider(SettingRow(tab, {"Music", "موسیقی"}, "music"), "MusicVolume", kRange,
+    settings.slider = AddSlider(SettingRow(tab, {"Music", "موسیقی"}, "music-note"), "MusicVolume", kRange,
                                 settings.soundVolumeTxt, [] { SettingsHandler::ins()->Sound(); });
     settings.slider_sfx = AddSlider(SettingRow(tab, {"Effects", "جلوه های صوتی"}, "volume-high"), "EffectsVolume",
                                     kRange, settings.soundVolumeTxt_sfx, kit::Call(&SettingsHandler::Sound_Sfx));
@@ -165,7 +165,7 @@ void BuildAboutPage(Object& page, SettingsHandler& settings) {
 
 /// The pages' buttons and the language, which only the menu shows.
 void BuildRail(Object& rail, SettingsHandler& settings) {
-    const Option pages[] = {{"SettingsGame", {"GAME", "بازی"}, "cog"},
+    const Option pages[] = {{"SettingsGame", {"GAME", "بازی"}, "settings"},
                             {"SettingsAccount", {"ACCOUNT", "حساب کاربری"}, "account"},
                             {"SettingsAbout", {"ABOUT", "درباره"}, "information"}};
     for (const Option& page : pages) {

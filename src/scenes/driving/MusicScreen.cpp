@@ -29,7 +29,7 @@ void BuildMusicScreen(Object& parent) {
     player.audioSource = holder.Add<AudioSource>();
 
     const auto dialog = kit::MakeDialog(
-        &holder, "Music", {.title = {"MY MUSIC", "آهنگ های من"}, .icon = "music", .size = {1000, 560}, .onClose = [] {
+        &holder, "Music", {.title = {"MY MUSIC", "آهنگ های من"}, .icon = "music-note", .size = {1000, 560}, .onClose = [] {
                                SetShown(MusicPlayer::ins()->panel, false);
                            }});
     player.panel = dialog.root;

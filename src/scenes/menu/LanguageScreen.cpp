@@ -40,7 +40,7 @@ void BuildLanguageScreen(Object& parent) {
     ui::Button& english =
         AddChoice(row, LH::kEnglish, "ChooseEnglish", "English", art::MedallionPicture("alphabetical", 0x2F8BFF));
     ui::Button& persian =
-        AddChoice(row, LH::kPersian, "ChoosePersian", "فارسی", art::MedallionPicture("feather", 0x1FB866));
+        AddChoice(row, LH::kPersian, "ChoosePersian", "فارسی", art::MedallionPicture("pen", 0x1FB866));
     choice.enPanel = english.Owner().Get<ui::Image>();
     choice.enIcon = kit::PictureOf(english);
     choice.faPanel = persian.Owner().Get<ui::Image>();

@@ -1,0 +1,116 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/Quality.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Slider.h"
+#include "game/gameplay/GameManager.h"
+#include "game/gameplay/RacerData.h"
+#include "game/gameplay/SpawnCar.h"
+#include "game/playerdata/LH.h"
+#include "game/playerdata/SFXHandler.h"
+#include "game/playerdata/SettingsHandler.h"
+#include "platform/Prefs.h"
+#include "support/Driving.h"
+
+namespace ruvo {
+namespace {
+
+using play::Session;
+using testing::ElementsAre;
+
+std::vector<int> StoredSettings() {
+    std::vector<int> values;
+    for (const char* key : {"Controller", "ControllerType", "Graphics", "shadow", "sound", "sound_sfx", "sound_engine"}) {
+        values.push_back(platform::Prefs::GetInt(key, -1));
+    }
+    return values;
+}
+
+void OpenSettings(Session& game) { game.Do("wait menu \n tap Settings \n wait 0.6"); }
+
+TEST(SettingsScreen, ChoicesApplyAtOnceAndOutliveARestart) {
+    Session game({.player = "{}"});
+    OpenSettings(game);
+    EXPECT_THAT(StoredSettings(), ElementsAre(0, 0, 2, 1, 50, 50, 50));
+    EXPECT_EQ(int(Quality::Get().renderScale * 1920), 1152);
+    EXPECT_EQ(int(Quality::Get().renderScale * 1080), 648);
+
+    game.Do(R"(tap SteerWheel
+               tap InputGamepad
+               tap SettingsGraphics
+               expect 60% within 1
+               tap ShadowHigh
+               tap QualityLow)");
+    SettingsHandler::ins()->resolutionSlider->SetValue(10);
+    SettingsHandler::ins()->slider->SetValue(100);
+    SettingsHandler::ins()->slider_sfx->SetValue(0);
+
+    game.Do("restart \n wait menu");
+    EXPECT_THAT(StoredSettings(), ElementsAre(1, 1, 0, 3, 100, 0, 50));
+    EXPECT_EQ(GameManager::ins()->controller, ControllerType::wheel);
+    EXPECT_EQ(Quality::Get().level, 0);
+    EXPECT_EQ(Quality::Get().shadowDistance, 80);
+    EXPECT_EQ(Quality::Get().renderScale, 0.85f);
+    EXPECT_EQ(GameManager::ins()->musicSource->volume, 0.1f);
+    EXPECT_EQ(SFXHandler::ins()->audioSource->volume, 0);
+}
+
+TEST(SettingsScreen, WhileDrivingItReachesTheCar) {
+    Session game({.player = R"({"prefs": {"Controller": 2}})"});
+    game.WaitForMenu();
+    test::StartFreeRide(game);
+    const auto shadowShows = [] { return IsShown(SpawnCar::ins()->GetPlayerData()->shadowProjector); };
+    EXPECT_TRUE(shadowShows());
+    game.Do("key Escape \n wait 0.6 \n tap PauseSettings \n wait 0.6 \n absent ACCOUNT");
+    game.Do("tap SettingsGraphics \n wait 0.4 \n tap ShadowOff");
+    EXPECT_FALSE(shadowShows());
+
+    SpawnCar::ins()->onFly = true;
+    game.Do("tap SettingsControls \n wait 0.4 \n tap SteerWheel");
+    EXPECT_EQ(GameManager::ins()->controller, ControllerType::buttons);
+    SpawnCar::ins()->onFly = false;
+    SettingsHandler::ins()->FlyToCarController();
+    EXPECT_EQ(GameManager::ins()->controller, ControllerType::gyro);
+}
+
+TEST(Language, EachEditionStartsInItsOwn) {
+    for (auto [edition, title, options] :
+         {std::tuple("googleplay", "SETTINGS", 1u), {"cafe", "تنظیمات", 2u}, {"myket", "تنظیمات", 2u}}) {
+        Session game({.player = "{}", .flags = {.edition = edition}});
+        OpenSettings(game);
+        game.Expect(title);
+        EXPECT_EQ(LH::ins()->changeLanguageDropDown->Options().size(), options);
+    }
+}
+
+TEST(Language, AChangeAsksFirstThenRestartsTheMenuAndHoldsWhileDriving) {
+    Session game({.player = R"({"prefs": {"Language": 0}})", .flags = {.edition = "cafe"}});
+    OpenSettings(game);
+    const char* pickPersian = R"(tap LanguageList
+                                 wait 0.4
+                                 tap LanguageListOption1
+                                 expect "Are you sure you want to change language settings?" within 1
+                                 wait 0.5)";
+    game.Do(pickPersian);
+    game.Do("tap ConfirmCancel \n absent \"Are you sure\" within 1");
+    EXPECT_EQ(LH::ins()->changeLanguageDropDown->Value(), 0);
+    EXPECT_FALSE(LH::IsFa());
+
+    game.Do(pickPersian);
+    game.Do("tap OK \n wait 0.1");
+    OpenSettings(game);
+    game.Expect("تنظیمات");
+    test::StartFreeRide(game);
+    game.Do("key Escape \n expect تنظیمات within 1");
+}
+
+TEST(Language, ThePanelOfBothStoresItsChoice) {
+    Session game({.player = "{}", .flags = {.edition = "myket"}});
+    OpenSettings(game);
+    game.Do("tap SettingsAbout \n tap OpenLanguageChoice \n wait 0.5 \n tap ChooseEnglish \n tap LanguageConfirm");
+    OpenSettings(game);
+    game.Expect("SETTINGS");
+}
+
+} // namespace
+} // namespace ruvo
