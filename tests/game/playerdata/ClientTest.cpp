@@ -3,6 +3,7 @@
 #include "DataWorld.h"
 #include "engine/core/Time.h"
 #include "game/backend/CheckConnection.h"
+#include "game/gameplay/GameManager.h"
 #include "support/ScriptedServer.h"
 
 namespace ruvo {
@@ -91,6 +92,25 @@ TEST(Client, ASignUpIsKeptOnlyWhenTheServerAgrees) {
         EXPECT_EQ(world.message->text, CF::Messages(message));
         EXPECT_EQ(world.dh->playerData.profile.email, email);
     }
+}
+
+TEST(Client, SeasonRewardsChangeOnlyWithTheServersConsent) {
+    test::ScriptedServer server;
+    DataWorld world(server.Url());
+    Object::Make("Game").Add<GameManager>();
+    const League_Rewards& rewards = world.dh->serverData.rewards;
+    std::vector<bool> results;
+    for (const char* reply : {"{}", R"({"con":true,"season":7})"}) {
+        server.Answer("/League_CollectRewards", reply);
+        server.Answer("/ResetLeagueSeason", reply);
+        world.dh->League_CollectRewards([&](bool done) { results.push_back(done); }, 79);
+        world.Deliver();
+        EXPECT_EQ(rewards.list[79], results.back());
+        world.dh->ResetLeagueSeason([&](bool done) { results.push_back(done); });
+        world.Deliver();
+    }
+    EXPECT_THAT(results, ElementsAre(false, false, true, true));
+    EXPECT_EQ(ToJson(rewards), ToJson(League_Rewards{.season = 7}));
 }
 
 TEST(Client, NamesAreFetchedUntilThereAreSomeAndThenComeFromTheFile) {

@@ -8,7 +8,7 @@
 #include "game/gameplay/GameManager.h"
 #include "game/playerdata/SettingsHandler.h"
 #include "platform/Prefs.h"
-#include "support/Driving.h"
+#include "play/Shortcuts.h"
 
 namespace ruvo {
 namespace {
@@ -18,7 +18,7 @@ protected:
     void SetUp() override {
         platform::MakeFolder(folder);
         game.WaitForMenu();
-        test::StartFreeRide(game);
+        play::EnterFreeRide(game);
     }
 
     void AddTrack(const std::string& name, double seconds) const {

@@ -10,7 +10,7 @@
 #include "game/playerdata/SFXHandler.h"
 #include "game/playerdata/SettingsHandler.h"
 #include "platform/Prefs.h"
-#include "support/Driving.h"
+#include "play/Shortcuts.h"
 
 namespace ruvo {
 namespace {
@@ -58,7 +58,7 @@ TEST(SettingsScreen, ChoicesApplyAtOnceAndOutliveARestart) {
 TEST(SettingsScreen, WhileDrivingItReachesTheCar) {
     Session game({.player = R"({"prefs": {"Controller": 2}})"});
     game.WaitForMenu();
-    test::StartFreeRide(game);
+    play::EnterFreeRide(game);
     const auto shadowShows = [] { return IsShown(SpawnCar::ins()->GetPlayerData()->shadowProjector); };
     EXPECT_TRUE(shadowShows());
     game.Do("key Escape \n wait 0.6 \n tap PauseSettings \n wait 0.6 \n absent ACCOUNT");
@@ -100,7 +100,7 @@ TEST(Language, AChangeAsksFirstThenRestartsTheMenuAndHoldsWhileDriving) {
     game.Do("tap OK \n wait 0.1");
     OpenSettings(game);
     game.Expect("تنظیمات");
-    test::StartFreeRide(game);
+    play::EnterFreeRide(game);
     game.Do("key Escape \n expect تنظیمات within 1");
 }
 
