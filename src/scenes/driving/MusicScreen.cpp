@@ -29,9 +29,10 @@ void BuildMusicScreen(Object& parent) {
     player.audioSource = holder.Add<AudioSource>();
 
     const auto dialog = kit::MakeDialog(
-        &holder, "Music", {.title = {"MY MUSIC", "آهنگ های من"}, .icon = "music-note", .size = {1000, 560}, .onClose = [] {
-                               SetShown(MusicPlayer::ins()->panel, false);
-                           }});
+        &holder, "Music",
+        {.title = {"MY MUSIC", "آهنگ های من"}, .icon = "music-note", .size = {1000, 560}, .onClose = [] {
+             SetShown(MusicPlayer::ins()->panel, false);
+         }});
     player.panel = dialog.root;
 
     kit::Picture(dialog.body, art::MedallionPicture("album", 0x9A6BFF), Left(0, 0, 230, 230));

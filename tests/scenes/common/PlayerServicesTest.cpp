@@ -34,7 +34,8 @@ void ExpectRedMessage(Session& game, const std::string& text) {
 bool Sounding(int effect) {
     const SFXHandler& effects = *SFXHandler::ins();
     const auto& playing = effects.audioSource->Playbacks();
-    return std::any_of(playing.begin(), playing.end(), [&](const auto& one) { return one.clip == effects.clips[effect]; });
+    return std::any_of(playing.begin(), playing.end(),
+                       [&](const auto& one) { return one.clip == effects.clips[effect]; });
 }
 
 TEST(FirstStart, WithoutAServerMakesALocalPlayer) {

@@ -20,7 +20,8 @@ using testing::ElementsAre;
 
 std::vector<int> StoredSettings() {
     std::vector<int> values;
-    for (const char* key : {"Controller", "ControllerType", "Graphics", "shadow", "sound", "sound_sfx", "sound_engine"}) {
+    for (const char* key :
+         {"Controller", "ControllerType", "Graphics", "shadow", "sound", "sound_sfx", "sound_engine"}) {
         values.push_back(platform::Prefs::GetInt(key, -1));
     }
     return values;
