@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/Scenes.h"
 #include "engine/ui/Text.h"
+#include "game/backend/Sign.h"
 #include "game/menu/PanelsHandler.h"
 #include "game/playerdata/CF.h"
 #include "game/playerdata/Client.h"
@@ -69,6 +71,23 @@ TEST(FirstStart, RegistersAnUnknownDevice) {
     EXPECT_EQ(sent.Find("sd.marketName")->AsText(), "googleplay");
     EXPECT_EQ(game.Value("uniqId").size(), 10u);
     EXPECT_EQ(game.Value("isSynced"), "true");
+}
+
+TEST(FirstStart, AKnownDeviceIsOfferedItsAccountAndDecliningMakesANewOne) {
+    Session game;
+    game.Server().Fake("InitializeData", server::Reply{200, R"({"con":true,"msg":7,"uniqId":"1234567890"})"});
+    game.Wait(8);
+    EXPECT_FALSE(DH::ins()->firstSave);
+    EXPECT_EQ(Sign::ins()->temp, "1234567890");
+
+    game.Tap("NO, THANKS");
+    AwaitFirstSave(game);
+    EXPECT_EQ(game.Value("isSynced"), "true");
+    const std::string id = game.Value("uniqId");
+    bool shownAsCode = false;
+    Scenes::Visit(
+        [&](Object& object) { shownAsCode |= object.Get<ui::Text>() && object.Get<ui::Text>()->Plain() == id; });
+    EXPECT_TRUE(shownAsCode);
 }
 
 TEST(FirstStart, SurvivesAServerThatFailsHalfWay) {
