@@ -40,6 +40,8 @@ public:
     float damping = 1;           ///< newton metre seconds against the spin
     float forceAppPoint = 0;     ///< metres above the ground at which the tyre pushes the body
     FrictionCurve forwardFriction, sidewaysFriction;
+    /// The share of its sideways grip that the tyre gives up while it pulls or brakes with all it has.
+    float gripSharing = 0;
 
     float motorTorque = 0; ///< newton metres
     float brakeTorque = 0; ///< newton metres; it never reverses the spin

@@ -26,6 +26,9 @@ constexpr TyrePreset kSimulator{{0.2f, 1, 0.8f, 0.75f}, {0.25f, 1, 0.5f, 0.75f},
 constexpr TyrePreset kRacing{{0.2f, 1, 0.8f, 0.75f}, {0.3f, 1, 0.25f, 0.75f}, 0.25f};
 constexpr TyrePreset kFun{{0.2f, 2, 2, 2}, {0.25f, 2, 2, 2}, 0.75f};
 
+/// Lets even the weakest car hold a slide on the throttle in drift mode. From about 0.1 the slide becomes a spin.
+constexpr float kDriftGripSharing = 0.04f;
+
 void SetFrictionCurves(FrictionCurve& curve, FrictionCurve shape) {
     shape.stiffness = curve.stiffness;
     curve = shape;
@@ -87,6 +90,7 @@ void Kovra_WheelCollider::AI_FrictionPresets() { Fit(*wheelCollider, kAI); }
 void Kovra_WheelCollider::ChangeMode(bool isDrift) {
     if (!wheelCollider || isDrift == std::exchange(onDrift, isDrift)) return;
     Fit(*wheelCollider, isDrift ? kDrift : kNormal);
+    wheelCollider->gripSharing = isDrift ? kDriftGripSharing : 0;
 }
 
 bool Kovra_WheelCollider::IsAi() const { return carController->AIController; }

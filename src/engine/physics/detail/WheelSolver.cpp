@@ -166,6 +166,10 @@ void WheelSolver::SolveForward(Patch& patch, float freeSpin, float load) {
 
 void WheelSolver::SolveSideways(Patch& patch, float load) {
     Row& row = patch.sideways;
+    if (const WheelCollider& wheel = *patch.wheel; wheel.gripSharing > 0) {
+        const float mostPull = wheel.forwardFriction.Grip(wheel.forwardFriction.extremumSlip) * load;
+        load *= 1 - wheel.gripSharing * InverseLerp(0, mostPull, std::abs(patch.forward.impulse));
+    }
     const float sliding = SpeedAlong(row);
     const float stiffness =
         Stiffness(patch.wheel->sidewaysFriction, sliding, std::abs(SpeedAlong(patch.forward)), load);
