@@ -1,5 +1,6 @@
 #include "game/vehicle/Kovra_DashboardInputs.h"
 
+#include "game/gameplay/SpawnCar.h"
 #include "game/vehicle/Kovra_Settings.h"
 
 namespace ruvo {
@@ -27,7 +28,7 @@ void Kovra_DashboardInputs::Read(const Kovra_CarControllerV3& car) {
     ABS = car.ABSAct;
     ESP = car.ESPAct;
     Park = car.handbrakeInput > 0.1f;
-    Headlights = car.lowBeamHeadLightsOn || car.highBeamHeadLightsOn;
+    Headlights = car.lowBeamHeadLightsOn || car.highBeamHeadLightsOn || (SpawnCar::ins() && SpawnCar::ins()->currentLight);
     indicators = car.indicatorsOn;
 
     nitroFill = Clamp01(car.NoS / Kovra_CarControllerV3::kFullTank);

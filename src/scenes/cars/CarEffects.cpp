@@ -80,7 +80,7 @@ void AddParticles(Kovra_CarControllerV3& car, const CarLook& look) {
         particles.blow.emplace_back(AddEmitter(holder, "Backfire", tip, kBehind, backfire));
     }
     for (const Object* rear : {look.wheels[2], look.wheels[3]}) {
-        const Vec3 patch = Flat(rear->LocalPosition()) + kUp * 0.15f;
+        const Vec3 patch = Flat(rear->LocalPosition()) + kUp * 0.4f;
         particles.drift.emplace_back(AddEmitter(holder, "Smoke", patch, kUpAndBehind, art::TyreSmoke()));
     }
     particles.spark = AddEmitter(holder, "Sparks", {}, kAhead, art::Sparks());

@@ -86,21 +86,16 @@ Kovra_DashboardInputs& BuildDashboard(Object& parent, const Place& place) {
     Label(dial, miles ? "MPH" : "KM/H", Center(0, 32, 120, 26), kCaption.Sized(20));
     Object& gearPlate = Shape(dial, Center(0, 80, 52, 50), {.color = kAccent, .radius = 12}).Owner();
     ui::Text& gear = Label(gearPlate, "1", Fill(), kHeading.Sized(36).Colored(kInk));
-    const auto lamp = [&dial](std::string_view icon, Vec2 at) -> ui::Text& {
-        return Icon(dial, icon, Center(at.x, at.y, 28, 28), kUnlit);
+    const auto lamp = [&dial](const char* word, float x) -> ui::Text& {
+        return Label(dial, word, Center(x, 80, 44, 24), kCaption.Sized(17));
+    };
+    const auto symbol = [&dial](std::string_view icon, float x) -> ui::Text& {
+        return Icon(dial, icon, Center(x, -80, 26, 26));
     };
 
-    feed.show = DashboardView{feed,
-                              revs,
-                              nitro,
-                              turbo,
-                              RectOf(needle),
-                              speed,
-                              gear,
-                              lamp("car-brake-abs", {-48, 80}),
-                              lamp("car-traction-control", {48, 80}),
-                              lamp("car-brake-parking", {-20, -82}),
-                              lamp("car-light-dimmed", {20, -82})};
+    feed.show = DashboardView{feed, revs, nitro, turbo, RectOf(needle), speed, gear, lamp("ABS", -52), lamp("ESP", 52),
+                              symbol("parking", -16), symbol("lightbulb", 16)};
+    feed.show();
     return feed;
 }
 

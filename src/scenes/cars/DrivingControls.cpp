@@ -125,13 +125,13 @@ void AddPedals(Object& panel, Kovra_MobileButtons& controls) {
     controls.handbrakePos = Group(panel, "TiltHandbrakePlace", BottomLeft(270, kMargin, 160, 160));
 
     controls.gasButton = Pedal(panel, "Gas", BottomRight(kMargin, kMargin, 170, 250),
-                               {"chevron-triple-up", 110, 36, kAccent, settings.verticalInput.positive});
+                               {"chevron-double-up", 110, 36, kAccent, settings.verticalInput.positive});
     controls.brakeButton = Pedal(*controls.orgBrakeButtonPos, "Brake", Fill(),
                                  {"chevron-double-down", 100, 36, kBad, settings.verticalInput.negative});
     controls.handbrakeButton = Pedal(*controls.orgHandbrakePos, "Handbrake", Fill(),
-                                     {"car-brake-parking", 60, ui::kRound, kOrange, {settings.handbrakeKB}, "SPACE"});
+                                     {"parking", 60, ui::kRound, kOrange, {settings.handbrakeKB}, "SPACE"});
     controls.NOSButton = Pedal(panel, "Nitro", BottomRight(50, 310, 150, 150),
-                               {"lightning-bolt", 76, ui::kRound, kInfo, {settings.boostKB}, "SHIFT"});
+                               {"flash", 76, ui::kRound, kInfo, {settings.boostKB}, "SHIFT"});
 }
 
 /// The small buttons stand in two rows beside the steering.
@@ -150,7 +150,7 @@ void AddTools(Object& panel, Kovra_MobileButtons& controls, DrivingControls& bui
 
     // The spawner and the controls each have their own reasons to hide the reset button.
     built.resetButton = Group(panel, "ResetHolder");
-    ui::Button& reset = Tool(*built.resetButton, "ResetButton", {0, 1}, "restore", Call(controls, &Controls::ResetCar));
+    ui::Button& reset = Tool(*built.resetButton, "ResetButton", {0, 1}, "backup-restore", Call(controls, &Controls::ResetCar));
     reset.Owner().Add<HeldByKeys>(reset, std::vector{Kovra_Settings::Instance().resetKB});
     controls.resetButton = reset.Owner();
     built.flyButton = Hidden(Tool(panel, "FlyButton", {1, 1}, "airplane", Call(&SpawnCar::ChangeController)).Owner());
