@@ -52,6 +52,8 @@ void SpawnCar::DressPlayerCar() {
     DH& data = *DH::ins();
     SetCarDetails& look = *carDetail;
     look.SetColor(data.GetCarColor());
+    look.SetPatern(patterns && data.GetCarPaternCon() ? patterns(data.GetCarPatern()[0]) : nullptr);
+    look.SetPaternColor(data.GetCarPatern()[1]);
     look.SetRing(data.GetCarRings()[0], data.GetCarRings()[1]);
     look.SetBrake(data.GetCarBrakes()[0], data.GetCarBrakes()[1]);
     if (data.GetCarSpoilersCon()) look.SetSpoiler(data.GetCarSpoilers()[0], data.GetCarSpoilers()[1]);

@@ -28,7 +28,8 @@ void Kovra_DashboardInputs::Read(const Kovra_CarControllerV3& car) {
     ABS = car.ABSAct;
     ESP = car.ESPAct;
     Park = car.handbrakeInput > 0.1f;
-    Headlights = car.lowBeamHeadLightsOn || car.highBeamHeadLightsOn || (SpawnCar::ins() && SpawnCar::ins()->currentLight);
+    Headlights =
+        car.lowBeamHeadLightsOn || car.highBeamHeadLightsOn || (SpawnCar::ins() && SpawnCar::ins()->currentLight);
     indicators = car.indicatorsOn;
 
     nitroFill = Clamp01(car.NoS / Kovra_CarControllerV3::kFullTank);

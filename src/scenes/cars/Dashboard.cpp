@@ -93,8 +93,17 @@ Kovra_DashboardInputs& BuildDashboard(Object& parent, const Place& place) {
         return Icon(dial, icon, Center(x, -80, 26, 26));
     };
 
-    feed.show = DashboardView{feed, revs, nitro, turbo, RectOf(needle), speed, gear, lamp("ABS", -52), lamp("ESP", 52),
-                              symbol("parking", -16), symbol("lightbulb", 16)};
+    feed.show = DashboardView{feed,
+                              revs,
+                              nitro,
+                              turbo,
+                              RectOf(needle),
+                              speed,
+                              gear,
+                              lamp("ABS", -52),
+                              lamp("ESP", 52),
+                              symbol("parking", -16),
+                              symbol("lightbulb", 16)};
     feed.show();
     return feed;
 }

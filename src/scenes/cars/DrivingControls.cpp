@@ -150,7 +150,8 @@ void AddTools(Object& panel, Kovra_MobileButtons& controls, DrivingControls& bui
 
     // The spawner and the controls each have their own reasons to hide the reset button.
     built.resetButton = Group(panel, "ResetHolder");
-    ui::Button& reset = Tool(*built.resetButton, "ResetButton", {0, 1}, "backup-restore", Call(controls, &Controls::ResetCar));
+    ui::Button& reset =
+        Tool(*built.resetButton, "ResetButton", {0, 1}, "backup-restore", Call(controls, &Controls::ResetCar));
     reset.Owner().Add<HeldByKeys>(reset, std::vector{Kovra_Settings::Instance().resetKB});
     controls.resetButton = reset.Owner();
     built.flyButton = Hidden(Tool(panel, "FlyButton", {1, 1}, "airplane", Call(&SpawnCar::ChangeController)).Owner());

@@ -101,6 +101,28 @@ TEST(Controls, AGamepadDrivesThePlayersCarAloneAndTouchCanTakeOver) {
     EXPECT_EQ(car.brakeInput, 1);
 }
 
+TEST(Controls, AFriendsCarWaitsToBeDressedAndAnswersNoDeviceOfThisMachine) {
+    ProvingGround ground;
+    Kovra_Settings::Instance().controllerType = Source::Keyboard;
+    ground.SpawnReady().OnNetworkInitialize = true;
+    ground.game.mode = GameModeType::local;
+    Car& friends = *ground.spawner.NET_Spawn(5)->Get<Car>();
+    friends.isLocalPlayer = false;
+    friends.msg.carId = 5;
+    friends.Owner().SetPosition({30, 0, 0});
+    friends.Owner().SetActive(true);
+    ground.Drive({Key::Up}, 2.9);
+    EXPECT_FALSE(friends.OnNetworkInitialize);
+    ground.run.Advance(2);
+    EXPECT_TRUE(friends.OnNetworkInitialize);
+    EXPECT_LT(friends.speed, 0.1f);
+
+    friends.SynceInputs(1, 0, 0, 0, 0, 0, 0, Car::kFullBoost);
+    ground.run.Advance(1);
+    EXPECT_GT(friends.speed, 20);
+    EXPECT_NEAR(ground.camera.distance, 6, 0.001f) << "its nitro does not pull this machine's camera";
+}
+
 TEST(Camera, CyclesThroughItsFiveViewsAndRemembersTheChoice) {
     ProvingGround ground;
     const Object& car = ground.SpawnReady().Owner();

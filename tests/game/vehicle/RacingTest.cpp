@@ -4,9 +4,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/gameplay/RacerData.h"
 #include "game/vehicle/CarPlate.h"
+#include "game/vehicle/Kovra_WheelCollider.h"
 #include "game/vehicle/ProvingGround.h"
 #include "game/vehicle/SetCarDetails.h"
 #include "play/Shortcuts.h"
+#include "scenes/cars/CarTemplate.h"
 
 namespace ruvo::test {
 namespace {
@@ -19,9 +21,7 @@ TEST_P(EveryTrack, TheSlowestAndTheFastestComputerDriversLapItUnaided) {
     play::WaitForGreenLight(game);
 
     const auto& rivals = SpawnCar::ins()->opponentsController;
-    const struct {
-        int model, league;
-    } field[] = {{0, 0}, {15, 2}, {56, 5}, {56, 13}};
+    const struct { int model, league; } field[] = {{0, 0}, {15, 2}, {56, 5}, {56, 13}};
     ASSERT_EQ(rivals.size(), std::size(field));
     for (std::size_t i = 0; i < rivals.size(); ++i) {
         GameManager::ins()->League_MyLeague = field[i].league;
@@ -66,6 +66,34 @@ TEST(Racing, TheChosenViewOutlastsARestart) {
     EXPECT_EQ(SpawnCar::ins()->cam->cameraMode, Kovra_Camera::CameraMode::FPS);
     EXPECT_TRUE(SpawnCar::ins()->cam->Owner().IsUnder(*SpawnCar::ins()->currentCar));
     game.Do("tap HudPause \n wait 1 \n tap PauseMainMenu \n wait menu");
+}
+
+TEST(GarageCar, SettlesOnItsSpringsInSilenceAndPreviewsFlight) {
+    play::Session game({.player = "{}"});
+    game.WaitForMenu();
+    const Vec3 stand{50, 0, 0};
+    ProvingGround::Wall(stand - kUp, {8, 2, 8});
+    Object& object = scenes::CarTemplate(30).Make();
+    Car& car = *object.Get<Car>();
+    object.SetPose(stand + kUp * 0.05f, Quat::FromEuler(0, 35, 0));
+    car.IniteStats();
+    object.SetActive(true);
+
+    for (const auto& [travel, height] : {std::pair{0.3, 0.075f}, {0.05, -0.05f}}) {
+        car.SetSuspension({travel, travel, 6, 6});
+        game.Wait(2);
+        EXPECT_LT(Distance(object.Position(), stand + kUp * height), 0.003f);
+        EXPECT_NEAR(car.RearLeftWheelTransform->Position().y, car.RearLeftWheelCollider->wheelCollider->radius, 0.003f);
+    }
+    EXPECT_FALSE(car.engineRunning || car.engineSoundOn);
+
+    const auto lean = [&] { return AngleBetween(car.RearLeftWheelTransform->Right(), object.Right()); };
+    car.CarToFly_Menu();
+    game.Wait(0.5);
+    EXPECT_NEAR(lean(), 90, 0.1f);
+    car.FlyToCar_Menu();
+    game.Wait(0.5);
+    EXPECT_NEAR(lean(), 6, 0.1f);
 }
 
 } // namespace
