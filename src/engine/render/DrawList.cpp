@@ -39,8 +39,8 @@ const MeshSource& LevelAt(const MeshLook& look, const MeshSource& full, float di
 /// Wide and low. Its nearest point is under the camera, yet it hides nothing, so it is drawn after what stands on it.
 bool IsGround(const DrawList::Batch& batch) {
     const Vec3 size = batch.bounds.Size();
-    return batch.material->shading == Shading::Road || batch.material->shading == Shading::Water ||
-           (batch.instanceCount == 1 && size.y * 30 < Min(size.x, size.z));
+    return batch.material->underlay || batch.material->shading == Shading::Road ||
+           batch.material->shading == Shading::Water || (batch.instanceCount == 1 && size.y * 30 < Min(size.x, size.z));
 }
 
 auto SolidOrder(const DrawList::Batch& batch) {

@@ -46,6 +46,8 @@ public:
     bool doubleSided = false;
     /// 1, 2 ... wins against surfaces in the same plane with a lower number: markings on a road.
     int decalLayer = 0;
+    /// It runs on under roads and houses, however hilly, and so is drawn after them.
+    bool underlay = false;
 
     static MaterialPtr Make(Shading shading, Color color = kWhite, Blend blend = Blend::Opaque);
     static MaterialPtr Lit(Color color = kWhite, float gloss = 0.2f, float metallic = 0);

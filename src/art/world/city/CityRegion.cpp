@@ -80,7 +80,7 @@ void CityRegion::Build(std::string_view prop, const Place& place, Vec3 size, flo
 }
 
 void CityRegion::Pave(Surface surface, Color color, const Place& centre, Vec2 size) {
-    const Tier tier = surface == Surface::Marks && Min(size.x, size.y) < 1 ? Tier::Detail : Tier::Floor;
+    const Tier tier = surface == Surface::Marks && Min(size.x, size.y) < 5 ? Tier::Detail : Tier::Floor;
     scenery.Draw(tier, BoundsOf(centre, {size.x, 0, size.y}), [=](Painter& p) {
         p.Use(surface, color);
         const auto at = p.At(centre);

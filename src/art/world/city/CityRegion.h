@@ -35,9 +35,15 @@ struct CityRegion {
     std::vector<Vec3> coins, gems;
 };
 
-inline constexpr Color kCityAsphalt = Color::Hex(0x5E616A);
+inline constexpr Color kCityAsphalt = Color::Hex(0x6A6D76);
 inline constexpr Color kRoadPaint = Color::Hex(0xF2F2EE);
 inline constexpr Color kLawn = Color::Hex(0x74BA4C);
+
+/// Blocks that cars drive into through the middle of a side.
+constexpr bool HasGates(District district) {
+    return district == District::Garage || district == District::Yard || district == District::Stadium ||
+           district == District::Stunts || district == District::Quay;
+}
 
 /// The colour of the pavements in a district.
 Color PavingOf(District district);

@@ -20,7 +20,11 @@ void AddTerrace(CityRegion& city, const Block& block, std::string_view prop, Vec
         }
     }
     const Vec2 yard = block.half * 2 - Vec2{usual.z, usual.z} * 2;
-    city.Pave(Surface::Paving, Color::Hex(0x9C9890), {block.centre + kUp * partyWall}, yard);
+    city.Pave(Surface::Paving, PavingOf(block.district), {block.centre}, block.half * 2);
+    city.scenery.Draw(Tier::Structure, BoundsOf({block.centre}, OnGround(yard, partyWall)), [=](Painter& p) {
+        p.Paint(0x8CA078);
+        p.Plane(block.centre + kUp * partyWall, yard);
+    });
     city.solids.AddBox({block.centre}, {2 * block.half.x, usual.y * 0.8f, 2 * block.half.y});
 }
 

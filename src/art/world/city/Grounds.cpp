@@ -8,7 +8,7 @@ namespace {
 
 constexpr float kRunOff = 14; // metres between the pitch and the stands
 constexpr float kGateWidth = 30;
-constexpr float kLineWidth = 0.45f;
+constexpr float kLineWidth = 0.8f;
 
 /// A banner on two posts over a way in, facing out of the block.
 void AddGate(CityRegion& city, const Place& place, Banner banner, float width) {
@@ -43,7 +43,7 @@ void DrawPitch(Painter& p, const SoccerPitch& pitch) {
     const auto at = p.At(pitch.centre);
     const float stripe = (pitch.length + 2 * kRunOff) / kStripes, x = pitch.width / 2, z = pitch.length / 2;
     for (int i = 0; i < kStripes; ++i) {
-        p.Use(Surface::Ground, Color::Hex(i % 2 ? 0x52B048 : 0x68C450));
+        p.Use(Surface::Ground, Color::Hex(i % 2 ? 0x489C40 : 0x62B44C));
         p.Plane({0, 0, stripe * (static_cast<float>(i) + 0.5f) - z - kRunOff}, {pitch.width + 2 * kRunOff, stripe});
     }
     p.Use(Surface::Marks, kRoadPaint);
@@ -132,7 +132,7 @@ void AddYard(CityRegion& city, const Block& block) {
         const bool needed = std::any_of(goals.begin(), goals.end(), [&bay](const ParkingPlace& goal) {
             return Distance(goal.bay.position, bay.position) < 2.5f * kBaySize.x;
         });
-        if (!needed && city.dice.Chance(0.55f)) city.parkedCars.push_back(bay);
+        if (!needed && city.dice.Chance(0.8f)) city.parkedCars.push_back(bay);
     }
     for (float z : {-60.0f, -20.0f, 20.0f, 60.0f}) {
         const Place island{block.centre + Vec3{10, 0, z}};
@@ -161,6 +161,11 @@ void AddStuntGround(CityRegion& city, const Block& block) {
     for (float x : {-60.0f, 60.0f})
         city.Build("grandstand", block.Edge(1).Moved({x, 0, -10}, 180), PropNamed("grandstand").size);
     city.Advertise(block.Edge(2).Moved({40, 0, -6}, 180));
+    for (float x = -130; x <= 130; x += 20) {
+        if (std::abs(x) > 20) city.Put("flag", block.Edge(3).Moved({x, 0, -2}, 90));
+    }
+    for (float x : {-90.0f, -50.0f, 50.0f, 90.0f})
+        city.Put("tent", block.Edge(3).Moved({x, 0, -8}), 1, Color::Hex(0xFFD040));
 }
 
 void AddGarage(CityRegion& city, const Block& block) {
@@ -177,12 +182,14 @@ void AddGarage(CityRegion& city, const Block& block) {
     for (float side : {-1.0f, 1.0f}) {
         city.solids.AddBox(shop.Moved({side * (size.x - wing) / 2, 0, 0}), {wing, size.y, size.z});
         city.Pave(Surface::Marks, Color::Hex(0xFFC400), door.Moved({side * 6.2f, 0, -drive / 2}), {0.4f, drive});
+        city.Pave(Surface::Marks, kLawn.Scaled(0.8f), door.Moved({side * 24, 0, -25}), {28, 14});
+        for (float x : {13.0f, 20.0f, 27.0f}) city.Put("flag", door.Moved({side * x, 0, -30}), 1, Color::Hex(0xFFC400));
         city.Light(door.Moved({side * 9, 0, -drive / 2}, -90 * side));
         for (float x : {15.0f, 20.0f, 25.0f}) city.parkedCars.push_back(door.Moved({side * x, 0, -8}, 180 - side * 20));
         for (float z : {-24.0f, -4.0f, 16.0f}) city.Put("palm", door.Moved({side * 38, 0, z}, z * 9), 1.2f);
     }
     for (float x : {-44.0f, 0.0f, 44.0f}) city.Build("apartments", block.Edge(2).Moved({x, 0, -12}), {43, 30, 24});
-    city.Advertise(block.Edge(0).Moved({-54, 0, -8}, 35));
+    city.Advertise(block.Edge(0).Moved({-54, 0, -14}, 35));
 }
 
 } // namespace ruvo::art

@@ -9,13 +9,8 @@ constexpr float kPostLine = 10.6f; // metres from the centre line
 constexpr float kParkingLine = 8.4f;
 constexpr float kMarkerClearance = 24;
 constexpr float kCountryLampGap = 30;
-constexpr float kBillboardGap = 420;
-
-/// Blocks that cars drive into through the middle of a side.
-bool HasGates(District district) {
-    return district == District::Garage || district == District::Yard || district == District::Stadium ||
-           district == District::Stunts || district == District::Quay;
-}
+constexpr float kBillboardGap = 330;
+constexpr std::uint32_t kFlags[] = {0xFF5038, 0xFFC820, 0x28A0F0, 0xE050B0};
 
 const char* TreeOf(District district) {
     switch (district) {
@@ -54,7 +49,7 @@ void FurnishStreet(CityRegion& city, const Place& middle, float length) {
 
     // The other side has its lamps halfway between these.
     for (float share : {-0.3125f, -0.0625f, 0.1875f, 0.39f}) city.Light(spot(share), old);
-    for (float share : {-0.375f, -0.22f, -0.13f, 0.09f, 0.28f}) {
+    for (float share : {-0.37f, -0.22f, -0.13f, 0.09f, 0.27f, 0.34f}) {
         if (const char* tree = TreeOf(district); tree && dice.Chance(0.8f)) {
             city.Put(tree, spot(share).Moved({}, dice.Float(0, 360)), dice.Float(0.8f, 1.05f),
                      LeavesOf(district, dice));
@@ -62,15 +57,26 @@ void FurnishStreet(CityRegion& city, const Place& middle, float length) {
     }
     if (dice.Chance(0.5f)) city.scenery.Put(PropNamed("roadSign"), spot(-0.27f).Moved({}, -90));
     if (HasGates(district)) return;
+    if (district == District::OldTown && city.map.DistrictAt(middle.Point(-kRight)) == district) {
+        for (float share : {0.1f, 0.31f}) city.scenery.Put(PropNamed("bunting"), middle.Moved({0, 0, share * length}));
+    }
+    if (district == District::Towers || district == District::Midtown || district == District::OldTown) {
+        for (float share : {-0.1f, 0.23f, -0.34f}) city.Put("planter", spot(share, 10.9f));
+        if (dice.Chance(0.3f)) city.Put("kiosk", spot(-0.025f, 11.6f));
+    }
+    for (float share : {-0.4f, 0.14f}) {
+        if (district == District::Towers || district == District::Beach)
+            city.Put("flag", spot(share).Moved({}, -90), 0.9f, Color::Hex(kFlags[dice.Index(std::size(kFlags))]));
+    }
     if (dice.Chance(0.16f)) {
         city.Put("busStop", spot(0.02f, 12.6f));
     } else if (dice.Chance(0.5f) && district != District::Warehouses) {
         city.Put("bench", spot(0.02f, 12.8f));
     }
-    if (dice.Chance(0.45f)) city.clutter.push_back(spot(dice.Chance(0.5f) ? 0.14f : -0.17f));
+    if (dice.Chance(0.45f)) city.clutter.push_back(spot(dice.Chance(0.5f) ? 0.055f : -0.17f));
     for (float share : {-0.24f, -0.2f, 0.12f, 0.16f}) {
         const Place bay = middle.Moved({kParkingLine, 0, share * length});
-        if (dice.Chance(0.3f) && !NearMarker(city.layout, bay.position)) city.parkedCars.push_back(bay);
+        if (dice.Chance(0.45f) && !NearMarker(city.layout, bay.position)) city.parkedCars.push_back(bay);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "art/world/city/CityRegion.h"
 #include "art/world/land/Land.h"
+#include "engine/core/Lists.h"
 
 // Kerbs are only drawn: the ground that cars feel is level from house to house, so nothing snags a low car.
 namespace ruvo::art {
@@ -10,9 +11,14 @@ constexpr float kPavement = kStreetHalf - kRoadHalf;
 constexpr float kPlanningHalf = 7.9f; // of the strip that computer drivers plan on, clear of parked cars
 constexpr float kEdgeLine = 7.1f, kLaneLine = 3.5f;
 constexpr float kDashGap = 10;
+constexpr float kGateHalf = 9; // of the gap in a kerb
 constexpr float kLift = 0.02f;
 constexpr int kPiece = 6; // steps drawn together
 constexpr Color kKerbStone = Color::Hex(0xE4E2DC), kCentreLine = Color::Hex(0xFFC830);
+
+/// Metres from the centre line, and the shade of the asphalt there.
+constexpr std::array<Vec2, 6> kWear{
+    {{0, 1.04f}, {1.8f, 0.92f}, {3.6f, 1.04f}, {5.3f, 0.9f}, {7.2f, 1.04f}, {kRoadHalf, 0.9f}}};
 
 /// A step along a road.
 struct Step {
@@ -29,7 +35,13 @@ void UseIn(Painter& p, Stretch stretch, Surface surface, Color color) {
 
 void DrawFloor(Painter& p, const Step& step, Color grass) {
     UseIn(p, step.stretch, Surface::Road, kCityAsphalt);
-    p.Sweep(step.from, step.to, {{-kRoadHalf, 0}, {kRoadHalf, 0}});
+    if (step.country) p.Sweep(step.from, step.to, {{-kRoadHalf, 0}, {kRoadHalf, 0}});
+    // In town the middle of each lane is stained, and the gutters are darker.
+    for (int i = 0; i + 1 < Count(kWear) && !step.country; ++i) {
+        const Color inner = kCityAsphalt.Scaled(kWear[i].y), outer = kCityAsphalt.Scaled(kWear[i + 1].y);
+        p.Band(step.from, step.to, {kWear[i].x, kWear[i + 1].x}, inner, outer);
+        p.Band(step.from, step.to, {-kWear[i + 1].x, -kWear[i].x}, outer, inner);
+    }
     for (float side : {-1.0f, 1.0f}) {
         const District district = step.districts[side > 0];
         const bool verge = district == District::Suburb || (step.country && step.stretch == Stretch::ground);
@@ -53,6 +65,13 @@ void DrawKerb(Painter& p, const Place& from, const Place& to, float offset, floa
             side);
 }
 
+void DrawManhole(Painter& p, Vec3 centre) {
+    p.Use(Surface::Marks, Color::Hex(0x787A80));
+    p.Disc(centre, kUp, 0.62f, 10);
+    p.color = Color::Hex(0x3C3E44);
+    p.Disc(centre + kUp * 0.01f, kUp, 0.5f, 10);
+}
+
 void DrawLines(Painter& p, const Step& step, float margin) {
     const Place from = step.from.Moved({0, 0, margin}), to = step.to.Moved({0, 0, -margin});
     const int dashes = Max(1, RoundToInt(Distance(from.position, to.position) / kDashGap));
@@ -70,7 +89,12 @@ void DrawLines(Painter& p, const Step& step, float margin) {
                     {{kLaneLine, kLift}, {kLaneLine + 0.18f, kLift}}, side);
         }
         UseIn(p, step.stretch, Surface::Plain, kKerbStone);
-        DrawKerb(p, step.from, step.to, kRoadHalf, side);
+        const float kerb = Distance(step.from.position, step.to.position) / 2 - kGateHalf;
+        const bool gate = HasGates(step.districts[side > 0]);
+        DrawKerb(p, step.from, gate ? step.from.Moved({0, 0, kerb}) : step.to, kRoadHalf, side);
+        if (gate) DrawKerb(p, step.to.Moved({0, 0, -kerb}), step.to, kRoadHalf, side);
+        if (!step.country)
+            DrawManhole(p, at(side + static_cast<float>(dashes) / 2 + 2 * side).Point({side * 2, kLift, 0}));
         if (step.stretch == Stretch::ground || step.stretch == Stretch::tunnel) continue;
         p.Sweep(step.from, step.to,
                 {{kStreetHalf, 0}, {kStreetHalf, 0.6f}, {kStreetHalf + 0.4f, 0.6f}, {kStreetHalf + 0.4f, 0}}, side);

@@ -38,7 +38,7 @@ struct Bay {
     /// A framed window with a sill, a glazing bar and the shade of its lintel.
     void Window(int x, int y, int w, int h, Color frame, float lit = 0.42f) {
         Wall(x - 2, y - 2, w + 4, h + 4, frame);
-        Pane(x, y, w, h, Color::Hex(0x47678C), lit);
+        Pane(x, y, w, h, Color::Hex(0x5880AC), lit);
         if (const int blind = dice.Int(-h, h / 2); blind > 3 && !night) Wall(x, y, w, blind, Matt(0xCFC8B8));
         Wall(x, y, w, 2, Grey(0.16f));
         Wall(x + w / 2 - 1, y, 2, h, frame);
@@ -74,7 +74,7 @@ void Glass(Bay& bay) {
 }
 
 void Ribbon(Bay& bay) {
-    bay.Pane(0, 10, 64, 34, Color::Hex(0x3F6C9C), 0.4f);
+    bay.Pane(0, 10, 64, 34, Color::Hex(0x5088BC), 0.4f);
     for (int x : {0, 21, 42}) bay.Wall(x, 10, 2, 34, Grey(0.25f));
     bay.Wall(0, 10, 64, 3, Grey(0.14f));
     bay.Wall(0, 44, 64, 2, Grey(0.75f));
@@ -82,7 +82,7 @@ void Ribbon(Bay& bay) {
 
 void Piers(Bay& bay) {
     bay.Wall(12, 0, 40, 64, Grey(0.48f));
-    bay.Pane(13, 6, 38, 42, Color::Hex(0x3C5C84), 0.38f);
+    bay.Pane(13, 6, 38, 42, Color::Hex(0x5078A8), 0.38f);
     bay.Wall(30, 0, 4, 64, Grey(0.85f));
     bay.Wall(52, 0, 2, 64, Grey(0.75f));
 }
@@ -133,13 +133,13 @@ void Cottage(Bay& bay) {
 
 void Shop(Bay& bay) {
     constexpr Color kWares[] = {Matt(0xE85848), Matt(0xF0C040), Matt(0x58B8D8), Matt(0xF0F0E8), Matt(0x68C068)};
-    bay.Wall(3, 16, 58, 48, Grey(0.2f));
+    bay.Wall(3, 16, 58, 48, kWares[bay.column / 3].Scaled(0.6f));
     if (bay.column % 3 == 1) {
-        bay.Pane(6, 19, 52, 44, Color::Hex(0x486C8C), 1);
+        bay.Pane(6, 19, 52, 44, Color::Hex(0x78A0C0), 1);
         for (int x : {18, 31, 44}) bay.Wall(x, 27, 2, 37, Grey(0.8f));
         return bay.Wall(6, 26, 52, 2, Grey(0.8f));
     }
-    bay.Pane(6, 19, 52, 36, Color::Hex(0x587C9C), 0.9f);
+    bay.Pane(6, 19, 52, 36, Color::Hex(0x88B0C8), 0.9f);
     for (int x = 9; x < 52; x += 9) {
         const int height = bay.dice.Int(4, 14);
         const Color ware = kWares[bay.dice.Index(std::size(kWares))];
@@ -148,10 +148,14 @@ void Shop(Bay& bay) {
 }
 
 void Lobby(Bay& bay) {
-    bay.Pane(7, 10, 50, 52, Color::Hex(0x3C6088), 0.95f);
-    bay.Wall(7, 10, 50, 3, Grey(0.12f));
-    bay.Wall(31, 10, 2, 54, Grey(0.3f));
-    bay.Wall(7, 28, 50, 2, Grey(0.3f));
+    bay.Pane(7, 10, 50, 52, Color::Hex(0x70A0C4), 0.9f);
+    bay.Wall(7, 10, 50, 2, Grey(0.3f));
+    for (int x : {23, 40}) bay.Wall(x, 10, 1, 54, Grey(0.85f));
+    bay.Wall(7, 30, 50, 1, Grey(0.85f));
+    bay.Wall(0, 60, 64, 4, Grey(0.6f));
+    if (bay.column % 2) return;
+    bay.Wall(12, 55, 6, 5, Matt(0xB06038));
+    bay.Wall(11, 44, 8, 11, Matt(0x389048));
 }
 
 void Arcade(Bay& bay) {
@@ -159,7 +163,7 @@ void Arcade(Bay& bay) {
     if (bay.column % 3 == 2) {
         bay.Wall(14, 18, 36, 46, Matt(0x6C4830));
     } else {
-        bay.Pane(14, 18, 36, 38, Color::Hex(0x405878), 0.85f);
+        bay.Pane(14, 18, 36, 38, Color::Hex(0x5C80A8), 0.85f);
         bay.Wall(14, 35, 36, 2, Matt(0x50382C));
     }
     bay.Wall(31, 18, 2, 40, Matt(0x50382C));
@@ -185,7 +189,7 @@ void Ribbed(Bay& bay) {
 void Crowd(Bay& bay) {
     constexpr Color kShirts[] = {Matt(0xE83838), Matt(0xFFD030), Matt(0x3080E8),
                                  Matt(0xF8F8F8), Matt(0x30B060), Matt(0xF08030)};
-    bay.Wall(0, 0, 64, 64, Matt(0x485468));
+    bay.Wall(0, 0, 64, 64, Matt(0x4870C0));
     for (int seat = 0; seat < 32; ++seat) {
         const int x = seat % 8 * 8, y = seat / 8 * 16;
         bay.Wall(x, y + 14, 8, 2, Grey(0.7f));
@@ -206,7 +210,7 @@ constexpr Entry kEntries[] = {
     {{12, 4, 3.4f, 3.2f}, Flats},  {{16, 3, 3.2f, 3.4f}, Brick},   {{19, 3, 3.2f, 3.3f}, Shutters},
     {{22, 3, 4.2f, 3.2f}, Hotel},  {{25, 1, 3.4f, 3.0f}, Cottage}, {{26, 1, 4.6f, 4.6f}, Shop},
     {{27, 1, 5.0f, 6.0f}, Lobby},  {{28, 1, 3.8f, 4.2f}, Arcade},  {{29, 1, 9.0f, 9.0f}, Shed},
-    {{30, 1, 3.0f, 2.6f}, Ribbed}, {{31, 1, 5.0f, 4.0f}, Crowd},
+    {{30, 1, 3.0f, 2.6f}, Ribbed}, {{31, 1, 8.0f, 4.0f}, Crowd},
 };
 
 Image Paint(bool night) {

@@ -152,6 +152,17 @@ void Painter::Crag(const std::vector<Vec2>& profile, int sides, float roughness,
     color = tint;
 }
 
+void Painter::Translucent(std::size_t first) {
+    for (Vertex& vertex : VerticesFrom(first)) vertex.normal = Normalized(vertex.normal + kUp * 0.8f);
+}
+
+void Painter::Band(const Place& from, const Place& to, Vec2 edges, Color left, Color right) {
+    const std::size_t first = VertexCount();
+    color = left;
+    Sweep(from, to, {{edges.x, 0}, {edges.y, 0}});
+    for (Vertex& vertex : VerticesFrom(first + 2)) vertex.color = right;
+}
+
 void Painter::Sweep(const Place& from, const Place& to, std::initializer_list<Vec2> section, float side) {
     for (const Vec2* point = section.begin(); point + 1 < section.end(); ++point) {
         Vec3 left{point[0].x * side, point[0].y, 0}, right{point[1].x * side, point[1].y, 0};

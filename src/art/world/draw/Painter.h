@@ -71,11 +71,16 @@ public:
     /// A faceted, uneven solid from a climbing profile of (radius, y).
     void Crag(const std::vector<Vec2>& profile, int sides, float roughness, float shade = 0.3f);
 
+    /// Bends the normals of what was added since `first` towards the sky, so that leaves and cloth stay bright.
+    void Translucent(std::size_t first = 0);
+
     // Roads
 
     /// Draws a cross-section of (right, up), listed from left to right, from one place to the next. A `side` of -1
     /// mirrors it.
     void Sweep(const Place& from, const Place& to, std::initializer_list<Vec2> section, float side = 1);
+    /// A level band whose colour runs from one shade on its left to another on its right.
+    void Band(const Place& from, const Place& to, Vec2 edges, Color left, Color right);
     /// A level rectangle, just above the ground.
     void Mark(const Place& centre, Vec2 size);
 

@@ -5,15 +5,15 @@
 namespace ruvo::art {
 namespace {
 
-constexpr float kFineStructures = 130; // metres
-constexpr float kFineCopies = 100;
-constexpr float kDetailRange = 220;
-constexpr float kLowStructureRange = 1000;
-constexpr float kRangePerMetreHigh = 36;
+constexpr float kFineStructures = 120; // metres
+constexpr float kFineCopies = 130;
+constexpr float kDetailRange = 170;
+constexpr float kLowStructureRange = 760;
+constexpr float kRangePerMetreHigh = 24;
 
 /// Metres. Those of structures and details are the city's blocks.
 float ChunkSize(Tier tier) {
-    constexpr float kSizes[] = {3200, 480, 160, 160};
+    constexpr float kSizes[] = {3200, 480, 960, 160, 160};
     return kSizes[static_cast<int>(tier)];
 }
 

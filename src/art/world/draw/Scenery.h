@@ -13,7 +13,8 @@ namespace ruvo::art {
 /// How a drawing is batched, and how far it is seen.
 enum class Tier {
     Horizon,   ///< far hills and sea
-    Floor,     ///< land and roads; casts no shadow
+    Land,      ///< the ground round the roads
+    Floor,     ///< roads and paving
     Structure, ///< buildings and bridges; coarser from afar
     Detail,    ///< road paint, kerbs and signs; only near
 };

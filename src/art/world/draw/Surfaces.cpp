@@ -35,7 +35,7 @@ MaterialPtr Tiled(Shading shading, float (*shade)(Vec2)) {
                              return Image::Painted(kTilePixels, kTilePixels,
                                                    [shade](Vec2 uv) { return kWhite.Scaled(shade(uv)); });
                          }));
-    if (shading == Shading::Lit) material->SetKeyword("_GLOSSYREFLECTIONS_OFF", true);
+    material->underlay = true;
     return material;
 }
 
@@ -56,7 +56,7 @@ MaterialPtr Make(Surface surface) {
         return plain;
     }
     case Surface::Facade: {
-        const MaterialPtr walls = Atlas(Texture::Lazy(PaintFacades), Texture::Lazy(PaintLitWindows), 0.9f, 1.5f);
+        const MaterialPtr walls = Atlas(Texture::Lazy(PaintFacades), Texture::Lazy(PaintLitWindows), 0.9f, 2.2f);
         walls->SetKeyword("_GLOSS_FROM_ALPHA", true);
         return walls;
     }

@@ -124,7 +124,6 @@ Land::Roads Land::Survey(Vec2 point) const {
     return roads;
 }
 
-/// Metres inland of the nearest water's edge.
 float Land::ShoreDistance(Vec2 point) const {
     float nearest = 1e4f;
     for (const PatchSpec& water : spec_.waters) {
@@ -139,14 +138,16 @@ float Land::Natural(Vec2 point, const Roads& roads) const {
     float height = roads.level + spec_.roughness * Max(0.0f, 2 * LayeredNoise(point / 240) - 0.6f);
     const float ridges = 1 - std::abs(2 * LayeredNoise(point / 900) - 1);
     const float remote = extent_.DistanceTo(OnGround(point));
-    height += spec_.mountains * SmoothStep(120, 1200, remote) *
-              (0.15f + ridges * ridges * (0.55f + 0.5f * SmoothNoise(point / 330)));
+    const float crags = 0.4f + 0.45f * SmoothNoise(point / 300) + 0.22f * SmoothNoise(point / kFarCell);
+    height += spec_.mountains * SmoothStep(100, 1000, remote) * (0.1f + ridges * ridges * crags);
 
     const float shore = ShoreDistance(point);
     height = Min(height, kSeaLevel + (shore < 0 ? Max(0.3f * shore, kSeaBed) : (0.05f + 0.0009f * shore) * shore));
     for (const PatchSpec& hill : spec_.hills) {
         const float reach = Length((point - OnMap(origin_) - hill.at) * Vec2{1 / hill.radius.x, 1 / hill.radius.y});
-        if (reach < 1) height += hill.height * SmoothStep(1, 0, reach) * (0.7f + 0.6f * LayeredNoise(point / 150));
+        if (reach < 1)
+            height += hill.height * SmoothStep(1, 0, reach) *
+                      (0.6f + 0.7f * LayeredNoise(point / 150) + 0.1f * SmoothNoise(point / kNearCell));
     }
     return spec_.terrace > 0 && height > roads.level ? roads.level + Terraced(height - roads.level, spec_.terrace)
                                                      : height;
@@ -167,10 +168,12 @@ Color Land::ColorAt(Vec3 point, Vec3 normal) const {
             LatticeValue(static_cast<int>(std::floor(at.x / 120)), static_cast<int>(std::floor(at.y / 80)));
         patch = crop > 0.45f ? 1.45f - crop * 0.7f : crop * 0.5f;
     }
+    // Haze pales the far slopes, so they are painted darker.
+    const float depth = 1 - 0.38f * InverseLerp(200, 700, extent_.DistanceTo(Flat(point)));
     Color color = Lerp(spec_.ground, spec_.patch, patch);
-    const float peak = InverseLerp(0.85f, 1, point.y / spec_.peakLine + 0.3f * (SmoothNoise(at / 140) - 0.5f));
-    const float steep = SmoothStep(0.9f, 0.78f, normal.y - 0.25f * point.y / Max(spec_.peakLine, 250.0f));
-    color = Lerp(Lerp(color, spec_.rock, steep), spec_.peak, peak * (spec_.terrace > 0 ? 1 - steep : 1));
+    const float peak = InverseLerp(0.95f, 1, point.y / spec_.peakLine + 0.3f * (SmoothNoise(at / 140) - 0.5f));
+    const float steep = SmoothStep(0.84f, 0.76f, normal.y - 0.22f * point.y / Max(spec_.peakLine, 250.0f));
+    color = Lerp(Lerp(color, spec_.rock, steep).Scaled(depth), spec_.peak, peak * (spec_.terrace > 0 ? 1 - steep : 1));
     return point.y < 3 ? Lerp(spec_.shore, color, InverseLerp(44, 56, ShoreDistance(at))) : color;
 }
 

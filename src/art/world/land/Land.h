@@ -10,7 +10,7 @@ namespace ruvo::art {
 
 inline constexpr float kSeaLevel = -2.5f;
 /// How much of the daylight reaches into a tunnel.
-inline constexpr float kTunnelDaylight = 0.4f;
+inline constexpr float kTunnelDaylight = 0.85f;
 
 /// The ground of a region: hills, shores and far mountains, levelled along its roads.
 class Land {
@@ -46,6 +46,8 @@ public:
     float Height(Vec2 point) const;
     /// Metres, roughly; 0 in the town.
     float RoadDistance(Vec2 point) const;
+    /// Metres inland of the nearest water's edge.
+    float ShoreDistance(Vec2 point) const;
     /// The height that the ground would have if no road cut through it.
     float Uncut(Vec2 point) const { return Natural(point, Survey(point)); }
     Color ColorAt(Vec3 point, Vec3 normal) const;
@@ -62,7 +64,7 @@ private:
     Grid MakeGrid(Vec2 low, Vec2 high, float cell) const;
     void JoinGrids();
     Roads Survey(Vec2 point) const;
-    float ShoreDistance(Vec2 point) const;
+
     float Natural(Vec2 point, const Roads& roads) const;
     float Levelled(Vec2 point, const Roads& roads) const;
 
@@ -80,6 +82,9 @@ using LandPtr = std::shared_ptr<const Land>;
 void AddLand(const LandPtr& land, Scenery& scenery, Solids* solids);
 /// The tunnels and bridges of a road that is `half` metres wide on either side.
 void AddSpans(const RoadLine& line, float half, const LandPtr& land, Scenery& scenery);
+
+/// One triangle of ground, in the colour of its place and slope.
+void DrawFacet(Painter& p, const Land& land, Vec3 a, Vec3 b, Vec3 c);
 
 /// Puts a prop in the scenery, and its trunk or its whole box among the solids.
 void PutSolid(const Prop& prop, const Place& place, Scenery& scenery, Solids* solids, float scale = 1,

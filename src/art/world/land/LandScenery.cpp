@@ -1,3 +1,4 @@
+#include "art/world/draw/Noise.h"
 #include "art/world/land/Land.h"
 
 namespace ruvo::art {
@@ -6,7 +7,8 @@ namespace {
 constexpr int kPatchCells = 8;
 constexpr float kHectare = 1e4f;
 constexpr float kWadingDepth = 1; // metres of water below which there is no solid ground
-constexpr float kDryLand = kSeaLevel + 1.5f;
+constexpr float kDryLand = kSeaLevel + 0.7f;
+constexpr float kBeachWidth = 50;
 constexpr float kSteepest = 0.7f; // rise over run on which something still grows
 
 struct Cell {
@@ -21,18 +23,6 @@ struct Cell {
     float Lowest() const { return Min(Min(a.y, b.y), Min(c.y, d.y)); }
     float Highest() const { return Max(Max(a.y, b.y), Max(c.y, d.y)); }
 };
-
-void DrawFacet(Painter& p, const Land& land, Vec3 a, Vec3 b, Vec3 c) {
-    const Vec3 normal = Normalized(Cross(b - a, c - a));
-    const Vec3 middle = (a + b + c) / 3;
-    const auto first = static_cast<std::uint32_t>(p.VertexCount());
-    for (Vec3 corner : {a, b, c}) {
-        // Fields have sharp edges.
-        p.color = land.ColorAt(land.Spec().fields ? middle : corner, normal);
-        p.AddVertex(corner, normal, {});
-    }
-    p.AddTriangle(first, first + 1, first + 2);
-}
 
 /// Water lies only where the ground dips below it, and hides the ground that is wholly under it.
 void DrawPatch(Painter& p, const Land& land, const Land::Grid& grid, int firstColumn, int firstRow) {
@@ -87,6 +77,9 @@ void Scatter(const Land& land, const ScatterSpec& spec, RandomStream& dice, Scen
         const Vec2 point = low + size * Vec2{dice.Value(), dice.Value()};
         const float distance = land.RoadDistance(point);
         if (distance < spec.distance.x || distance > spec.distance.y) continue;
+        // Woods have thickets and clearings.
+        if (spec.groves && LayeredNoise(point / 130) < 0.5f) continue;
+        if (const float shore = land.ShoreDistance(point); spec.beach != (shore < kBeachWidth)) continue;
         const float height = land.Height(point);
         const float slope =
             Length(Vec2{land.Height(point + Vec2{1, 0}) - height, land.Height(point + Vec2{0, 1}) - height});
@@ -101,6 +94,20 @@ void Scatter(const Land& land, const ScatterSpec& spec, RandomStream& dice, Scen
 
 } // namespace
 
+void DrawFacet(Painter& p, const Land& land, Vec3 a, Vec3 b, Vec3 c) {
+    const Vec3 normal = Normalized(Cross(b - a, c - a));
+    const Vec3 middle = (a + b + c) / 3;
+    // Slopes and fields show their facets; level ground blends.
+    const bool sharp = land.Spec().fields || normal.y < 0.95f;
+    const float shade = 1 - Min(0.2f, 1 - normal.y) * LatticeValue(RoundToInt(middle.x), RoundToInt(middle.z));
+    const auto first = static_cast<std::uint32_t>(p.VertexCount());
+    for (Vec3 corner : {a, b, c}) {
+        p.color = land.ColorAt(sharp ? middle : corner, normal).Scaled(shade);
+        p.AddVertex(corner, normal, {});
+    }
+    p.AddTriangle(first, first + 1, first + 2);
+}
+
 void PutSolid(const Prop& prop, const Place& place, Scenery& scenery, Solids* solids, float scale, Color tint) {
     scenery.Put(prop, place, scale, tint);
     if (!solids) return;
@@ -109,7 +116,7 @@ void PutSolid(const Prop& prop, const Place& place, Scenery& scenery, Solids* so
 }
 
 void AddLand(const LandPtr& land, Scenery& scenery, Solids* solids) {
-    AddGrid(land, land->Near(), Tier::Floor, scenery);
+    AddGrid(land, land->Near(), Tier::Land, scenery);
     AddGrid(land, land->Far(), Tier::Horizon, scenery);
     if (solids) AddSolidGround(*land, solids->grass);
     for (const PropSpec& spec : land->Spec().props) {

@@ -5,7 +5,7 @@
 namespace ruvo::art {
 namespace {
 
-constexpr std::uint32_t kConcrete = 0xC4C2BC, kBridgeRed = 0xE0482C;
+constexpr std::uint32_t kConcrete = 0xD4C8B4, kBridgeRed = 0xE0482C;
 constexpr float kTunnelWall = 5.5f; // metres to where the vault begins
 constexpr float kPortalHeight = kTunnelHeight + 3;
 constexpr float kHillHalfWidth = 132;
@@ -20,20 +20,26 @@ Bounds SpanBounds(const RoadLine& line, int first, int last, Vec3 reach) {
     return bounds;
 }
 
-void DrawBore(Painter& p, const Place& a, const Place& b, float half, bool lit) {
+/// The walls carry their lamplight with them, brightest beside each lamp.
+void DrawBore(Painter& p, const Place& a, const Place& b, float half, bool lampAtStart) {
     for (float side : {-1.0f, 1.0f}) {
-        const auto band = [&](std::uint32_t rgb, std::initializer_list<Vec2> section) {
-            p.Paint(rgb);
-            p.finish.daylight = ToByte(kTunnelDaylight);
-            p.Sweep(a, b, section, side);
+        const auto band = [&](std::uint32_t rgb, Vec2 from, Vec2 to) {
+            const std::size_t first = p.VertexCount();
+            p.Use(Surface::Bright, Color::Hex(rgb));
+            p.Sweep(a, b, {from, to}, side);
+            const std::span<Vertex> corners = p.VerticesFrom(first);
+            corners[lampAtStart ? 1 : 0].color = corners[lampAtStart ? 2 : 3].color = p.color.Scaled(0.74f);
         };
-        band(0xF0E8D8, {{half, 0}, {half, 2.6f}});
-        band(0xF08A24, {{half, 2.6f}, {half, 3.2f}});
-        band(lit ? 0xD0C8B8 : 0xB8B0A0,
-             {{half, 3.2f}, {half, kTunnelWall}, {half - 4, kTunnelHeight - 0.8f}, {0, kTunnelHeight}});
-        p.Use(Surface::Bright, Color::Hex(0xFFE2A8));
-        if (lit)
-            p.Sweep(a, a.Moved({0, 0, 5}), {{half - 4.5f, kTunnelHeight - 0.95f}, {half - 5.3f, kTunnelHeight - 0.9f}},
+        const Vec2 eaves{half - 4, kTunnelHeight - 0.8f};
+        band(0x504840, {half, 0}, {half, 0.6f});
+        band(0xE8D0A4, {half, 0.6f}, {half, 2.8f});
+        band(0x2890A8, {half, 2.8f}, {half, 3.4f});
+        band(0xD0B488, {half, 3.4f}, {half, kTunnelWall});
+        band(0x907858, {half, kTunnelWall}, eaves);
+        band(0x443C38, eaves, {0, kTunnelHeight});
+        p.color = Color::Hex(0xFFF4D0);
+        if (lampAtStart)
+            p.Sweep(a.Moved({0, 0, -3}), a.Moved({0, 0, 3}), {eaves - Vec2{0.3f, 0.2f}, eaves - Vec2{1.3f, 0.15f}},
                     side);
     }
 }
@@ -50,11 +56,15 @@ void DrawPortal(Painter& p, float half) {
                    {half + 30, -1, 0},
                    {half + 10, kPortalHeight, 0},
                    {0, kPortalHeight, 0}});
-        p.Post({half + 1.6f, -1, 0.6f}, {2.6f, kPortalHeight + 1, 1.4f});
+        for (float y = 0; y < kTunnelWall; ++y) {
+            p.Paint(RoundToInt(y) % 2 ? 0x202024 : 0xFFC400);
+            p.Post({half + 0.8f, y, 0.3f}, {1.6f, 1, 0.8f});
+        }
+        p.Paint(kConcrete);
     }
-    p.Paint(0xE8E4DC);
-    p.Box({0, kPortalHeight, 0.4f}, {2 * half + 21, 1, 2.4f});
-    p.Sign(BannerPicture(Banner::Tunnel), {0, kTunnelHeight + 1.3f, 0.1f}, {8, 2});
+    p.Paint(0xF0E8D8);
+    p.Box({0, kPortalHeight, 0.4f}, {2 * half + 21, 1, 1.2f});
+    p.Sign(BannerPicture(Banner::Tunnel), {0, kTunnelHeight + 1.6f, 1.1f}, {12, 3});
 }
 
 /// The land has a trench along every road; this is the hill that fills it over a tunnel.
@@ -69,15 +79,11 @@ void DrawHill(Painter& p, const RoadLine& line, RoadLine::Span span, float half,
         return OnGround(at, std::abs(step) == kHillSteps ? land.Height(at) - 1 : Lerp(portal - 0.5f, hill, inward));
     };
     p.Use(Surface::Ground);
-    const auto facet = [&](Vec3 a, Vec3 b, Vec3 c) {
-        p.color = land.ColorAt((a + b + c) / 3, Normalized(Cross(b - a, c - a)));
-        p.Triangle(a, b, c);
-    };
     for (int sample = span.first; sample < span.last; sample += 2) {
         const int next = Min(sample + 2, span.last);
         for (int step = -kHillSteps; step < kHillSteps; ++step) {
-            facet(point(sample, step), point(next, step), point(next, step + 1));
-            facet(point(sample, step), point(next, step + 1), point(sample, step + 1));
+            DrawFacet(p, land, point(sample, step), point(next, step), point(next, step + 1));
+            DrawFacet(p, land, point(sample, step), point(next, step + 1), point(sample, step + 1));
         }
     }
 }
@@ -85,7 +91,8 @@ void DrawHill(Painter& p, const RoadLine& line, RoadLine::Span span, float half,
 void AddTunnel(const RoadLine& line, RoadLine::Span span, float half, const LandPtr& land, Scenery& scenery) {
     const Bounds bounds = SpanBounds(line, span.first, span.last, {kHillHalfWidth, 160, kHillHalfWidth});
     scenery.Draw(Tier::Structure, bounds, [&line, span, half, land](Painter& p) {
-        for (int i = span.first; i < span.last; ++i) DrawBore(p, line.Sample(i), line.Sample(i + 1), half, i % 2 == 0);
+        for (int i = span.first; i < span.last; ++i)
+            DrawBore(p, line.Sample(i), line.Sample(i + 1), half, (i - span.first) % 2 == 1);
         for (const Place& mouth : {line.Sample(span.first).Moved({}, 180), line.Sample(span.last)}) {
             const auto at = p.At(mouth);
             DrawPortal(p, half);

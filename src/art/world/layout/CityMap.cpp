@@ -121,7 +121,7 @@ int CityMap::Connect(Place leaving, const std::string& label) {
     return index;
 }
 
-/// Every other crossroads of the busy districts has lights.
+/// The crossroads of the busy districts have lights, and so has every other one at their edge.
 void CityMap::PlaceSignals() {
     for (Junction& junction : junctions_) {
         int busy = 0;
@@ -130,7 +130,7 @@ void CityMap::PlaceSignals() {
             busy += district == District::Towers || district == District::Midtown;
         }
         const Vec2 cell = (OnMap(junction.position) - spec_.southWest) / spec_.blockSize;
-        junction.signals = junction.Degree() == 4 && busy >= 2 && RoundToInt(cell.x + cell.y) % 2 == 1;
+        junction.signals = junction.Degree() == 4 && (busy == 4 || (busy >= 2 && RoundToInt(cell.x + cell.y) % 2 == 1));
     }
 }
 

@@ -19,7 +19,9 @@ struct ScatterSpec {
     Vec2 distance{24, 400};
     Vec2 scale{0.8f, 1.3f};
     std::vector<Color> colors; ///< one is drawn for each; none leaves the prop its own
-    RUVO_FIELDS(prop, perHectare, distance, scale, colors)
+    bool groves = false;       ///< in clumps, on half of the land
+    bool beach = false;        ///< on the shore instead of inland
+    RUVO_FIELDS(prop, perHectare, distance, scale, colors, groves, beach)
 };
 
 struct PropSpec {

@@ -9,7 +9,7 @@ using namespace models;
 using enum Prop::Kind;
 
 constexpr Prop kProps[] = {
-    {"tree", Tree, {7, 8.5f, 7}, Repeated, 620, 0.5f, Color::Hex(0x66B83E)},
+    {"tree", Tree, {7, 8.5f, 7}, Repeated, 620, 0.5f, Color::Hex(0x62B03A)},
     {"pine", Pine, {5.4f, 12, 5.4f}, Repeated, 800, 0.5f, Color::Hex(0x3A8F52)},
     {"snowPine", SnowPine, {5.4f, 12, 5.4f}, Repeated, 800, 0.5f},
     {"palm", Palm, {10, 12, 10}, Repeated, 520, 0.45f},
@@ -27,6 +27,12 @@ constexpr Prop kProps[] = {
     {"busStop", BusStop, {5, 2.8f, 1.8f}},
     {"roadSign", RoadSign, {1, 3.4f, 0.2f}},
     {"hoarding", Hoarding, {15, 14, 1.2f}, Built, 0, 1},
+    {"advert", Advert, {15, 14, 1.2f}, Built, 0, 1},
+    {"bunting", Bunting, {28, 9, 0.4f}, Aloft},
+    {"flag", Flag, {3.4f, 8, 3.4f}, Repeated, 260, 0, Color::Hex(0xFF5038)},
+    {"planter", Planter, {2.8f, 1.3f, 1.2f}, Repeated, 120},
+    {"kiosk", Kiosk, {4, 3.6f, 2.2f}},
+    {"tent", Tent, {8, 5.4f, 8}, Repeated, 380, 6},
     {"fountain", Fountain, {14, 6, 14}},
     {"ramp", Ramp, {9, 2.8f, 16}},
     {"butte", Butte, {80, 70, 80}},

@@ -6,6 +6,8 @@ namespace {
 
 constexpr std::uint32_t kSteel = 0x6C7684, kIron = 0x2A3038, kLampGlass = 0xFFE6B4;
 
+constexpr std::uint32_t kFestive[] = {0xF03838, 0xFFD028, 0x2890F0, 0x38C060, 0xFF80B8};
+
 } // namespace
 
 void StreetLamp(Painter& p, Vec3 /*size*/) {
@@ -92,6 +94,62 @@ void Hoarding(Painter& p, Vec3 /*size*/) {
     // The changing faces are on the front.
     const auto back = p.Turned(180);
     p.Sign(PosterPicture(p.random.Index(kPosterCount)), kHoardingFace, kHoardingSize);
+}
+
+void Advert(Painter& p, Vec3 size) {
+    // Angled, so that those who pass see one of its sides.
+    const auto angled = p.Turned(p.random.Chance(0.5f) ? 55 : -55);
+    Hoarding(p, size);
+    p.Sign(PosterPicture(p.random.Index(kPosterCount)), kHoardingFace, kHoardingSize);
+}
+
+/// A string of pennants and bulbs that sags from one end to the other.
+void Bunting(Painter& p, Vec3 size) {
+    constexpr int kPennants = 18;
+    const auto along = [size](float pennant) {
+        const float x = 2 * pennant / kPennants - 1;
+        return Vec3{x * size.x / 2, size.y - 1.7f * (1 - x * x), 0};
+    };
+    for (int i = 0; i < kPennants && p.fine; ++i) {
+        const Vec3 left = along(static_cast<float>(i)), right = along(static_cast<float>(i) + 0.8f);
+        const Vec3 tip = (left + right) / 2 - kUp * 1.2f;
+        const std::size_t first = p.VertexCount();
+        p.Glow(kFestive[i % std::size(kFestive)]);
+        p.finish.glow = ToByte(0.35f);
+        p.Triangle(left, right, tip);
+        p.Triangle(right, left, tip);
+        p.Translucent(first);
+    }
+}
+
+void Flag(Painter& p, Vec3 size) {
+    p.Paint(0x707070);
+    p.Rod(-kUp, kUp * size.y, 0.07f);
+    const std::size_t cloth = p.VertexCount();
+    p.Paint(kWhite);
+    p.TwoSided({0, size.y * 0.42f, 0}, kUp * size.y, {1.5f, size.y * 0.94f, 0.3f}, {1.2f, size.y * 0.48f, 0.2f});
+    p.Translucent(cloth);
+}
+
+void Planter(Painter& p, Vec3 size) {
+    p.Paint(0xD8C8B0);
+    p.Post({}, size * Vec3{0.95f, 0.45f, 0.85f});
+    const std::size_t plants = p.VertexCount();
+    for (int i = 0; i < 3; ++i) {
+        constexpr std::uint32_t kBlooms[] = {0xF85080, 0x58B040, 0xFFC830};
+        p.Paint(kBlooms[i]);
+        p.Lump({0.85f * static_cast<float>(i - 1), 0.75f, 0}, {0.62f, 0.5f, 0.55f}, 5, 3);
+    }
+    p.Translucent(plants);
+}
+
+void Kiosk(Painter& p, Vec3 size) {
+    if (!p.fine) return;
+    const Color paint = Color::Hex(p.Pick(kFestive));
+    const auto small = p.Push({}, {}, kOne * 0.58f);
+    const Vec3 inner = size / 0.58f;
+    const float top = p.Storeys(RectanglePlan({inner.x - 1, inner.z - 1}), 0, 1, Facade::Shop, kWhite);
+    p.PitchedRoof(kUp * top, {inner.x, 1.5f, inner.z}, 2, paint, kWhite);
 }
 
 void Fountain(Painter& p, Vec3 size) {

@@ -4,7 +4,7 @@
 namespace ruvo::art::models {
 namespace {
 
-constexpr std::uint32_t kBark = 0x9A5E58;
+constexpr std::uint32_t kBark = 0xB06C64;
 
 void Trunk(Painter& p, float height, float radius, std::uint32_t rgb = kBark) {
     p.Paint(rgb);
@@ -26,6 +26,7 @@ void Conifer(Painter& p, Vec3 size, Color needles, bool snow) {
         p.Paint(kWhite);
         p.Crag({{radius * 0.8f, Lerp(base, top, 0.3f)}, {0, top + 0.15f}}, 7, 0.14f);
     }
+    p.Translucent();
 }
 
 } // namespace
@@ -33,13 +34,16 @@ void Conifer(Painter& p, Vec3 size, Color needles, bool snow) {
 void Tree(Painter& p, Vec3 size) {
     Trunk(p, size.y * 0.5f, 0.32f);
     p.Paint(kWhite);
-    if (!p.fine) return p.Lump(kUp * (size.y * 0.63f), Vec3{0.47f, 0.37f, 0.47f} * size, 5, 3);
-    p.Lump(kUp * (size.y * 0.7f), Vec3{0.36f, 0.3f, 0.36f} * size, 7, 4);
-    for (float yaw : {20.0f, 140.0f, 255.0f}) {
+    const std::size_t leaves = p.VertexCount();
+    p.Lump(kUp * (size.y * (p.fine ? 0.72f : 0.63f)),
+           (p.fine ? Vec3{0.33f, 0.28f, 0.33f} : Vec3{0.47f, 0.37f, 0.47f}) * size, p.fine ? 7 : 5, p.fine ? 4 : 3);
+    for (float yaw : {20.0f, 115.0f, 200.0f, 290.0f}) {
+        if (!p.fine) break;
         const auto bough = p.Turned(yaw);
         p.Paint(kWhite.Scaled(p.trim.Float(0.85f, 1)));
-        p.Lump(Vec3{0, p.trim.Float(0.48f, 0.58f), 0.23f} * size, Vec3{0.27f, 0.2f, 0.27f} * size, 6, 3);
+        p.Lump(Vec3{0, p.trim.Float(0.46f, 0.64f), 0.26f} * size, Vec3{0.24f, 0.19f, 0.24f} * size, 6, 3);
     }
+    p.Translucent(leaves);
 }
 
 void Pine(Painter& p, Vec3 size) { Conifer(p, size, kWhite, false); }
@@ -61,6 +65,7 @@ void Palm(Painter& p, Vec3 size) {
             if (p.fine) p.TwoSided({}, bend, tip, bend + wing * Vec3{side, 1, 1});
         }
     }
+    p.Translucent();
 }
 
 void Cypress(Painter& p, Vec3 size) {
@@ -73,6 +78,7 @@ void Cypress(Painter& p, Vec3 size) {
             {radius * 0.55f, size.y * 0.76f},
             {0, size.y}},
            6, 0.12f);
+    p.Translucent();
     Trunk(p, 1.2f, 0.22f);
 }
 
@@ -80,6 +86,7 @@ void Bush(Painter& p, Vec3 size) {
     p.Paint(kWhite);
     p.Lump(kUp * (size.y * 0.35f), Vec3{0.42f, 0.62f, 0.42f} * size, p.fine ? 6 : 4, 3);
     if (p.fine) p.Lump(Vec3{0.25f, 0.2f, 0.15f} * size, Vec3{0.28f, 0.45f, 0.28f} * size, 5, 3);
+    p.Translucent();
 }
 
 void Rock(Painter& p, Vec3 size) {

@@ -56,7 +56,13 @@ void Parasol(Painter& p, Vec3 size);
 void BusStop(Painter& p, Vec3 size);
 void RoadSign(Painter& p, Vec3 size);
 void SignalPost(Painter& p, Vec3 size);
+/// A billboard with a blank front, and one with a poster of its own.
 void Hoarding(Painter& p, Vec3 size);
+void Advert(Painter& p, Vec3 size);
+void Bunting(Painter& p, Vec3 size);
+void Flag(Painter& p, Vec3 size);
+void Planter(Painter& p, Vec3 size);
+void Kiosk(Painter& p, Vec3 size);
 void Fountain(Painter& p, Vec3 size);
 void Ramp(Painter& p, Vec3 size);
 
@@ -94,6 +100,7 @@ void Pylon(Painter& p, Vec3 size);
 
 // Sports grounds and the airfield
 void Grandstand(Painter& p, Vec3 size);
+void Tent(Painter& p, Vec3 size);
 void Pits(Painter& p, Vec3 size);
 void Floodlight(Painter& p, Vec3 size);
 void Goal(Painter& p, Vec3 size);

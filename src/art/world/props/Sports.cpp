@@ -18,7 +18,7 @@ void Boards(Painter& p, float width, Vec3 centre, int count) {
 } // namespace
 
 void Grandstand(Painter& p, Vec3 size) {
-    constexpr int kTiers = 4;
+    constexpr int kTiers = 3;
     const float x = size.x / 2, z = size.z / 2, wall = 2.6f, back = size.y * 0.7f;
     const auto edge = [&](int tier, float side) {
         const float up = static_cast<float>(tier) / kTiers;
@@ -45,6 +45,12 @@ void Grandstand(Painter& p, Vec3 size) {
         p.Rod(pole, pole + kUp * 4, 0.07f);
     }
     Boards(p, size.x, {0, 1.6f, z + 0.06f}, 5);
+}
+
+void Tent(Painter& p, Vec3 size) {
+    p.Paint(kWhite);
+    p.Crag({{size.x * 0.42f, -0.5f}, {size.x * 0.42f, 2.6f}}, 8, 0, 0.1f);
+    p.Crag({{0, 2.6f}, {size.x / 2, 2.5f}, {size.x * 0.16f, size.y * 0.7f}, {0, size.y}}, 8, 0);
 }
 
 void Pits(Painter& p, Vec3 size) {

@@ -33,6 +33,17 @@ void Shopfronts(Painter& p, float width, float front, float height) {
     }
 }
 
+/// A sign that juts out over the pavement, to be read from along the street.
+void BladeSign(Painter& p, Vec3 wall) {
+    const UvRect picture = ShopSignPicture(p.trim.Index(64));
+    for (float yaw : {90.0f, 270.0f}) {
+        const auto face = p.Turned(yaw, wall + kForward * 2);
+        p.Sign(picture, kForward * 0.1f, {3.8f, 0.95f});
+    }
+    p.Paint(0x30343C);
+    p.Box(wall + kForward * 2, {0.16f, 1.15f, 4});
+}
+
 void RoofClutter(Painter& p, Vec2 size, float height) {
     if (!p.fine) return;
     const auto spot = [&] { return Vec3{p.trim.Float(-0.3f, 0.3f) * size.x, height, p.trim.Float(0, 0.3f) * size.y}; };
@@ -59,26 +70,37 @@ void Mast(Painter& p, float base, float height) {
     p.Post(kUp * (base + height), {0.9f, 0.9f, 0.9f});
 }
 
+/// Shops or an entrance canopy, and perhaps a great screen, on one side of a tower's base.
+void DressPodium(Painter& p, float width, float front, bool shops) {
+    const float x = p.trim.Float(-0.25f, 0.25f) * width;
+    if (shops) {
+        Shopfronts(p, width, front, StyleOf(Facade::Shop).storey);
+    } else {
+        p.Paint(kAwnings[p.trim.Index(std::size(kAwnings))]);
+        p.Box({x, 5.2f, front + 1.2f}, {12, 0.5f, 2.4f});
+    }
+    BladeSign(p, {(x < 0 ? 0.4f : -0.4f) * width, 6.6f, front});
+    if (!p.trim.Chance(0.5f)) return;
+    const auto tilted = p.Push({x, 11, front + 0.9f}, Quat::FromEuler(6, 0, 0));
+    p.Paint(0x20242C);
+    p.Box({}, {16.6f, 8.6f, 0.6f});
+    p.Sign(PosterPicture(p.trim.Index(kPosterCount)), kForward * 0.36f, {16, 8});
+}
+
 float Podium(Painter& p, Vec3 size) {
-    constexpr std::uint32_t kStones[] = {0xE8E2D4, 0xC8CCD4, 0xD8C0A0, 0x9098A4};
+    constexpr std::uint32_t kStones[] = {0xFFF4E0, 0xE0E8F4, 0xF4D098, 0xE89878, 0xA8D0C8};
+    constexpr Facade kFacades[] = {Facade::Ribbon, Facade::Piers, Facade::Glass};
     const Color stone = Color::Hex(p.Pick(kStones));
     const Plan plan = RectanglePlan(Footprint(size));
-    const float lobby = p.Storeys(plan, 0, 1, Facade::Lobby, stone);
-    const float top =
-        p.Storeys(plan, lobby, p.random.Int(1, 3), p.random.Chance(0.5f) ? Facade::Ribbon : Facade::Piers, stone);
+    const bool shops = p.random.Chance(0.65f);
+    const float ground = p.Storeys(plan, 0, 1, shops ? Facade::Shop : Facade::Lobby, Lerp(stone, kWhite, 0.4f));
+    const int storeys = p.random.Int(2, 3);
+    const float top = p.Storeys(plan, ground, storeys, p.Pick(kFacades), stone);
     p.Paint(stone);
     p.Cornice(plan, top, 0.8f, 0.4f);
-    for (float yaw : {0.0f, 90.0f, 180.0f, 270.0f}) {
-        if (!p.fine) break;
-        const auto side = p.Turned(yaw);
-        const float front = (yaw == 0 || yaw == 180 ? size.z : size.x) / 2, x = p.trim.Float(-10, 10);
-        p.Paint(0x30343C);
-        p.Box({x, 5.2f, front + 0.9f}, {12, 0.5f, 1.8f});
-        if (p.trim.Chance(0.35f)) {
-            p.Sign(PosterPicture(p.trim.Index(kPosterCount)), {x, 9.2f, front + 0.5f}, {13, 6.5f});
-        } else {
-            p.Sign(ShopSignPicture(p.trim.Index(64)), {x, 6.5f, front + 1.2f}, {8, 2});
-        }
+    for (int side = 0; side < 4 && p.fine; ++side) {
+        const auto facing = p.Turned(90.0f * static_cast<float>(side));
+        DressPodium(p, side % 2 ? size.z : size.x, (side % 2 ? size.x : size.z) / 2, shops);
     }
     return top;
 }
@@ -86,10 +108,10 @@ float Podium(Painter& p, Vec3 size) {
 } // namespace
 
 void Tower(Painter& p, Vec3 size) {
-    constexpr std::uint32_t kGlass[] = {0x78B0F0, 0x68D0D0, 0xC8E0FF, 0x5080C0, 0xE8C890, 0x90A8C0};
-    constexpr std::uint32_t kStone[] = {0xF8F4EC, 0xE8D0A8, 0xD8A080, 0xC0C8D4, 0xFFFFFF};
+    constexpr std::uint32_t kGlass[] = {0x78BCFF, 0x68E8E0, 0xD8ECFF, 0x5090E8, 0xFFD488, 0xC0A8FF};
+    constexpr std::uint32_t kStone[] = {0xF8F4EC, 0xF4D498, 0xE89870, 0x98B8E0, 0xC87060};
     constexpr std::uint32_t kNeon[] = {0, 0, 0x70D8FF, 0xFF70B8, 0xFFE0A0};
-    constexpr Facade kFacades[] = {Facade::Glass, Facade::Glass, Facade::Ribbon, Facade::Piers};
+    constexpr Facade kFacades[] = {Facade::Glass, Facade::Glass, Facade::Glass, Facade::Ribbon, Facade::Piers};
     const float base = Podium(p, size), height = size.y * p.random.Float(0.55f, 1) - base;
     const Facade facade = p.Pick(kFacades);
     const Color tint = Color::Hex(facade == Facade::Glass ? p.Pick(kGlass) : p.Pick(kStone));
@@ -113,8 +135,8 @@ void Tower(Painter& p, Vec3 size) {
         top += 14;
         break;
     default: // two slabs that overlap
-        Shaft(p, RectanglePlan(floor * Vec2{0.6f, 1}, 0, {floor.x * 0.22f, 0}), top, height * 0.72f, Facade::Ribbon,
-              kWhite, 0);
+        Shaft(p, RectanglePlan(floor * Vec2{0.6f, 1}, 0, {floor.x * 0.22f, 0}), top, height * 0.72f, Facade::Piers,
+              Color::Hex(p.Pick(kStone)), 0);
         top = Shaft(p, RectanglePlan(floor * Vec2{0.7f, 0.8f}, 0, {-floor.x * 0.16f, 0}), top, height, facade, tint,
                     neon);
     }
@@ -143,6 +165,7 @@ void Apartments(Painter& p, Vec3 size) {
             p.Box({side * (size.x / 2 - 2 * bay), y + 0.5f, front + 0.6f}, {2 * bay - 0.5f, 1, 1.2f});
     }
     Shopfronts(p, size.x, front, shops);
+    if (p.trim.Chance(0.6f)) BladeSign(p, {size.x / 2 - 1, shops + 1.6f, front});
     RoofClutter(p, Footprint(size), top);
 }
 

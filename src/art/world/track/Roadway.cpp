@@ -7,9 +7,15 @@ namespace {
 
 constexpr int kPiece = 6;          // samples drawn together
 constexpr float kKerbBend = 0.25f; // degrees per metre from which a bend has kerbs and chevrons
-constexpr Color kAsphalt = Color::Hex(0x62656E), kRubber = Color::Hex(0x54565E), kLine = Color::Hex(0xF4F4F0);
+constexpr Color kAsphalt = Color::Hex(0x70737C), kRubber = Color::Hex(0x54565E), kLine = Color::Hex(0xF4F4F0);
 constexpr float kWall = kTrackWall;
 constexpr float kLift = 0.02f;
+constexpr float kBandWidth = 4; // metres of asphalt between two shades
+
+/// Metres to the right of the middle at which tyres have darkened the road: inside the bends.
+float RacingLine(const RoadLine& line, int i) {
+    return Clamp(DeltaAngle(line.Sample(i - 6).yaw, line.Sample(i + 6).yaw) * 0.14f, -7.0f, 7.0f);
+}
 
 void DrawSurface(Painter& p, const Track& track, int i) {
     const Place &a = track.line.Sample(i), &b = track.line.Sample(i + 1);
@@ -18,12 +24,18 @@ void DrawSurface(Painter& p, const Track& track, int i) {
         p.Use(surface, color);
         if (stretch == Stretch::tunnel) p.finish.daylight = ToByte(kTunnelDaylight);
     };
+    use(Surface::Road, kAsphalt);
+    const std::size_t first = p.VertexCount();
+    for (float left = -kTrackHalf; left < kTrackHalf; left += kBandWidth)
+        p.Sweep(a, b, {{left, 0}, {left + kBandWidth, 0}});
+    const float rubber[] = {RacingLine(track.line, i), RacingLine(track.line, i + 1)};
+    for (int corner = 0; Vertex & vertex : p.VerticesFrom(first)) {
+        const bool ahead = corner % 4 == 1 || corner % 4 == 2;
+        const float across = kBandWidth * static_cast<float>(corner / 4 + corner % 4 / 2) - kTrackHalf;
+        vertex.color = Lerp(kRubber, kAsphalt, std::abs(across - rubber[ahead]) / 6);
+        ++corner;
+    }
     for (float side : {-1.0f, 1.0f}) {
-        // The middle of the road is darker, from the tyres.
-        use(Surface::Road, kAsphalt);
-        const std::size_t first = p.VertexCount();
-        p.Sweep(a, b, {{0, 0}, {kTrackHalf, 0}}, side);
-        for (Vertex& vertex : p.VerticesFrom(first).subspan(side < 0 ? 2 : 0, 2)) vertex.color = kRubber;
         use(Surface::Ground, stretch == Stretch::ground ? track.spec.verge : Color::Hex(0xB0B0AC));
         p.Sweep(a, b, {{kTrackHalf, 0}, {kWall + 0.8f, 0}}, side);
         if (stretch == Stretch::ground) p.Sweep(a, b, {{kWall + 0.8f, 0}, {kWall + 5, -1.2f}}, side);
@@ -37,7 +49,7 @@ void DrawPaint(Painter& p, const Track& track, int i) {
     if (track.line.StretchAt(i) == Stretch::tunnel) p.finish.daylight = ToByte(kTunnelDaylight);
     for (float side : {-1.0f, 1.0f}) {
         p.color = kLine;
-        if (i % 2) p.Sweep(a, middle, {{3.9f, kLift}, {4.1f, kLift}}, side);
+        if (i % 2) p.Sweep(a, middle, {{3.86f, kLift}, {4.14f, kLift}}, side);
         if (std::abs(track.line.Bend(i)) < kKerbBend) {
             p.Sweep(a, b, {{kTrackHalf - 0.6f, kLift}, {kTrackHalf - 0.25f, kLift}}, side);
             continue;
@@ -67,11 +79,11 @@ void DrawBarrier(Painter& p, const Track& track, int i, float side) {
     p.Paint(i % 2 ? track.spec.accent : Color::Hex(0xF2F2EE));
     p.Sweep(a, b, {{kWall, 0}, {kWall + 0.25f, 1.2f}, {kWall + 0.7f, 1.2f}, {kWall + 0.8f, 0}}, side);
     if (track.spec.barrier != BarrierStyle::fence || !p.fine) return;
-    p.Paint(0x7C8490);
+    p.Paint(0xB8C0C8);
     p.Tube({a.Point({side * (kWall + 0.5f), 1.2f, 0}), a.Point({side * (kWall + 0.5f), 3.6f, 0}),
             a.Point({side * (kWall - 0.3f), 4.5f, 0})},
            0.08f, 3);
-    for (float y : {2.0f, 2.8f, 3.6f}) p.Sweep(a, b, {{kWall + 0.5f, y}, {kWall + 0.5f, y + 0.06f}}, side);
+    p.Sweep(a, b, {{kWall + 0.5f, 3.4f}, {kWall + 0.5f, 3.6f}}, side);
 }
 
 /// Chevrons stand on the outside of a bend; sponsors' boards line the straights.
@@ -82,7 +94,9 @@ void DrawBoards(Painter& p, const Track& track, int i) {
         const auto at = p.At(track.line.Sample(i).Moved({side * (kWall + 1.4f), 0, 0}, 180 + side * 50));
         UvRect chevron = RoadSignPicture(RoadPicture::Chevron);
         if (bend < 0) std::swap(chevron.min.x, chevron.max.x);
+        const std::size_t face = p.VertexCount();
         p.Sign(chevron, {0, 2.7f, 0.08f}, {2.6f, 2.6f});
+        p.Translucent(face);
         p.Paint(0x3C424C);
         p.Box({0, 2.7f, 0}, {2.7f, 2.7f, 0.1f});
         p.Rod(-kUp, kUp * 1.5f, 0.12f);

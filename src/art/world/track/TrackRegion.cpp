@@ -64,6 +64,32 @@ void AddGantries(const Track& track, Scenery& scenery) {
     }
 }
 
+/// What a race day brings: flags and tents round the start, and adverts along the straights.
+void AddFestivities(const Track& track, const Land& land, Scenery& scenery) {
+    const auto put = [&](std::string_view name, const Place& beside, float offset, Color tint) {
+        Place place = beside.Moved({offset, 0, 0}, -90 * Sign1(offset));
+        place.position.y = land.Height(OnMap(place.position));
+        const Prop& prop = PropNamed(name);
+        if (place.position.y > kSeaLevel && scenery.IsClear(place.position, prop.size.x / 2))
+            scenery.Put(prop, place, 1, tint);
+    };
+    const std::array tints{track.spec.accent, kWhite, Color::Hex(0xFFC820)};
+    for (int i = 0; i < 14; ++i) {
+        const Place beside = track.line.Sample(3 + 2 * i);
+        for (float side : {-1.0f, 1.0f}) put("flag", beside, side * (kTrackWall + 2), tints[i % 2]);
+    }
+    const std::vector<Place> straights = track.LayOut().straights;
+    for (int i = 0; const Place& straight : straights) {
+        const float side = ++i % 2 ? 1 : -1;
+        put("advert", straight.Moved({0, 0, 20}), side * (kTrackWall + 9), kClear);
+        for (int tent = 0; tent < 3; ++tent) {
+            const Place beside = straight.Moved({0, 0, 11.0f * static_cast<float>(tent)});
+            put("tent", beside, -side * (kTrackWall + 9), tints[tent]);
+            put("flag", beside, -side * (kTrackWall + 2), tints[tent]);
+        }
+    }
+}
+
 void AddLamps(const Track& track, Scenery& scenery) {
     for (int i = 2; i < track.line.Segments(); i += kLampGap) {
         if (track.line.StretchAt(i) == Stretch::tunnel) continue;
@@ -133,6 +159,7 @@ Scenery TrackScenery(const Track& track) {
     AddLamps(track, scenery);
     AddSpans(track.line, kTrackWall, land, scenery);
     for (const LiningSpec& lining : track.spec.lining) AddLining(track, lining, *land, scenery);
+    AddFestivities(track, *land, scenery);
     AddLand(land, scenery, nullptr);
     return scenery;
 }

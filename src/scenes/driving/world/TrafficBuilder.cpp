@@ -21,6 +21,7 @@ namespace {
 
 constexpr float kJunctionClearance = 30; // metres round a junction in which no car is placed
 constexpr float kTrafficRange = 320, kParkedRange = 150, kSignalRange = 170;
+constexpr int kKinds = 10; // of car; each one in view is a draw call
 constexpr float kWreckMass = 900;
 constexpr Vec3 kSignalVolume{7.4f, 3, 3};
 
@@ -105,7 +106,7 @@ void BuildSpawner(Object& root) {
     spawner.viewAngle = 220;
     spawner.min = 56;
     spawner.max = 60;
-    for (int kind = 0; kind < art::TrafficCarKinds(); ++kind) {
+    for (int kind = 0; kind < kKinds; ++kind) {
         spawner.carsPrefab.push_back({"Traffic car", [kind](Object& car) { BuildTrafficCar(car, kind); }});
     }
 }
@@ -141,7 +142,7 @@ void BuildParkedCars(Object& root, const art::CityRegion& city) {
     RandomStream dice;
     for (const art::Place& bay : city.parkedCars) {
         Object& car = AddAt(group, "Parked car", bay);
-        AddBody(car, dice.Index(art::TrafficCarKinds()), kParkedRange);
+        AddBody(car, dice.Index(kKinds), kParkedRange);
         parking.cars.emplace_back(car);
     }
 }
