@@ -37,9 +37,11 @@ void PoseIntroCamera(Object& camera, float progress) {
     camera.SetLocalPose(eye, Quat::Facing(aim - eye));
 }
 
-Animator& AddIntroCamera(const HudShell& shell, Object& overlay) {
-    Object& bars = kit::Hidden(kit::Group(overlay, "Letterbox"));
-    kit::Enter(kit::Shape(bars, BottomBand(0, 110), {.color = kBlack}).Owner(), kit::Entry::FromBottom);
+Animator& AddIntroCamera(const HudShell& shell) {
+    Object& bars = kit::Hidden(kit::Group(shell.hud, "Letterbox"));
+    bars.SetSiblingIndex(0);
+    kit::Enter(kit::Shape(bars, TopBand(0, 130), {.color = kBlack}).Owner(), kit::Entry::FromTop);
+    kit::Enter(kit::Shape(bars, BottomBand(0, 130), {.color = kBlack}).Owner(), kit::Entry::FromBottom);
 
     Object& camera = Object::Make("IntroCamera", nullptr, false);
     camera.Add<Camera>().fieldOfView = 48;
@@ -71,7 +73,7 @@ void BuildCountdown(const HudShell& shell) {
     Object& overlay = kit::Hidden(kit::Group(shell.hud, "StartOverlay"));
     gp.startRacePanel = overlay;
     gp.mainCam = gp.cam->cam->Owner();
-    gp.animCam = AddIntroCamera(shell, overlay);
+    gp.animCam = AddIntroCamera(shell);
     AddCurtain(overlay);
     gp.countDownTxt =
         kit::Label(overlay, "", Center(0, -220, 900, 280), kit::kTitle.Sized(240).Colored(kit::kAccent).Shadowed());

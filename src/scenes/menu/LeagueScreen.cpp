@@ -72,23 +72,22 @@ void AddStanding(Object& page, LeagueHandler& league, LeaguePanelHandler& panel)
 }
 
 void AddFuel(Object& page, LeagueGasHandler& fuel) {
-    Object& card = kit::Panel(page, "Fuel", TopRight(kit::kMargin, kTop, kSideWidth, 220));
-    kit::Picture(card, art::FuelPicture(), TopLeft(22, 18, 84, 84));
-    kit::Label(card, {"FUEL", "بنزین"}, TopLeft(120, 28, 200, 64), kit::kHeading.Left());
-    fuel.countTxt = kit::Label(card, "", TopRight(26, 28, 180, 64), kit::kTitle.Sized(48).Right());
-    Object& gauge = kit::Row(card, TopBand(114, 40, 28), 7);
+    Object& card = kit::Panel(page, "Fuel", BottomRight(kit::kMargin + kSideWidth + 10, 110, 600, 120));
+    kit::Picture(card, art::FuelPicture(), Left(16, 0, 84, 84));
+    fuel.countTxt = kit::Label(card, "", TopLeft(112, 8, 150, 58), kit::kHeading.Sized(42).Left());
+    Object& gauge = kit::Row(card, Fill(114, 70, 26, 20), 7);
     for (int unit = 0; unit < LeagueGasHandler::max; ++unit) {
         Object& cell = kit::Shape(gauge, Grow(), {.color = kit::kHairline, .radius = 4, .skew = kit::kLean}).Owner();
         fuel.gasFills.emplace_back(
             kit::Shape(cell, Fill(), {.color = kit::kGold, .gradient = kit::kOrange, .radius = 4, .skew = kit::kLean})
                 .Owner());
     }
-    fuel.nextGasTimerTxt = kit::Label(card, "", BottomBand(14, 40, 26), kit::kCaption.Sized(25));
+    fuel.nextGasTimerTxt = kit::Label(card, "", TopRight(24, 18, 300, 40), kit::kCaption.Sized(25).Right());
 }
 
 void AddNitroOffer(Object& page, League_MatchHandler& match) {
     Object& card =
-        kit::Panel(page, "DoubleNitro", TopRight(kit::kMargin, kTop + 240, kSideWidth, 236), kit::Washed(kit::kInfo));
+        kit::Panel(page, "DoubleNitro", TopRight(kit::kMargin, kTop, kSideWidth, 236), kit::Washed(kit::kInfo));
     kit::Picture(card, art::MedallionPicture("fire", 0x1E8BFF), TopLeft(22, 20, 96, 96));
     kit::Label(card, {"Start your next race with double nitro", "مسابقه بعدی را با نیترو دو برابر شروع کن"},
                TopRight(22, 20, 364, 96), kit::kBody.Sized(27).Natural());
@@ -176,10 +175,10 @@ void BuildLeagueScreen(const MenuShell& shell) {
     panel.leagueObj = page;
     league.pointsTxt = kit::Label(page, "", TopRight(kit::kMargin, 24, 700, 88), kit::kHeading.Right());
     AddStanding(page, league, panel);
-    AddFuel(page, handlers.Add<LeagueGasHandler>());
     AddNitroOffer(page, match);
     AddSearchOverlay(page, match);
     AddMatchPanel(page, match);
+    AddFuel(page, handlers.Add<LeagueGasHandler>());
     AddStartButton(page, match);
     AddPromotionNotice(shell.screens, league);
 }

@@ -104,10 +104,9 @@ ObjectList BuildSoccer(Object& parent, GP& gp, SpawnCar& spawner) {
     AddWalls(*gp.soccerWalls, home, kHomeColor);
     AddWalls(*gp.soccerWalls, away, kAwayColor);
 
-    // The player, the team mate, and the other side.
-    return PlaceObjects(
-        soccer, "Start",
-        {away.Moved({0, 0, -35}), away.Moved({-14, 0, -55}), home.Moved({14, 0, -55}), home.Moved({-14, 0, -55})});
+    // The player, the team mate and the other side, all behind the spots from which play resumes after a goal.
+    constexpr float kBack = -84;
+    return PlaceObjects(soccer, "Start", {away.Moved({4, 0, kBack}), away.Moved({-12, 0, kBack}), home.Moved({4, 0, kBack}), home.Moved({-12, 0, kBack})});
 }
 
 } // namespace ruvo::scenes

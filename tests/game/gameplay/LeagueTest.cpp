@@ -1,0 +1,242 @@
+#include "engine/core/Json.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Text.h"
+#include "game/gameplay/Driving.h"
+#include "game/gameplay/GP_EndGame.h"
+#include "game/gameplay/LeagueGasHandler.h"
+#include "game/gameplay/LeagueHandler.h"
+#include "game/gameplay/LeaguePanelHandler.h"
+#include "game/gameplay/League_MatchHandler.h"
+#include "game/gameplay/VersusMatchHandler.h"
+#include "game/playerdata/CF.h"
+#include "game/playerdata/Packs.h"
+#include "game/vehicle/SetCarDetails.h"
+#include "game/world/LightingHandler.h"
+#include "engine/core/Scenes.h"
+#include "engine/physics/Physics.h"
+#include "play/LocalServer.h"
+
+namespace ruvo::driving {
+namespace {
+
+/// Far enough for every mode.
+std::string Veteran(int points, const std::string& more = "") {
+    return Format(R"({{"km": 5000, "noAds": true, "account": {{"leagueData": {{"points": {}}}}}{}}})", points, more);
+}
+
+void Open(Session& game, const std::string& mode) {
+    game.WaitForMenu();
+    game.Do("tap PLAY \n wait 1 \n tap " + mode + " \n wait 2");
+}
+
+void WaitForScene(Session& game, int scene, double seconds) {
+    ASSERT_TRUE(game.WaitUntil([scene] { return CF::SceneIndex(scene); }, seconds)) << Session::Describe();
+}
+
+template <class Pack>
+Pack LastSent(Session& game, const std::string& method) {
+    return FromJson<Pack>(game.Server().Bodies(method).at(0)).value();
+}
+
+TEST(League, TheSearchTakesFuelAndStakeAndStartsTheRaceThatItAnnounced) {
+    Session game({.player = Veteran(100)});
+    Open(game, "ModeLeague");
+    game.Do(R"script(expect 14/14
+        tap "START RACE"
+        expect "FINDING (00)" within 0.6
+        expect CANCEL
+        expect "FINDING (02)" within 2.1
+        expect "FOUND RACERS..." within 4.1
+        expect "PREPARE RACERS..." within 1.1
+        expect 12/14
+        expect "INITIALIZE RACERS..." within 1.2
+        wait 0.6)script");
+    EXPECT_EQ(LastSent<Pack_3>(game, "FindOpponent_HandlePoints").sd.leagueData.points, 70);
+    const GameManager& state = *GameManager::ins();
+    for (int names = 1; names <= 4; ++names, game.Wait(0.3)) EXPECT_EQ(Count(state.opponentsName), names);
+    game.Do("expect \"PREPARE RACE...\" within 0.3 \n expect STARTING... within 1.1");
+
+    const int weather = state.leagueData.weather;
+    game.Expect(CF::GetWeather(weather));
+    WaitForScene(game, kDrivingScene, 2);
+    game.Wait(1);
+    ASSERT_EQ(Count(SpawnCar::ins()->opponents), 4);
+    for (int i = 0; i < 4; ++i) {
+        const Car_Spec& spec = *SpawnCar::ins()->opponents[i]->Get<SetCarDetails>()->spec;
+        EXPECT_EQ(std::tie(spec.Name, spec.carId, spec.carColor), std::tie(state.opponentsName[i], state.opponentsCars[i], state.opponentsCarsColor[i]));
+    }
+    EXPECT_EQ(static_cast<int>(LightingHandler::ins()->weather), weather);
+}
+
+TEST(League, OneUnitOfFuelIsNotEnough) {
+    Session game({.player = Veteran(100, R"(, "gas": {"count": 1, "timer": 1e12})")});
+    Open(game, "ModeLeague");
+    game.Do("tap LeagueStart \n expect \"You don't have enough gas\" \n absent CANCEL");
+}
+
+TEST(League, ACancelledSearchIgnoresTheServersLateConsentAndTheNextOneCanBeCancelledToo) {
+    Session game({.player = Veteran(100)});
+    Open(game, "ModeLeague");
+    game.Server().Delay("FindOpponent_HandlePoints", 0.1);
+    game.Do("tap LeagueStart \n expect \"PREPARE RACERS...\" within 9");
+    League_MatchHandler& search = *League_MatchHandler::ins();
+    search.FindOpponents();
+    game.Wait(0.47);
+    search.FindOpponents();
+    game.Do("expect FINDING within 0.6 \n tap CANCEL \n expect \"START RACE\" within 0.6 \n wait 8");
+    EXPECT_TRUE(CF::SceneIndex(kMenuScene));
+    EXPECT_EQ(Player().gas.count, 12);
+}
+
+TEST(League, LosingTheServerClosesThePanel) {
+    Session game({.player = Veteran(100)});
+    Open(game, "ModeLeague");
+    game.Do("server down \n expect \"Please do not minimize\" within 6 \n tap MessageClose \n wait 2.5");
+    EXPECT_FALSE(game.CanTap("LeagueStart"));
+    EXPECT_FALSE(LeaguePanelHandler::ins()->isOnProgress);
+    game.Do("tap ModeLeague \n expect \"under maintenance\"");
+}
+
+TEST(League, PointsGiveTheLeagueAndFuelRefillsWhileTheGameIsClosed) {
+    Session game({.player = Veteran(0)});
+    game.WaitForMenu();
+    LeagueHandler& league = *LeagueHandler::ins();
+    for (const auto& [points, id, carClass] : {std::array{-5, 0, 0}, {199, 0, 0}, {200, 1, 0}, {1000, 4, 1}, {7999, 12, 3}, {8000, 13, 4}}) {
+        league.points = points;
+        league.InitializeLeagueId();
+        EXPECT_EQ(std::pair(league.myLeague, league.carClassNeeded), std::pair(id, carClass)) << points;
+    }
+
+    LeagueGasHandler& fuel = *LeagueGasHandler::ins();
+    fuel.Initialize(Player().gas.count = 3, CF::GetCurTime() - 1300);
+    EXPECT_EQ(Player().gas.count, 6);
+    EXPECT_EQ(fuel.nextGasTimer, 500);
+    fuel.Initialize(6, 0);
+    EXPECT_EQ(Player().gas.count, 14);
+}
+
+TEST(League, TheCountdownKeepsItsTimesAndTheRaceRunsOnInThePause) {
+    Session game({.player = Veteran(100)});
+    EnterRace(game, GameModeType::league_race, {.lap = 2, .dayTime = 3, .weather = 3});
+    const double start = Time::Now();
+    const auto expectAt = [&](double seconds, const std::function<bool()>& event) {
+        EXPECT_TRUE(game.WaitUntil(event, 6));
+        EXPECT_NEAR(Time::Now() - start, seconds, 0.15);
+    };
+    const GP& gp = *GP::ins();
+    Car().FillNOS(100);
+    expectAt(2, [&] { return IsShown(gp.animCam) && !IsShown(gp.mainCam); });
+    expectAt(6.9, [&] { return !IsShown(gp.animCam) && IsShown(gp.mainCam); });
+    double at = 7.9;
+    for (const char* call : {"3", "2", "1", "GO!!!"}) expectAt(at++, [&] { return IsShown(gp.countDownTxt) && gp.countDownTxt->text == call; });
+    expectAt(11.9, [&] { return !gp.OnCountDown; });
+
+    game.Do("expect \"5  /  5\" \n expect \"1 / 2\"");
+    EXPECT_EQ(Car().NoS, 100);
+    EXPECT_EQ(LightingHandler::ins()->weather, Weather::thunder);
+    EXPECT_FALSE(Physics::LayersCollide(Car().Owner().Layer(), SpawnCar::ins()->opponents[0]->Layer()));
+    game.Do("tap HudPause \n wait 3");
+    EXPECT_GE(gp.Time, 2);
+    EXPECT_FALSE(game.CanTap("PauseRestart"));
+}
+
+TEST(League, AWinIsPaidOnceTheServerAgreesAndTheChestHoldsTheCountdown) {
+    Session game({.player = Veteran(190)});
+    Open(game, "ModeLeague");
+    game.Tap("LeagueStart");
+    WaitForScene(game, kDrivingScene, 15);
+    const Earnings earned;
+    game.Server().Delay("Send_League_Data", 0.2);
+    WinRace(game);
+    game.Do("expect \"Welldone Driver!\" \n expect \"You finished the race as 1\"");
+    EXPECT_EQ(earned.Coins() + earned.Xp(), 0);
+
+    game.Do("wait 3 \n expect \"Back to main menu 15\"");
+    const auto report = LastSent<Pack_4>(game, "Send_League_Data");
+    EXPECT_EQ(report.position, 1);
+    EXPECT_EQ(report.tempPoints, 30);
+    EXPECT_TRUE(report.sdPoints >= 28 && report.sdPoints <= 33) << report.sdPoints;
+    EXPECT_EQ(earned.Coins(), Mission().Coin());
+    EXPECT_EQ(earned.Xp(), 25);
+
+    game.Do("tap ChestNoticeClose \n expect \"Back to main menu 13\" within 2.1");
+    WaitForScene(game, kMenuScene, 14);
+    game.Do("expect \"CONGRATULATIONS DRIVER!\" within 8 \n expect \"BRONZE II\"");
+}
+
+TEST(League, AReportThatDoesNotArriveGrantsNothing) {
+    Session game({.player = Veteran(100)});
+    EnterRace(game, GameModeType::league_race);
+    const Earnings earned;
+    WaitForGreenLight(game);
+    game.Server().SetDown(true);
+    WinRace(game);
+    game.Do("expect \"Something went wrong, please try again\" within 1 \n tap MessageClose \n wait 1 \n tap ChestNoticeClose");
+    EXPECT_FALSE(game.CanTap("EndDouble"));
+    GP_EndGame::ins()->ReqVideo();
+    game.Wait(7);
+    EXPECT_EQ(earned.Coins() + earned.Xp(), 0);
+
+    int loads = 0;
+    Scenes::Loaded().Add([&loads](int) { ++loads; });
+    GP_EndGame::ins()->BackToMainMenu();
+    game.Frame();
+    GP_EndGame::ins()->BackToMainMenu();
+    game.Wait(3);
+    EXPECT_EQ(loads, 1);
+}
+
+class Versus : public testing::Test {
+protected:
+    Versus() {
+        Open(game, "ModeVersus");
+        game.Do("tap VersusBet \n wait 0.5 \n tap VersusBet1");
+    }
+
+    void EnterTheRace() {
+        const Earnings earned;
+        game.Do("tap VersusStart \n expect \"FOUND RACER...\" within 6.2");
+        EXPECT_EQ(earned.Coins(), -Bet());
+        WaitForScene(game, kDrivingScene, 3);
+    }
+
+    static int Bet() { return DH::ins()->gameData.versus_betCost[1]; }
+
+    Session game{{.player = Veteran(0)}};
+};
+
+TEST_F(Versus, CancellingIsFreeAndAWinPaysTwiceTheBet) {
+    const Earnings earned;
+    game.Do("tap VersusStart \n wait 2 \n tap CANCEL \n wait 7");
+    EXPECT_EQ(earned.Coins(), 0);
+    EnterTheRace();
+    WinRace(game);
+    EXPECT_EQ(earned.Coins(), Bet());
+    EXPECT_EQ(earned.Xp(), 20);
+}
+
+TEST_F(Versus, TheOpponentFinishingFirstLosesTheBet) {
+    const Earnings earned;
+    EnterTheRace();
+    WaitForGreenLight(game);
+    ASSERT_EQ(Count(SpawnCar::ins()->opponents), 1);
+    FinishRace(game, SpawnCar::ins()->opponents.front());
+    game.Do("expect \"You Lose!\" \n expect \"You finished the race as 2\"");
+    EXPECT_EQ(earned.Coins(), -Bet());
+    EXPECT_EQ(earned.Xp(), 0);
+}
+
+TEST_F(Versus, TheBetIsNotTakenFromAnEmptyPurseNorAfterADisconnect) {
+    game.Tap("VersusStart");
+    const int coins = std::exchange(Player().res.coin, Bet() - 1);
+    game.Do("expect \"You don't have enough money\" within 6.2 \n tap MessageClose \n wait 1");
+    EXPECT_EQ(Player().res.coin, Bet() - 1);
+
+    Player().res.coin = coins;
+    game.Do("tap VersusStart \n window minimise \n window restore \n wait 9");
+    EXPECT_EQ(Player().res.coin, coins);
+    EXPECT_FALSE(game.CanTap("VersusStart"));
+}
+
+} // namespace
+} // namespace ruvo::driving
