@@ -2,9 +2,13 @@
 
 #include "art/world/WorldLayout.h"
 #include "engine/core/Scenes.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/Layers.h"
 #include "game/gameplay/GP.h"
+#include "game/gameplay/GP_Drift.h"
 #include "game/gameplay/GP_Modes.h"
+#include "engine/core/Time.h"
 #include "game/gameplay/GP_MultyPoints.h"
 #include "game/gameplay/GP_MultySpeed.h"
 #include "game/gameplay/ModeHandler.h"
@@ -12,16 +16,15 @@
 #include "game/gameplay/SpawnCar.h"
 #include "game/gameplay/TrafficCar_Health.h"
 #include "game/vehicle/Kovra_CarControllerV3.h"
-#include "game/world/FakeCar.h"
 
 namespace ruvo::play {
 
 namespace {
 
-constexpr RacingLine::Style kTrackStyle{.grip = 13, .braking = 9, .rounding = 60, .closed = true};
+constexpr RacingLine::Style kTrackStyle{.grip = 17, .braking = 9, .rounding = 300, .closed = true};
 constexpr RacingLine::Style kStreetStyle{.grip = 8, .braking = 7, .rounding = 30};
 constexpr RacingLine::Style kYardStyle{.grip = 2.5f, .braking = 4, .endSpeed = 2, .rounding = 2};
-constexpr float kFlatOut = 150; ///< metres a second
+constexpr float kFlatOut = 150, kSlalomSpeed = 28; ///< metres a second
 
 const art::CityLayout& City() { return art::World().city; }
 
@@ -35,6 +38,12 @@ RacingLine StreetLine(const std::vector<Vec3>& way, float endSpeed) {
     RacingLine::Style style = kStreetStyle;
     style.endSpeed = endSpeed;
     return {way, style};
+}
+
+/// Metres to the right of the line; swinging from side to side keeps a car in drift mode sliding.
+float Slalom() {
+    constexpr float kSwing = 3, kPeriod = 3.5f;
+    return Wrap(static_cast<float>(Time::Now()), kPeriod) < kPeriod / 2 ? kSwing : -kSwing;
 }
 
 /// The nearest of those that are switched on.
@@ -68,11 +77,11 @@ void Autopilot::DriveMission(const RaceData& mission) {
     case GP_Type::multyPoints: return DriveTo(At(goals, GP_MultyPoints::ins()->curPoint + 1), 15);
     case GP_Type::multySpeed: return DriveTo(At(goals, GP_MultySpeed::ins()->curPoint + 1), 15);
     case GP_Type::speed: return RunSpeedTrap(*goals.front());
-    case GP_Type::survival: return Flee();
+    case GP_Type::survival:
+    case GP_Type::drift: return Roam();
     case GP_Type::explosion: return Demolish();
     case GP_Type::soccer: return PlaySoccer();
     case GP_Type::park: return Park(mission);
-    case GP_Type::drift: return keys_.Doughnut(*car_);
     }
 }
 
@@ -88,7 +97,32 @@ void Autopilot::Follow(const Object* goal, const std::function<RacingLine()>& pl
         line_.Follow(Position());
     }
     const float speed = Length(car_->RB()->Velocity());
-    keys_.Head(*car_, line_.Ahead(kNearSight + kSight * speed), line_.SpeedWithin(kReaction * speed));
+    const float sight = kNearSight + kSight * speed;
+    const Vec3 right = Cross(kUp, Normalized(line_.Ahead(sight) - line_.Ahead(0)));
+    float aside = Swerve(speed), allowed = line_.SpeedWithin(kReaction * speed);
+    if (GP_Drift::Running()) {
+        if (aside == 0) aside = Slalom();
+        allowed = Min(allowed, kSlalomSpeed);
+    }
+    keys_.Head(*car_, line_.Ahead(sight) + right * aside, allowed);
+}
+
+float Autopilot::Swerve(float speed) const {
+    constexpr float kForesight = 1.8f; // seconds
+    constexpr float kClearance = 3.8f; // metres between centres
+    constexpr float kStep = 4;
+    const float reach = 10 + kForesight * speed;
+    for (const Collider* traffic : Physics::OverlapSphere(Position(), reach, LayerBit(Layers::kFakeCar))) {
+        if (!traffic->Body()) continue;
+        for (float along = kStep; along < reach; along += kStep) {
+            const Vec3 meeting = traffic->BodyObject().Position() + traffic->Body()->Velocity() * (along / Max(speed, 5.0f));
+            const Vec3 heading = Normalized(line_.Ahead(along + kStep) - line_.Ahead(along));
+            const Vec3 offset = Flat(meeting) - line_.Ahead(along);
+            const float aside = Dot(offset, Cross(kUp, heading));
+            if (std::abs(Dot(offset, heading)) < kStep && std::abs(aside) < kClearance) return aside - Sign1(aside) * kClearance;
+        }
+    }
+    return 0;
 }
 
 /// Down the middle of the streets, between the two streams of traffic.
@@ -117,7 +151,7 @@ void Autopilot::Race(const RaceData& mission) {
            [&] { return RacingLine(Positions(art::World().tracks[mission.modesId].line), kTrackStyle); });
 }
 
-void Autopilot::Flee() {
+void Autopilot::Roam() {
     // Always towards the farthest destination that lies ahead, so that it never turns into its pursuers.
     constexpr float kNear = 150; // metres
     if (!line_.Empty() && Distance(line_.Ahead(1e5f), Flat(Position())) < kNear) goal_ = nullptr;

@@ -21,7 +21,7 @@ public:
 private:
     void DriveMission(const RaceData& mission);
     void Race(const RaceData& mission);
-    void Flee();
+    void Roam();
     void RunSpeedTrap(Object& trap);
     void Park(const RaceData& mission);
     void Demolish();
@@ -31,6 +31,8 @@ private:
 
     /// Follows the line to `goal`, which `plan` makes anew when the goal changes or the car has lost it.
     void Follow(const Object* goal, const std::function<RacingLine()>& plan);
+    /// Metres to the right of the line that pass the nearest traffic car which would be in the way.
+    float Swerve(float speed) const;
     std::vector<Vec3> WayTo(Vec3 goal) const;
     Vec3 Position() const;
 

@@ -68,12 +68,12 @@ void KeyDriver::Head(const Kovra_CarControllerV3& car, Vec3 aim, float speed) {
 
     if (std::abs(angle) > kSharpAngle) speed = Min(speed, kTurningSpeed);
     const float surplus = ForwardSpeed(car) - speed;
-    Press({.steer = steer, .gas = surplus<0, .brake = surplus> 1, .nitro = surplus < -8 && std::abs(angle) < 6},
-          car.steerInput);
+    Wish wish{.steer = steer};
+    wish.gas = surplus < 0;
+    wish.brake = surplus > 1;
+    wish.nitro = surplus < -8 && std::abs(angle) < 6;
+    Press(wish, car.steerInput);
 }
 
-void KeyDriver::Doughnut(const Kovra_CarControllerV3& car) {
-    if (!Unstick(car, -1)) Press({.steer = -1, .gas = true}, car.steerInput);
-}
 
 } // namespace ruvo::play

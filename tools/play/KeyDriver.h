@@ -17,8 +17,6 @@ public:
     void Head(const Kovra_CarControllerV3& car, Vec3 aim, float speed);
     /// Reverses for a while at the next calls of `Head`; `steer` runs from -1 to 1.
     void BackOff(float seconds, float steer);
-    /// Spins on the spot.
-    void Doughnut(const Kovra_CarControllerV3& car);
     void Halt(const Kovra_CarControllerV3& car);
     void LetGo();
 

@@ -24,7 +24,7 @@ RacingLine::RacingLine(const std::vector<Vec3>& corners, const Style& style) : c
         along -= leg;
     }
     if (!closed_) points_.push_back(Flat(corners.back()));
-    Round(style.rounding);
+    Round(style);
     PlanSpeeds(style);
 }
 
@@ -33,11 +33,13 @@ int RacingLine::Index(int i) const {
     return closed_ ? (i % count + count) % count : Clamp(i, 0, count - 1);
 }
 
-void RacingLine::Round(int times) {
-    for (; times > 0; --times) {
+void RacingLine::Round(const Style& style) {
+    const std::vector<Vec3> middle = points_;
+    for (int times = style.rounding; times > 0; --times) {
         const std::vector<Vec3> before = points_;
         for (int i = !closed_; i < Count(points_) - !closed_; ++i) {
-            points_[i] = (before[Index(i - 1)] + before[i] + before[Index(i + 1)]) / 3;
+            const Vec3 rounded = (before[Index(i - 1)] + before[i] + before[Index(i + 1)]) / 3;
+            points_[i] = middle[i] + ClampLength(rounded - middle[i], style.leeway);
         }
     }
 }

@@ -14,6 +14,7 @@ public:
         float braking = 8;  ///< metres a second squared
         float endSpeed = 0; ///< metres a second at the end of an open line
         int rounding = 6;   ///< how often the corners are smoothed
+        float leeway = 7; ///< metres that smoothing may move the line
         bool closed = false;
     };
 
@@ -29,7 +30,7 @@ public:
 
 private:
     int Index(int i) const;
-    void Round(int times);
+    void Round(const Style& style);
     void PlanSpeeds(const Style& style);
 
     std::vector<Vec3> points_;

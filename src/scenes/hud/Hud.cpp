@@ -80,6 +80,7 @@ HudShell BuildHud(Object& screens, GP& gp, SpawnCar& spawner) {
                          .spawner = spawner};
     HandControlsToSpawner(BuildDrivingControls(shell.controls), spawner);
     BuildMiniMap(shell.minimap);
+    kit::Icon(shell.minimap, "navigation", Center(0, 0, 32, 32), kit::kAccent);
     const art::CityLayout& city = art::World().city;
     spawner.minimapIcon = AddLandmarks("GarageIcon", {city.garageDoor}, "home", 0x6C7BA8);
     spawner.jumpIcon = AddLandmarks("RampIcons", city.ramps, "trending-up", 0x6C7BA8);

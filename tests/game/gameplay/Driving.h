@@ -42,17 +42,18 @@ inline bool MissionEnds(Session& game, double withinSeconds) {
 }
 
 /// Sets a car down in a checkpoint for a moment.
-inline void Visit(Session& game, Object& car, const Object& checkpoint) {
-    car.Get<Rigidbody>()->Stop();
+inline void Visit(Session& game, Object& car, const Object& checkpoint, float metresPerSecond = 0) {
+    car.Get<Rigidbody>()->SetVelocity(checkpoint.Forward() * metresPerSecond);
     car.SetPose(checkpoint.Position(), checkpoint.Rotation());
     game.Wait(0.1);
 }
 
 /// Takes a car through every checkpoint of the running race, in no time.
 inline void FinishRace(Session& game, Ref<Object> car) {
+    constexpr float kRolling = 5; // a computer driver that stands still is put back
     const ObjectList route = Mission().Cps();
     const int passes = Mission().Laps() * Count(route) + 1;
-    for (int i = 0; i < passes && GP::MissionRunning(); ++i) Visit(game, *car, *route[i % Count(route)]);
+    for (int i = 0; i < passes && GP::MissionRunning(); ++i) Visit(game, *car, *route[i % Count(route)], kRolling);
 }
 
 inline void WinRace(Session& game) {

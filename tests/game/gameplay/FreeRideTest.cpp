@@ -9,6 +9,7 @@
 #include "game/gameplay/ModeHandler.h"
 #include "game/gameplay/TrackObjects.h"
 #include "game/playerdata/CF.h"
+#include "game/vehicle/SetCarDetails.h"
 #include "game/world/Traffic_CarSpawner.h"
 #include "play/LocalServer.h"
 
@@ -164,6 +165,20 @@ TEST_F(FreeRide, TrackObjectsActOnTheCarAndAreReadyAgainAfterARestart) {
 
     GP::ins()->RestartMatch();
     EXPECT_TRUE(IsShown(barrel.obj) && barrel.canExplosion && Shown<NosFiller>().canFill);
+}
+
+TEST(TutorialRace, StartsAgainWhenItIsLost) {
+    Session game;
+    ASSERT_TRUE(game.WaitUntil([&] { return CF::SceneIndex(kDrivingScene) && game.CanTap("HintOk"); }, 30)) << Session::Describe();
+    game.Do("wait 1 \n tap HintOk \n wait 8 \n tap HintOk");
+    WaitForGreenLight(game);
+    ASSERT_EQ(Count(SpawnCar::ins()->opponents), 1);
+    EXPECT_EQ(SpawnCar::ins()->opponents[0]->Get<SetCarDetails>()->spec->Name, "ZigZag");
+
+    FinishRace(game, SpawnCar::ins()->opponents[0]);
+    game.Do("expect \"You have to finish race as 1st\" \n absent \"You Lose!\"");
+    EXPECT_TRUE(GP::CountingDown());
+    EXPECT_EQ(Count(SpawnCar::ins()->opponents), 1);
 }
 
 TEST(OnlinePlay, TwoFailedProbesAtTheStartLeadBackToTheMenu) {

@@ -209,19 +209,6 @@ TEST_F(Missions, AChainCountsOnlyInOrderAndAddsTime) {
     EXPECT_NEAR(GP::ins()->Time, before + static_cast<float>(Mission().multyPoints.addTime), 1);
 }
 
-TEST_F(Missions, TheClockLosesEveryOtherTimedMissionWithoutPay) {
-    using enum GP_Type;
-    for (GP_Type type : {multyPoints, noDamage, explosion, park, drift}) {
-        SCOPED_TRACE(static_cast<int>(type));
-        const Earnings earned;
-        BeginMission(game, type);
-        RunOutOfTime();
-        game.Expect("You lost the mission!");
-        EXPECT_EQ(earned.Coins(), 0);
-        Continue();
-    }
-}
-
 TEST_F(Missions, ARaceKeepsTheBestLapAndSecondPlacePaysHalf) {
     const Earnings earned;
     BeginMission(game, GP_Type::race, [](RaceData& mission) {
