@@ -2,13 +2,13 @@
 
 #include "art/world/WorldLayout.h"
 #include "engine/core/Scenes.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/Layers.h"
 #include "game/gameplay/GP.h"
 #include "game/gameplay/GP_Drift.h"
 #include "game/gameplay/GP_Modes.h"
-#include "engine/core/Time.h"
 #include "game/gameplay/GP_MultyPoints.h"
 #include "game/gameplay/GP_MultySpeed.h"
 #include "game/gameplay/ModeHandler.h"
@@ -115,11 +115,13 @@ float Autopilot::Swerve(float speed) const {
     for (const Collider* traffic : Physics::OverlapSphere(Position(), reach, LayerBit(Layers::kFakeCar))) {
         if (!traffic->Body()) continue;
         for (float along = kStep; along < reach; along += kStep) {
-            const Vec3 meeting = traffic->BodyObject().Position() + traffic->Body()->Velocity() * (along / Max(speed, 5.0f));
+            const Vec3 meeting =
+                traffic->BodyObject().Position() + traffic->Body()->Velocity() * (along / Max(speed, 5.0f));
             const Vec3 heading = Normalized(line_.Ahead(along + kStep) - line_.Ahead(along));
             const Vec3 offset = Flat(meeting) - line_.Ahead(along);
             const float aside = Dot(offset, Cross(kUp, heading));
-            if (std::abs(Dot(offset, heading)) < kStep && std::abs(aside) < kClearance) return aside - Sign1(aside) * kClearance;
+            if (std::abs(Dot(offset, heading)) < kStep && std::abs(aside) < kClearance)
+                return aside - Sign1(aside) * kClearance;
         }
     }
     return 0;

@@ -75,5 +75,4 @@ void KeyDriver::Head(const Kovra_CarControllerV3& car, Vec3 aim, float speed) {
     Press(wish, car.steerInput);
 }
 
-
 } // namespace ruvo::play

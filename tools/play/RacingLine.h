@@ -14,7 +14,7 @@ public:
         float braking = 8;  ///< metres a second squared
         float endSpeed = 0; ///< metres a second at the end of an open line
         int rounding = 6;   ///< how often the corners are smoothed
-        float leeway = 7; ///< metres that smoothing may move the line
+        float leeway = 7;   ///< metres that smoothing may move the line
         bool closed = false;
     };
 

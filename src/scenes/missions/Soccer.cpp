@@ -106,7 +106,9 @@ ObjectList BuildSoccer(Object& parent, GP& gp, SpawnCar& spawner) {
 
     // The player, the team mate and the other side, all behind the spots from which play resumes after a goal.
     constexpr float kBack = -84;
-    return PlaceObjects(soccer, "Start", {away.Moved({4, 0, kBack}), away.Moved({-12, 0, kBack}), home.Moved({4, 0, kBack}), home.Moved({-12, 0, kBack})});
+    return PlaceObjects(soccer, "Start",
+                        {away.Moved({4, 0, kBack}), away.Moved({-12, 0, kBack}), home.Moved({4, 0, kBack}),
+                         home.Moved({-12, 0, kBack})});
 }
 
 } // namespace ruvo::scenes

@@ -13,7 +13,11 @@ struct Case {
 
 void PrintTo(const Case& mission, std::ostream* out) { *out << mission.name; }
 
-const Case kCases[] = {{"Race", GP_Type::race}, {"Freight", GP_Type::freight}, {"MultiPoints", GP_Type::multyPoints}, {"Speed", GP_Type::speed}, {"NoDamage", GP_Type::noDamage}, {"MultiSpeed", GP_Type::multySpeed}, {"Survival", GP_Type::survival}, {"Explosion", GP_Type::explosion}, {"Soccer", GP_Type::soccer}, {"Park", GP_Type::park}, {"Drift", GP_Type::drift}};
+const Case kCases[] = {
+    {"Race", GP_Type::race},         {"Freight", GP_Type::freight},     {"MultiPoints", GP_Type::multyPoints},
+    {"Speed", GP_Type::speed},       {"NoDamage", GP_Type::noDamage},   {"MultiSpeed", GP_Type::multySpeed},
+    {"Survival", GP_Type::survival}, {"Explosion", GP_Type::explosion}, {"Soccer", GP_Type::soccer},
+    {"Park", GP_Type::park},         {"Drift", GP_Type::drift}};
 
 /// The weakest opponents, whatever the marker has drawn.
 void Gentle(RaceData& mission) {
@@ -25,7 +29,8 @@ void Gentle(RaceData& mission) {
 /// Terms that no driver can meet.
 void Hopeless(RaceData& mission) {
     constexpr int kSeconds = 4;
-    for (RaceData_Freight* trip : std::initializer_list<RaceData_Freight*>{&mission.freight, &mission.multyPoints, &mission.noDamage, &mission.park}) {
+    for (RaceData_Freight* trip : std::initializer_list<RaceData_Freight*>{&mission.freight, &mission.multyPoints,
+                                                                           &mission.noDamage, &mission.park}) {
         trip->time.assign(trip->time.size(), kSeconds);
     }
     mission.explosion.time = mission.drift.time = kSeconds;
@@ -71,7 +76,8 @@ TEST_P(DrivenMission, IsLostWithoutPay) {
     EXPECT_EQ(GP_EndGame::ins()->coin, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Gameplay, DrivenMission, testing::ValuesIn(kCases), [](const auto& each) { return each.param.name; });
+INSTANTIATE_TEST_SUITE_P(Gameplay, DrivenMission, testing::ValuesIn(kCases),
+                         [](const auto& each) { return each.param.name; });
 
 } // namespace
 } // namespace ruvo::driving

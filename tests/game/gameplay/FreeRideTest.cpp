@@ -169,7 +169,8 @@ TEST_F(FreeRide, TrackObjectsActOnTheCarAndAreReadyAgainAfterARestart) {
 
 TEST(TutorialRace, StartsAgainWhenItIsLost) {
     Session game;
-    ASSERT_TRUE(game.WaitUntil([&] { return CF::SceneIndex(kDrivingScene) && game.CanTap("HintOk"); }, 30)) << Session::Describe();
+    ASSERT_TRUE(game.WaitUntil([&] { return CF::SceneIndex(kDrivingScene) && game.CanTap("HintOk"); }, 30))
+        << Session::Describe();
     game.Do("wait 1 \n tap HintOk \n wait 8 \n tap HintOk");
     WaitForGreenLight(game);
     ASSERT_EQ(Count(SpawnCar::ins()->opponents), 1);

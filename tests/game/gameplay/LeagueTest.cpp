@@ -1,4 +1,6 @@
 #include "engine/core/Json.h"
+#include "engine/core/Scenes.h"
+#include "engine/physics/Physics.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Text.h"
 #include "game/gameplay/Driving.h"
@@ -12,8 +14,6 @@
 #include "game/playerdata/Packs.h"
 #include "game/vehicle/SetCarDetails.h"
 #include "game/world/LightingHandler.h"
-#include "engine/core/Scenes.h"
-#include "engine/physics/Physics.h"
 #include "play/LocalServer.h"
 
 namespace ruvo::driving {
@@ -63,7 +63,8 @@ TEST(League, TheSearchTakesFuelAndStakeAndStartsTheRaceThatItAnnounced) {
     ASSERT_EQ(Count(SpawnCar::ins()->opponents), 4);
     for (int i = 0; i < 4; ++i) {
         const Car_Spec& spec = *SpawnCar::ins()->opponents[i]->Get<SetCarDetails>()->spec;
-        EXPECT_EQ(std::tie(spec.Name, spec.carId, spec.carColor), std::tie(state.opponentsName[i], state.opponentsCars[i], state.opponentsCarsColor[i]));
+        EXPECT_EQ(std::tie(spec.Name, spec.carId, spec.carColor),
+                  std::tie(state.opponentsName[i], state.opponentsCars[i], state.opponentsCarsColor[i]));
     }
     EXPECT_EQ(static_cast<int>(LightingHandler::ins()->weather), weather);
 }
@@ -83,8 +84,9 @@ TEST(League, ACancelledSearchIgnoresTheServersLateConsentAndTheNextOneCanBeCance
     search.FindOpponents();
     game.Wait(0.47);
     search.FindOpponents();
-    game.Do("expect FINDING within 0.6 \n tap CANCEL \n expect \"START RACE\" within 0.6 \n wait 8");
+    game.Do("expect FINDING within 0.6 \n wait 1.5 \n tap CANCEL \n expect \"START RACE\" within 0.6 \n wait 8");
     EXPECT_TRUE(CF::SceneIndex(kMenuScene));
+    EXPECT_TRUE(GameManager::ins()->opponentsCars.empty());
     EXPECT_EQ(Player().gas.count, 12);
 }
 
@@ -101,7 +103,8 @@ TEST(League, PointsGiveTheLeagueAndFuelRefillsWhileTheGameIsClosed) {
     Session game({.player = Veteran(0)});
     game.WaitForMenu();
     LeagueHandler& league = *LeagueHandler::ins();
-    for (const auto& [points, id, carClass] : {std::array{-5, 0, 0}, {199, 0, 0}, {200, 1, 0}, {1000, 4, 1}, {7999, 12, 3}, {8000, 13, 4}}) {
+    for (const auto& [points, id, carClass] :
+         {std::array{-5, 0, 0}, {199, 0, 0}, {200, 1, 0}, {1000, 4, 1}, {7999, 12, 3}, {8000, 13, 4}}) {
         league.points = points;
         league.InitializeLeagueId();
         EXPECT_EQ(std::pair(league.myLeague, league.carClassNeeded), std::pair(id, carClass)) << points;
@@ -128,7 +131,8 @@ TEST(League, TheCountdownKeepsItsTimesAndTheRaceRunsOnInThePause) {
     expectAt(2, [&] { return IsShown(gp.animCam) && !IsShown(gp.mainCam); });
     expectAt(6.9, [&] { return !IsShown(gp.animCam) && IsShown(gp.mainCam); });
     double at = 7.9;
-    for (const char* call : {"3", "2", "1", "GO!!!"}) expectAt(at++, [&] { return IsShown(gp.countDownTxt) && gp.countDownTxt->text == call; });
+    for (const char* call : {"3", "2", "1", "GO!!!"})
+        expectAt(at++, [&] { return IsShown(gp.countDownTxt) && gp.countDownTxt->text == call; });
     expectAt(11.9, [&] { return !gp.OnCountDown; });
 
     game.Do("expect \"5  /  5\" \n expect \"1 / 2\"");
@@ -171,7 +175,9 @@ TEST(League, AReportThatDoesNotArriveGrantsNothing) {
     WaitForGreenLight(game);
     game.Server().SetDown(true);
     WinRace(game);
-    game.Do("expect \"Something went wrong, please try again\" within 1 \n tap MessageClose \n wait 1 \n tap ChestNoticeClose");
+    game.Do(
+        "expect \"Something went wrong, please try again\" within 1 \n tap MessageClose \n wait 1 \n tap "
+        "ChestNoticeClose");
     EXPECT_FALSE(game.CanTap("EndDouble"));
     GP_EndGame::ins()->ReqVideo();
     game.Wait(7);

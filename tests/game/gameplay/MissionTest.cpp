@@ -2,6 +2,7 @@
 
 #include "art/world/WorldLayout.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Scenes.h"
 #include "game/gameplay/ChangeDriftMode.h"
 #include "game/gameplay/DriftTextHandler.h"
 #include "game/gameplay/Driving.h"
@@ -12,7 +13,6 @@
 #include "game/gameplay/TrafficCar_Health.h"
 #include "game/playerdata/SFXHandler.h"
 #include "game/vehicle/SetCarDetails.h"
-#include "engine/core/Scenes.h"
 #include "platform/Prefs.h"
 
 namespace ruvo::driving {
@@ -36,14 +36,16 @@ protected:
 
     static std::vector<int> OpponentColors() {
         std::vector<int> colors;
-        for (const Object* car : SpawnCar::ins()->opponents) colors.push_back(car->Get<SetCarDetails>()->spec->carColor);
+        for (const Object* car : SpawnCar::ins()->opponents)
+            colors.push_back(car->Get<SetCarDetails>()->spec->carColor);
         return colors;
     }
 
     static bool Sounding(int effect) {
         const SFXHandler& effects = *SFXHandler::ins();
         const auto& playing = effects.audioSource->Playbacks();
-        return std::any_of(playing.begin(), playing.end(), [&](const auto& each) { return each.clip == effects.clips[effect]; });
+        return std::any_of(playing.begin(), playing.end(),
+                           [&](const auto& each) { return each.clip == effects.clips[effect]; });
     }
 
     Session game{{.player = R"({"noAds": true})"}};
@@ -146,7 +148,8 @@ TEST_F(Missions, EachGoalPutsTheCarsBackAndADrawPaysHalf) {
         SoccerBall::ins()->MoveTo(pitch.centre.Point({0, 2.2f, end * (pitch.length / 2 + 4)}));
         game.Wait(0.05);
         for (int k = 0; k < 4; ++k) {
-            EXPECT_LT(Distance(SpawnCar::ins()->racers[k]->Owner().Position(), Mission().StartPoints()[k]->Position()), 1);
+            EXPECT_LT(Distance(SpawnCar::ins()->racers[k]->Owner().Position(), Mission().StartPoints()[k]->Position()),
+                      1);
         }
     };
     score(1);
@@ -190,7 +193,8 @@ TEST_F(Missions, ADriftComboGrowsEndsAndCountsTowardsTheTarget) {
 TEST_F(Missions, TheSixthHitWrecksACarForPoints) {
     BeginMission(game, GP_Type::explosion);
     const auto cars = Scenes::FindAll<TrafficCar_Health>();
-    TrafficCar_Health& parked = **std::find_if(cars.begin(), cars.end(), [](auto* car) { return car->isParkingCar && IsShown(car); });
+    TrafficCar_Health& parked =
+        **std::find_if(cars.begin(), cars.end(), [](auto* car) { return car->isParkingCar && IsShown(car); });
     Crash(parked, Tags::kCurrentCar, 0.2f);
     for (int hit = 0; hit < 5; ++hit) Crash(parked, Tags::kCurrentCar, 3);
     EXPECT_EQ(GP_Explosion::ins()->reachedPoints, 0);
