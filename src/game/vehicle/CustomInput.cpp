@@ -27,6 +27,21 @@ CustomInput::JoystickActions FindActions(InputActionAsset& asset) {
 
 } // namespace
 
-CustomInput::CustomInput() : asset(kAsset), Joystick(FindActions(asset)) {}
+CustomInput::CustomInput() : asset(kAsset), Joystick(FindActions(asset)) {
+    using Receiver = IJoystickActions;
+    // In the asset's order.
+    constexpr void (Receiver::*kHandlers[])(const InputAction&) = {
+        &Receiver::OnGas,   &Receiver::OnBrake, &Receiver::OnHand,  &Receiver::OnBoost,  &Receiver::OnStart,
+        &Receiver::OnLight, &Receiver::OnDrift, &Receiver::OnReset, &Receiver::OnCamera, &Receiver::OnFly,
+        &Receiver::OnMusic, &Receiver::OnSteer, &Receiver::OnRotCamera};
+    for (std::size_t i = 0; i < std::size(kHandlers); ++i) {
+        InputAction& action = asset.Actions()[i];
+        for (auto* phase : {&action.started, &action.performed, &action.canceled}) {
+            phase->Add([this, handler = kHandlers[i]](const InputAction& changed) {
+                if (receiver_) (receiver_->*handler)(changed);
+            });
+        }
+    }
+}
 
 } // namespace ruvo

@@ -7,6 +7,24 @@ namespace ruvo {
 /// The gamepad actions of a car.
 class CustomInput {
 public:
+    /// Hears of every press and release.
+    struct IJoystickActions {
+        virtual ~IJoystickActions() = default;
+        virtual void OnGas(const InputAction&) {}
+        virtual void OnBrake(const InputAction&) {}
+        virtual void OnHand(const InputAction&) {}
+        virtual void OnBoost(const InputAction&) {}
+        virtual void OnStart(const InputAction&) {}
+        virtual void OnLight(const InputAction&) {}
+        virtual void OnDrift(const InputAction&) {}
+        virtual void OnReset(const InputAction&) {}
+        virtual void OnCamera(const InputAction&) {}
+        virtual void OnFly(const InputAction&) {}
+        virtual void OnMusic(const InputAction&) {}
+        virtual void OnSteer(const InputAction&) {}
+        virtual void OnRotCamera(const InputAction&) {}
+    };
+
     struct JoystickActions {
         InputAction &Gas, &Brake, &Hand, &Boost, &Start, &Light, &Drift, &Reset, &Camera, &Fly, &Music;
         InputAction &Steer, &RotCamera;
@@ -17,6 +35,12 @@ public:
 
     CustomInput();
     CustomInput(const CustomInput&) = delete;
+
+    /// Replaces the receiver; null leaves none. It must outlive its turn.
+    void SetCallbacks(IJoystickActions* receiver) { receiver_ = receiver; }
+
+private:
+    IJoystickActions* receiver_ = nullptr;
 };
 
 } // namespace ruvo

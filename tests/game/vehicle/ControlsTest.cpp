@@ -7,6 +7,7 @@
 #include "engine/input/Devices.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
+#include "game/vehicle/CustomInput.h"
 #include "game/vehicle/Kovra_MobileButtons.h"
 #include "game/vehicle/Kovra_Settings.h"
 #include "game/vehicle/Kovra_UIController.h"
@@ -153,6 +154,39 @@ TEST(Camera, CyclesThroughItsFiveViewsAndRemembersTheChoice) {
     ground.Drive({Key::Up}, 2);
     EXPECT_NEAR(behind(), 6, 0.01f);
     EXPECT_NEAR(lens.fieldOfView, 75, 0.1f);
+}
+
+TEST(Camera, AFingerOnTheSceneTurnsTheChaseViewUntilTheCarDrivesOn) {
+    ProvingGround ground;
+    ground.SpawnReady();
+    const auto yaw = [&] { return DeltaAngle(0, ground.camera.Owner().Euler().y); };
+    for (const auto& [start, turns] : {std::pair{Vec2{1190, 620}, false}, {{500, 200}, true}}) { // the gas; the sky
+        Input::Get().PointerDown(Pointer::kMouse, start);
+        for (int frame = 1; frame <= 20; ++frame) {
+            Input::Get().PointerMove(Pointer::kMouse, start + Vec2{10.0f * static_cast<float>(frame), 0});
+            ground.run.Frame();
+        }
+        Input::Get().PointerUp(Pointer::kMouse, start);
+        ground.run.Advance(0.5);
+        EXPECT_EQ(yaw() > 20, turns);
+    }
+    ground.Drive({Key::Up}, 5);
+    EXPECT_NEAR(yaw(), 0, 1);
+}
+
+TEST(CustomInput, TellsItsReceiverOfATapThatIsOverWithinTheFrame) {
+    struct : CustomInput::IJoystickActions {
+        std::string heard;
+        void OnFly(const InputAction& action) override { heard += action.IsPressed() ? 'v' : '^'; }
+    } receiver;
+    ruvo::Run run;
+    CustomInput device;
+    device.SetCallbacks(&receiver);
+    device.asset.Enable();
+    Input::Get().SetPadConnected(true);
+    for (const bool down : {true, false}) Input::Get().SetButton(PadButton::LeftStick, down);
+    device.asset.Update();
+    EXPECT_EQ(receiver.heard, "vv^^");
 }
 
 TEST(Flying, ClimbsToItsCeilingStopsDeadAndLandsWithItsCamber) {
