@@ -31,8 +31,8 @@ CustomInput::CustomInput() : asset(kAsset), Joystick(FindActions(asset)) {
     using Receiver = IJoystickActions;
     // In the asset's order.
     constexpr void (Receiver::*kHandlers[])(const InputAction&) = {
-        &Receiver::OnGas,   &Receiver::OnBrake, &Receiver::OnHand,  &Receiver::OnBoost,  &Receiver::OnStart,
-        &Receiver::OnLight, &Receiver::OnDrift, &Receiver::OnReset, &Receiver::OnCamera, &Receiver::OnFly,
+        &Receiver::OnGas,   &Receiver::OnBrake, &Receiver::OnHand,     &Receiver::OnBoost,  &Receiver::OnStart,
+        &Receiver::OnLight, &Receiver::OnDrift, &Receiver::OnReset,    &Receiver::OnCamera, &Receiver::OnFly,
         &Receiver::OnMusic, &Receiver::OnSteer, &Receiver::OnRotCamera};
     for (std::size_t i = 0; i < std::size(kHandlers); ++i) {
         InputAction& action = asset.Actions()[i];
