@@ -41,7 +41,7 @@ vec3 lampLight(vec3 position, vec3 normal) {
     vec4 pool = textureLod(uLampMap, at.xy, 0.0);
     float below = uLampArea.w + pool.a * 128.0 - position.y;
     float reach = saturate(below * 0.2 + 0.7 - 0.5 * normal.y) * saturate(3.0 - below * 0.1);
-    return pool.rgb * pool.rgb * (reach * insideMap(at, 8.0) * (2.2 + 0.9 * normal.y));
+    return pool.rgb * pool.rgb * (reach * insideMap(at, 8.0) * (1.45 + 1.35 * normal.y));
 }
 
 // The highlight of a light from `toLight`, for a mirror direction and a roughness squared.
@@ -67,7 +67,7 @@ void addLocalLights(vec3 position, vec3 normal, vec3 mirror, float rough, inout 
         float strength = square(saturate(1.0 - near)) / (1.0 + 6.0 * near);
         strength *= square(saturate(dot(toLight, cone.xyz) * color.w + cone.w));
         // Headlights graze the road, which must light up all the same.
-        float facing = saturate(dot(normal, toLight) * 0.75 + 0.25);
+        float facing = saturate(dot(normal, toLight) * 0.55 + 0.45);
         diffuse += color.rgb * (strength * facing);
         specular += color.rgb * (strength * facing * highlight(mirror, toLight, rough));
     }
@@ -83,10 +83,12 @@ float longitude(vec2 d) {
 
 vec3 surroundings(vec3 mirror, float gloss) {
     vec3 sky = skyColor(mirror);
-    vec3 light = mix(uAmbientBelow.rgb * 0.35, sky * sky * 1.25, saturate(mirror.y * (2.0 + 14.0 * gloss) + 0.7));
+    // A paler sky than the true one keeps red paint from turning purple.
+    sky = mix(sky, sky.ggg, 0.35);
+    vec3 light = mix(uAmbientBelow.rgb * 0.35, sky * sky * 1.4, saturate(mirror.y * (2.0 + 14.0 * gloss) + 0.7));
 #ifdef PANORAMA
     float latitude = mirror.y * (0.3 + 0.2 * mirror.y * mirror.y);
-    vec4 scenery = textureLod(uPanorama, vec2(longitude(mirror.xz), -latitude) + 0.5, 5.0 - 5.0 * gloss);
+    vec4 scenery = textureLod(uPanorama, vec2(longitude(mirror.xz), -latitude) + 0.5, 5.6 - 5.0 * gloss);
     vec3 linear = scenery.rgb * scenery.rgb;
     light = mix(light, linear * uAmbientBelow.w + linear * linear * linear * 7.0, scenery.a);
 #endif

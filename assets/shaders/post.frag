@@ -8,6 +8,11 @@ out vec4 oColor;
 
 vec3 tap(vec2 steps) { return textureLod(uMainTex, vUv + steps * uMaterial[0].xy, 0.0).rgb; }
 
+vec4 pair(float steps) {
+    vec2 offset = steps * uMaterial[0].xy;
+    return textureLod(uMainTex, vUv + offset, 0.0) + textureLod(uMainTex, vUv - offset, 0.0);
+}
+
 float brightness(vec3 color) { return dot(color, vec3(0.35, 0.5, 0.15)); }
 
 // Sharpening makes up for the softness of being stretched to the window.
@@ -35,8 +40,7 @@ void main() {
     vec3 color = 0.25 * (tap(vec2(1, 1)) + tap(vec2(-1, 1)) + tap(vec2(1, -1)) + tap(vec2(-1, -1)));
     oColor = vec4(color * smoothstep(amount.x, 1.0, max(color.r, max(color.g, color.b))), 1.0);
 #elif defined(BLUR)
-    oColor = vec4(tap(vec2(0.0)) * 0.2 + (tap(vec2(1.45)) + tap(vec2(-1.45))) * 0.25 +
-                      (tap(vec2(3.4)) + tap(vec2(-3.4))) * 0.11 + (tap(vec2(5.35)) + tap(vec2(-5.35))) * 0.04, 1.0);
+    oColor = textureLod(uMainTex, vUv, 0.0) * 0.2 + pair(1.45) * 0.25 + pair(3.4) * 0.15;
 #elif defined(ROUND_MASK)
     oColor = vec4(saturate((0.5 - length(vUv - 0.5)) / uMaterial[0].x));
 #else

@@ -109,12 +109,20 @@ vec3 shade(inout Surface s, vec3 view) {
     seen *= seen * 1.3;
     specular *= 0.2;
 #endif
+#ifdef WET_MIRROR
+    // What the picture shows some way along the mirrored ray; bright things count extra.
+    vec4 ahead = uViewProjection * vec4(vPosition.xyz + mirror * 26.0, 1.0);
+    vec4 scene = textureLod(uMirror, ahead.xy / max(ahead.w, 1.0) * 0.5 + 0.5, 0.0);
+    seen = seen * (1.0 - scene.a) + scene.rgb * scene.rgb * (0.8 + scene.rgb * (4.5 - 3.5 * saturate(uAmbientAbove.g * 2.5)));
+#endif
     float fresnel = (uCoat + (0.75 - uCoat) * grazing) * s.gloss * s.gloss;
     vec3 reflected = seen * fresnel + specular * (0.07 * s.gloss);
 #if defined(PAINT)
     // Under the coat the paint deepens towards its edges and shimmers round the highlight.
     vec3 flake = sun * (highlight(mirror, uLightDir.xyz, 0.16) * saturate(facing * 4.0) * 0.4) + seen * 0.2;
-    vec3 body = albedo * (diffuse * (0.86 - 0.4 * edge * edge) + flake);
+    // Some light comes from the viewer, so that a car stands out against the sun too.
+    vec3 fill = (uLightColor.ggg * 0.3 + uAmbientAbove.ggg * 0.35) * (square(square(1.0 - edge)) * s.daylight);
+    vec3 body = albedo * (diffuse * (0.8 - 0.5 * edge * edge) + flake + fill);
 #elif defined(GLASS)
     s.alpha = mix(0.42, 1.0, s.alpha);
     vec3 body = albedo * diffuse * (0.09 * s.alpha);

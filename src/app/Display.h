@@ -15,6 +15,13 @@ struct Display {
     explicit Display(const Window::Options& options) : window(options), renderer(window) {}
 
     void Draw();
+    /// Call before `Draw` in a loop that draws every frame: it gets the renderer ready for a new scene while the window
+    /// still shows the loading screen.
+    void Prepare();
+
+private:
+    int scene_ = -1;
+    int framesInScene_ = 0;
 };
 
 } // namespace ruvo::app

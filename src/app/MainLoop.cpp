@@ -62,6 +62,7 @@ void Play(const Options& options) {
         if (Input::Get().Pressed(Key::F11)) window.SetFullscreen(!window.Fullscreen());
         Screen::Get() = {window.Width(), window.Height()};
         game.Frame(std::exchange(elapsed, 0));
+        display.Prepare();
         display.Draw();
         window.Present();
     }

@@ -1,6 +1,5 @@
 #include "art/sky/Sky.h"
 
-#include "engine/core/Random.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -15,18 +14,13 @@ constexpr float kHazeDistance = 2300;
 constexpr Vec3 kMoonAngles{27, 205, 0};
 
 Image PaintCity() {
-    Image image = Image::Painted(kWidth, kHeight, [](Vec2 uv) {
-        const float cloud = SmoothStep(0.55f, 0.72f, TilingNoise(uv, 6, 3, 9)) * SmoothStep(0.02f, 0.2f, uv.y);
-        return uv.y > 0.5f ? Color::Hex(0x3C3D42) : Color{0.55f, 0.55f, 0.56f, cloud * 0.4f};
+    constexpr Color kStreet = Color::Hex(0x24252A), kDistance = Color::Hex(0x6A6C74), kSkyline = Color::Hex(0x262C38);
+    return Image::Painted(kWidth, kHeight, [=](Vec2 uv) {
+        if (uv.y > 0.5f) return Lerp(kDistance, kStreet, SmoothStep(0.5f, 0.6f, uv.y));
+        const float roofs = 0.49f - 0.16f * SmoothStep(0.35f, 0.9f, TilingNoise({uv.x, 0.3f}, 7, 3, 4));
+        const float cloud = SmoothStep(0.54f, 0.66f, TilingNoise(uv, 6, 3, 9)) * SmoothStep(0.02f, 0.2f, uv.y);
+        return Lerp(Color{0.6f, 0.6f, 0.61f, cloud * 0.7f}, kSkyline, SmoothStep(roofs - 0.01f, roofs + 0.01f, uv.y));
     });
-    constexpr Color kWalls[] = {Color::Hex(0x4A5262), Color::Hex(0x6E6458), Color::Hex(0x323A48), Color::Hex(0x2C4428)};
-    RandomStream random(4);
-    for (int x = 0; x < kWidth;) {
-        const int width = random.Int(5, 15), height = random.Chance(0.25f) ? random.Int(9, 19) : random.Int(2, 7);
-        image.Fill(x, kHeight / 2 - height, width, height, kWalls[random.Index(std::size(kWalls))]);
-        x += width + random.Int(0, 3);
-    }
-    return image;
 }
 
 /// 1 between `from` and `to`, with soft edges.

@@ -64,17 +64,19 @@ Atmosphere Atmosphere::Of(const Environment& environment) {
     // Thick evening air reddens a sun that is still fairly high.
     const float thickness = Max(sky.GetFloat("_AtmosphereThickness") - kClearAir, 0.0f);
     const Palette clear = PaletteAt(air.toSun.y > 0 ? air.toSun.y / (1 + 0.3f * thickness) : air.toSun.y);
-    const float overcast = SmoothStep(0.6f, 1, air.cloudCover);
-    const float gloom = Lerp(1, cloud.g, overcast) * sky.GetFloat("_Exposure");
-
     air.night = SmoothStep(0.02f, -0.22f, air.toSun.y);
+    const float overcast = SmoothStep(0.6f, 1, air.cloudCover);
+    // At night the cover glows with the lights below it, instead of turning grey.
+    const float greying = overcast * (1 - 0.6f * air.night);
+    const float gloom = Lerp(1, cloud.g, greying) * sky.GetFloat("_Exposure");
+
     air.clearness = 1 - overcast;
     air.sunRadius = sky.GetFloat("_SunSize") * 0.55f;
-    air.zenith = Flashed(Overcast(clear.zenith, 1.5f, overcast * 0.9f).Scaled(gloom), environment.flash);
-    air.horizon = Flashed(Overcast(clear.horizon, 1, overcast * 0.8f).Scaled(Lerp(gloom, 1, 0.35f)), environment.flash);
+    air.zenith = Flashed(Overcast(clear.zenith, 1.5f, greying * 0.9f).Scaled(gloom), environment.flash);
+    air.horizon = Flashed(Overcast(clear.horizon, 1, greying * 0.8f).Scaled(Lerp(gloom, 1, 0.35f)), environment.flash);
     air.sunGlow = clear.glow.Scaled(1 - 0.8f * overcast);
-    air.cloudLit = Flashed(Overcast(clear.cloudLit, 0.95f, overcast * 0.7f) * cloud, environment.flash * 1.4f);
-    air.cloudShade = Flashed(Overcast(clear.cloudShade, 0.9f, overcast * 0.7f) * cloud, environment.flash * 0.5f);
+    air.cloudLit = Flashed(Overcast(clear.cloudLit, 0.95f, greying * 0.7f) * cloud, environment.flash * 1.4f);
+    air.cloudShade = Flashed(Overcast(clear.cloudShade, 0.9f, greying * 0.7f) * cloud, environment.flash * 0.5f);
     return air;
 }
 

@@ -8,7 +8,7 @@ struct Environment;
 
 /// The colours of the sky, worked out from the height of the sun, the thickness of the air and the clouds.
 struct Atmosphere {
-    Color zenith, horizon;
+    Color zenith{}, horizon{};
     Color sunGlow = kBlack; ///< added to the horizon on the sun's side
     Color cloudLit = kClear, cloudShade = kClear;
     Vec3 toSun = kUp, toMoon = kUp;

@@ -26,6 +26,7 @@ constexpr Level kLevels[Quality::kLevelCount] = {{1.7f, 1, false, false, false},
                                                  {0.7f, 4, true, true, true}};
 
 constexpr int kSamples = 4;
+constexpr Vec2 kFloorBlur{0.0011f, 0.0028f};
 
 Renderer* current = nullptr;
 
@@ -42,8 +43,8 @@ struct Renderer::Pipeline {
     gl::Device device;
     gl::ShadowMaps shadows{device};
     gl::LampMap lamps{device};
-    gl::ScenePass picture{device}, aside{device};
     gl::Finisher finisher{device};
+    gl::ScenePass picture{device, finisher}, aside{device, finisher};
     gl::Target scene, mirror;
 
     explicit Pipeline(Window& output) : window(output) {}
@@ -59,28 +60,49 @@ struct Renderer::Pipeline {
         if (camera.roundTarget) finisher.MaskRound(target);
     }
 
+    /// Chooses the light and draws its maps. Returns the features with which surfaces read it.
+    gl::Features PrepareLight(const View& view, const Level& level, SceneLight& light) {
+        const Environment& environment = Environment::Get();
+        const bool outdoors = environment.sky != nullptr;
+        const int localLimit = device.software && outdoors ? 1 : level.localLights;
+        light = SceneLight::Of(view, localLimit);
+        if (device.pretence.night) light.air = {.toSun = -kUp, .night = 1};
+        device.frame.SetLight(light);
+
+        const bool night = device.pretence.night || (outdoors && environment.sun && !IsShown(environment.sun));
+        const gl::Features sunAndLamps = (night ? 0 : shadows.Update(view, light)) | lamps.Update(view, night);
+        // Headlights may come on at any moment, and must not wait for shaders of their own.
+        if (outdoors && localLimit == 1) return sunAndLamps | gl::kOneLight;
+        return sunAndLamps | gl::When(outdoors || !light.local.empty(), gl::kFourLights);
+    }
+
+    void DrawMirror(const View& view, const SceneLight& light, gl::Features shared, Color background, int width,
+                    int height) {
+        const float scale = device.software ? 0.5f : 0.75f;
+        mirror.Begin(Kind::ColorAndDepth, Scaled(width, scale), Scaled(height, scale));
+        aside.Gather(view);
+        aside.Draw(mirror, light, shared, background);
+        gl::Bind(gl::Unit::Mirror, finisher.Soften(mirror, 1, kFloorBlur).Texture());
+    }
+
     const gl::Target& DrawPicture(const Camera& camera, int width, int height) {
         const Level& level = kLevels[Clamp(Quality::Get().level, 0, Quality::kLevelCount - 1)];
         const bool outdoors = Environment::Get().sky != nullptr;
         View view = View::Of(camera);
         view.detailFalloff = level.detailFalloff;
-        const SceneLight light = SceneLight::Of(view, device.software && outdoors ? 1 : level.localLights);
-        device.frame.SetLight(light);
-        gl::Features shared = shadows.Update(view, light) | lamps.Update(view);
+        SceneLight light;
+        gl::Features shared = PrepareLight(view, level, light);
 
         picture.Gather(view);
         if (const auto floor = picture.MirrorHeight(); floor && level.mirrors) {
-            const float scale = device.software ? 0.5f : 0.75f;
-            gl::Bind(gl::Unit::Mirror, 0);
-            mirror.Begin(Kind::ColorAndDepth, Scaled(width, scale), Scaled(height, scale));
-            aside.Gather(view.MirroredAt(*floor));
-            aside.Draw(mirror, light, shared, camera.background);
-            gl::Bind(gl::Unit::Mirror, mirror.Texture());
+            DrawMirror(view.MirroredAt(*floor), light, shared, camera.background, width, height);
             shared |= gl::kMirror;
+        } else if (level.mirrors && outdoors) {
+            shared |= gl::kWetMirror;
         }
         // Multisampling doubles a software rasteriser's work: there it is for the best level, and for the showroom.
-        const bool multisampled =
-            level.smoothEdges && (!device.software || &level == std::end(kLevels) - 1 || !outdoors);
+        const bool best = &level == std::end(kLevels) - 1;
+        const bool multisampled = level.smoothEdges && (!device.software || best || !outdoors);
         scene.Begin(Kind::ColorAndDepth, width, height, multisampled ? kSamples : 1);
         picture.Draw(scene, light, shared, camera.background);
         scene.Resolve();
@@ -134,6 +156,16 @@ void Renderer::Draw() {
     for (const GLenum capability : {GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND}) glDisable(capability);
     glBindVertexArray(0);
     glActiveTexture(GL_TEXTURE0);
+}
+
+void Renderer::Rehearse() {
+    Draw();
+    if (!Environment::Get().sky) return;
+    for (const gl::Pretence pretence : {gl::Pretence{.wet = true}, {.night = true}, {.night = true, .wet = true}}) {
+        pipeline_->device.pretence = pretence;
+        Draw();
+    }
+    pipeline_->device.pretence = {};
 }
 
 Image Renderer::ReadPixels() {

@@ -28,6 +28,9 @@ public:
     /// Covers the whole window, with black if there is no camera. Afterwards the window's framebuffer and viewport are
     /// set, and depth test, culling, scissor and blending are off.
     void Draw();
+    /// Draws the scene as it is, wet and at night, for a picture that nobody sees. That makes the meshes, textures and
+    /// shaders which would otherwise halt the game when they are first needed.
+    void Rehearse();
     /// What the window holds now.
     Image ReadPixels();
     Stats LastStats() const;

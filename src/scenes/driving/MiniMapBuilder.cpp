@@ -68,6 +68,8 @@ void BuildMiniMap(Object& frame) {
     map.cameraTransform = map.cam->Owner();
 
     kit::Picture(frame, ui::SpriteFromTexture(map.cam->target), Fill(2)).color = kWhite.WithAlpha(0.92f);
+    kit::Picture(frame, ui::SpriteFromTexture(art::MapArrow()), Span({0.44f, 0.44f}, {0.56f, 0.56f})).color =
+        kit::kAccent;
     kit::Shape(frame, Fill(),
                {.color = kClear, .radius = ui::kRound, .border = 5, .borderColor = Color::Hex(0xDCE4F4, 0.75f)});
 }

@@ -17,6 +17,7 @@ public:
     Programs programs;
     Resources resources;
     FrameUniforms frame{};
+    Pretence pretence;
     Renderer::Stats stats;
     const TexturePtr white, noise, specks;
 

@@ -29,6 +29,14 @@ const Target& Finisher::Finish(const Target& scene, const Look& look) {
     return finished_;
 }
 
+const Target& Finisher::Soften(const Target& picture, int shrink, Vec2 spread) {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    Step(picture, halfSoftened_, shrink, kBlur, {spread.x, 0});
+    Step(halfSoftened_, softened_, 1, kBlur, {0, spread.y});
+    return softened_;
+}
+
 void Finisher::Step(const Target& source, Target& result, int shrink, Features features, Vec4 values) {
     result.Begin(Target::Kind::Color, Max(source.Width() / shrink, 1), Max(source.Height() / shrink, 1));
     Bind(Unit::Main, source.Texture());

@@ -17,6 +17,8 @@ public:
     explicit Finisher(Device& device) : device_(device) {}
 
     const Target& Finish(const Target& scene, const Look& look);
+    /// A blurred copy, `shrink` times smaller. `spread` is in fractions of the picture, to look alike at any size.
+    const Target& Soften(const Target& picture, int shrink, Vec2 spread);
     /// Clears the target that is being drawn outside the circle that fits in it.
     void MaskRound(const Target& target);
 
@@ -24,7 +26,7 @@ private:
     void Step(const Target& source, Target& result, int shrink, Features features, Vec4 values);
 
     Device& device_;
-    Target bloom_, blurred_, finished_;
+    Target bloom_, blurred_, finished_, halfSoftened_, softened_;
 };
 
 } // namespace ruvo::gl

@@ -21,7 +21,7 @@ bool SameCorner(const QuadList::Corner& a, const QuadList::Corner& b) {
 
 } // namespace
 
-Features LampMap::Update(const View& camera) {
+Features LampMap::Update(const View& camera, bool night) {
     const Vec3 wanted = camera.eye + Normalized(Flat(camera.forward)) * kLead;
     if (Distance(wanted, center_) > kDrift) center_ = wanted;
     const float lowest = center_.y - kHeightRange / 2;
@@ -41,8 +41,8 @@ Features LampMap::Update(const View& camera) {
             }
         }
     }
-    if (!anyInView) return 0;
-    if (!std::ranges::equal(pools_, drawn_, SameCorner)) Draw();
+    if (!anyInView && !night) return 0;
+    if (target_.Width() == 0 || !std::ranges::equal(pools_, drawn_, SameCorner)) Draw();
     device_.frame.lampArea = {center_.x - kRadius, center_.z - kRadius, 1 / (2 * kRadius), lowest};
     Bind(Unit::Lamps, target_.Texture());
     return kLamps;

@@ -10,8 +10,9 @@ class LampMap {
 public:
     explicit LampMap(Device& device) : device_(device) {}
 
-    /// Brings the map up to date and binds it. Returns the feature that reads it, or none when no pool is in view.
-    Features Update(const View& camera);
+    /// Brings the map up to date and binds it. Returns the feature that reads it, or none by day when no pool is in
+    /// view.
+    Features Update(const View& camera, bool night);
 
 private:
     void Draw();

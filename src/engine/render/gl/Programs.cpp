@@ -32,7 +32,7 @@ constexpr const char* kDefines[] = {"MAIN_TEX",     "GLOSS_FROM_ALPHA",
                                     "NIGHT",        "LAMP_POOL",
                                     "BRIGHT_PARTS", "BLUR",
                                     "BLOOM",        "ROUND_MASK",
-                                    "SMOOTH_EDGES"};
+                                    "SMOOTH_EDGES", "WET_MIRROR"};
 
 /// By `Unit`.
 constexpr const char* kSamplers[] = {"uMainTex", "uSecondTex",     "uThirdTex",     "uOcclusionTex", "uNoise",

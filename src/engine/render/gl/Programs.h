@@ -43,12 +43,20 @@ enum Feature : std::uint32_t {
     kBloom = 1 << 26,
     kRoundMask = 1 << 27,
     kSmoothEdges = 1 << 28,
+    kWetMirror = 1 << 29,
 };
 using Features = std::uint32_t;
 
 constexpr Features When(bool wanted, Features features) { return wanted ? features : 0; }
 
-/// The variants of the shaders in `assets/shaders/`, each compiled when it is first used.
+/// Conditions under which a scene is drawn although they do not hold, to have their variants compiled in good time.
+struct Pretence {
+    bool night = false;
+    bool wet = false;
+};
+
+/// The variants of the shaders in `assets/shaders/`, each compiled when it is first used. On a software rasteriser that
+/// takes a tenth of a second, so few are in use: one for each kind of material by day, and one by night.
 class Programs {
 public:
     /// `sharpness` is added to the level at which surfaces read their textures.

@@ -9,6 +9,9 @@ namespace {
 /// Marks on the ground go over every layer of decals.
 constexpr int kGroundMarkLayer = 4;
 
+constexpr int kWetMirrorRows = 108;
+constexpr Vec2 kWetBlur{0.0012f, 0.009f};
+
 void SetDecalLayer(int layer) {
     Switch(GL_POLYGON_OFFSET_FILL, layer != 0);
     if (layer != 0) glPolygonOffset(-0.5f - 0.25f * static_cast<float>(layer), -3 * static_cast<float>(layer));
@@ -35,13 +38,15 @@ void ScenePass::Draw(const Target& target, const SceneLight& light, Features sha
     shared_ = shared;
     wetness_ = 0;
     device_.BeginView(view_, target);
+    const bool underSky = Environment::Get().sky && !view_.orthographic;
+    if (underSky) background = kClear;
     glClearColor(background.r, background.g, background.b, background.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     device_.UploadInstances(meshes_);
-    for (const DrawList::Batch& batch : meshes_.solid) DrawBatch(batch);
+    DrawSolids(target);
     SetDecalLayer(0);
     glDepthMask(GL_FALSE);
-    if (Environment::Get().sky && !view_.orthographic) DrawSky();
+    if (underSky) DrawSky();
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -57,25 +62,36 @@ void ScenePass::Draw(const Target& target, const SceneLight& light, Features sha
     bindings_.clear();
 }
 
-const SurfaceBinding& ScenePass::BindingOf(const Material& material) {
-    const auto [found, isNew] = bindings_.try_emplace(&material);
-    if (isNew) found->second = SurfaceBinding::Of(material, device_.white);
-    return found->second;
+void ScenePass::DrawSolids(const Target& target) {
+    bool captured = !(shared_ & kWetMirror);
+    for (const DrawList::Batch& batch : meshes_.solid) {
+        if (!captured && (BindingOf(*batch.material).features & kWet)) {
+            CaptureForWetRoads(target);
+            captured = true;
+        }
+        DrawBatch(batch);
+    }
 }
 
-Features ScenePass::LocalLightFeatures(const Bounds& bounds) const {
-    Features features = 0;
-    for (int i = 0; i < Count(light_->local); ++i) {
-        const Light& light = *light_->local[i];
-        if (bounds.DistanceTo(light.Owner().Position()) < light.range) features = i == 0 ? kOneLight : kFourLights;
-    }
-    return features;
+/// Roads are drawn after all that stands on them, so by now the target holds what they mirror.
+void ScenePass::CaptureForWetRoads(const Target& target) {
+    target.Resolve();
+    Bind(Unit::Mirror, finisher_.Soften(target, Max(target.Height() / kWetMirrorRows, 1), kWetBlur).Texture());
+    target.Resume();
+    glEnable(GL_DEPTH_TEST);
+}
+
+const SurfaceBinding& ScenePass::BindingOf(const Material& material) {
+    const auto [found, isNew] = bindings_.try_emplace(&material);
+    if (isNew) found->second = SurfaceBinding::Of(material, device_.white, device_.pretence);
+    return found->second;
 }
 
 void ScenePass::DrawBatch(const DrawList::Batch& batch) {
     const SurfaceBinding& binding = BindingOf(*batch.material);
-    Features features = binding.features & (shared_ | ~kMirror);
-    if (!(features & kUnlit)) features |= (shared_ & ~kMirror) | LocalLightFeatures(batch.bounds);
+    constexpr Features kMirrors = kMirror | kWetMirror;
+    Features features = binding.features & (shared_ | ~kMirrors);
+    if (!(features & kUnlit)) features |= shared_ & ~kMirrors;
     auto values = binding.values;
     values[5].y = batch.receiveShadows ? 1 : 0;
     device_.programs.Use(Shader::Surface, features, values);

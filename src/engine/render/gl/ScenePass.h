@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/gl/Device.h"
+#include "engine/render/gl/Finisher.h"
 #include "engine/render/gl/SurfaceBinding.h"
 
 namespace ruvo::gl {
@@ -8,22 +8,25 @@ namespace ruvo::gl {
 /// Draws one view of the scene in colour: solid meshes, the sky, then all that is see-through.
 class ScenePass {
 public:
-    explicit ScenePass(Device& device) : device_(device) {}
+    ScenePass(Device& device, Finisher& finisher) : device_(device), finisher_(finisher) {}
 
     void Gather(const View& view);
     /// The height of the mirror floor among what was gathered, if there is one.
     std::optional<float> MirrorHeight() const;
-    /// Into the target, which has been begun. `shared` says which of the shadow, lamp and mirror maps are bound.
+    /// Into the target, which has been begun. `shared` says which local lights shine, which of the shadow, lamp and
+    /// mirror maps are bound, and whether wet roads may mirror the scene.
     void Draw(const Target& target, const SceneLight& light, Features shared, Color background);
 
 private:
     const SurfaceBinding& BindingOf(const Material& material);
-    Features LocalLightFeatures(const Bounds& bounds) const;
+    void DrawSolids(const Target& target);
+    void CaptureForWetRoads(const Target& target);
     void DrawBatch(const DrawList::Batch& batch);
     void DrawSky();
     void DrawRun(const QuadList::Run& run);
 
     Device& device_;
+    Finisher& finisher_;
     View view_;
     const SceneLight* light_ = nullptr;
     Features shared_ = 0;

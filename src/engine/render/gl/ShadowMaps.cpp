@@ -61,23 +61,24 @@ Features ShadowMaps::Update(const View& camera, const SceneLight& light) {
         farCasters_ = {};
         renewing_ = false;
     }
-    if (quality.shadows == Quality::Shadows::Off || light.shadowStrength < kFaintestShadow) return 0;
+    if (quality.shadows == Quality::Shadows::Off) return 0;
 
     Bind(Unit::NearShadow, 0);
     Bind(Unit::FarShadow, 0);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1.2f, 2);
-    Features features = kShadows;
-    if (quality.shadows == Quality::Shadows::Soft || !device_.software) features |= kSoftShadows;
-    if (census > 0) {
-        UpdateFar(camera, light.toLight, census);
-        features |= kFarShadows;
+    const bool mapsExist = near_.Width() > 0 && (census == 0 || far_.census > 0);
+    if (light.shadowStrength < kFaintestShadow && mapsExist) {
+        device_.frame.lightDir.w = 0;
+    } else {
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(1.2f, 2);
+        if (census > 0) UpdateFar(camera, light.toLight, census);
+        DrawNear(camera, light.toLight);
+        glDisable(GL_POLYGON_OFFSET_FILL);
     }
-    DrawNear(camera, light.toLight);
-    glDisable(GL_POLYGON_OFFSET_FILL);
     Bind(Unit::NearShadow, near_.Texture());
     Bind(Unit::FarShadow, far_.target.Texture());
-    return features;
+    const bool soft = quality.shadows == Quality::Shadows::Soft || !device_.software;
+    return kShadows | When(soft, kSoftShadows) | When(census > 0, kFarShadows);
 }
 
 void ShadowMaps::DrawNear(const View& camera, Vec3 toLight) {

@@ -32,11 +32,11 @@ void BindPaintLayers(SurfaceBinding& binding, const Material& material, const Te
     binding.values[5].x = material.GetFloat("_OcclusionStrength");
 }
 
-void BindMaps(SurfaceBinding& binding, const Material& material) {
+void BindMaps(SurfaceBinding& binding, const Material& material, Pretence pretence) {
     const Color emission = material.HasKeyword("_EMISSION") ? material.GetColor("_EmissionColor") : kBlack;
     const Vec3 glow = Linear(emission) * material.GetFloat("_EmissionStrength");
     binding.values[1] = Pack(glow);
-    if (glow != Vec3{}) binding.textures[kSecondSlot] = material.GetTexture("_EmissionMap");
+    if (glow != Vec3{} || pretence.night) binding.textures[kSecondSlot] = material.GetTexture("_EmissionMap");
     binding.textures[kThirdSlot] = material.GetTexture("_BumpMap");
     if (binding.textures[kSecondSlot]) binding.features |= kEmissionMap;
     if (binding.textures[kThirdSlot]) binding.features |= kBumpMap;
@@ -45,7 +45,7 @@ void BindMaps(SurfaceBinding& binding, const Material& material) {
 
 } // namespace
 
-SurfaceBinding SurfaceBinding::Of(const Material& material, const TexturePtr& white) {
+SurfaceBinding SurfaceBinding::Of(const Material& material, const TexturePtr& white, Pretence pretence) {
     SurfaceBinding binding;
     binding.features = BlendFeatures(material);
     binding.values[0] = Pack(material.GetColor());
@@ -69,9 +69,9 @@ SurfaceBinding SurfaceBinding::Of(const Material& material, const TexturePtr& wh
     case Shading::Water: binding.features |= kWater; break;
     case Shading::Road:
         binding.wetness = InverseLerp(0.15f, 0.9f, glossScale);
-        if (binding.wetness > 0) binding.features |= kWet;
+        if (binding.wetness > 0 || pretence.wet) binding.features |= kWet | kWetMirror;
         [[fallthrough]];
-    case Shading::Lit: BindMaps(binding, material); break;
+    case Shading::Lit: BindMaps(binding, material, pretence); break;
     default: binding.features |= kUnlit; return binding;
     }
     if (material.HasKeyword("_MIRROR")) {

@@ -18,7 +18,7 @@ struct SurfaceBinding {
     float wetness = 0;
 
     /// `white` stands in for the textures that a variant reads and the material lacks.
-    static SurfaceBinding Of(const Material& material, const TexturePtr& white);
+    static SurfaceBinding Of(const Material& material, const TexturePtr& white, Pretence pretence);
 };
 
 } // namespace ruvo::gl

@@ -9,6 +9,10 @@ void Target::Begin(Kind kind, int width, int height, int samples) {
         samples_ = samples;
         Allocate(kind);
     }
+    Resume();
+}
+
+void Target::Resume() const {
     glBindFramebuffer(GL_FRAMEBUFFER, samples_ > 1 ? sampledFramebuffer_ : framebuffer_);
     glViewport(0, 0, width_, height_);
 }

@@ -12,6 +12,8 @@ public:
     /// Makes it that size unless it is already, and directs drawing to all of it. With `samples` above 1 the edges of
     /// triangles are smoothed, and `Resolve` must follow the drawing.
     void Begin(Kind kind, int width, int height, int samples = 1);
+    /// Directs drawing to it again.
+    void Resume() const;
     void Resolve() const;
 
     GLuint Texture() const { return texture_; }
