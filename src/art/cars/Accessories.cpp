@@ -100,8 +100,8 @@ private:
 
     Shape Lip() const {
         std::vector<Path> top, back;
-        for (const float out : {0.0f, 0.35f, 0.65f, 0.88f, 1.0f}) {
-            const float across = out * design_.span, fade = out == 1 ? 0.25f : 1;
+        for (const float out : {0.0f, 0.35f, 0.6f, 0.78f, 0.9f, 1.0f}) {
+            const float across = out * design_.span, fade = 1 - 0.7f * std::pow(out, 6.0f);
             const Vec3 root = Base(design_.chord - 0.1f, across), heel = Base(-0.1f, across);
             const float rise = (height_ - design_.dip * (1 - out)) * fade;
             const Vec3 crest{heel.x, Max(heel.y, root.y - 0.02f) + rise,

@@ -7,7 +7,7 @@
 namespace ruvo::art::cars {
 namespace {
 
-constexpr Coating kLining{Color::Hex(0x4A4B50), 0.05f};
+constexpr Coating kLining{Color::Hex(0x6A6C73), 0.05f, 0, 0.08f};
 constexpr float kPillarWidth = 0.05f;
 
 enum class Panel { Side, Pillar, Roof, Glass, Seal };
@@ -21,7 +21,7 @@ public:
           line_(car.hull.RoofLine(car.detail)),
           pieces_(Count(line_) / 5),
           rises_(near_ ? std::vector{0.0f, 0.45f, 0.82f, 1.0f} : std::vector{0.0f, 1.0f}),
-          across_(near_ ? std::vector{0.93f, 0.89f, 0.7f, 0.38f, 0.0f}
+          across_(near_ ? std::vector{0.93f, 0.89f, 0.8f, 0.77f, 0.48f, 0.0f}
                         : (car.Far() ? std::vector{0.9f, 0.0f} : std::vector{0.9f, 0.55f, 0.0f})),
           loft_(Sections(car.hull), kUp, kPaint) {
         for (int s = 0; s < Count(line_); ++s) {
@@ -56,7 +56,10 @@ private:
         const int last = 5 * pieces_ - 1;
         const bool windscreen = s < pieces_ + (near_ ? 1 : 0);
         const bool rearWindow = s > last - pieces_ - (near_ ? 1 : 0) && !(near_ && s == last);
-        if (windscreen || rearWindow) return near_ && top == 0 ? Panel::Seal : Panel::Glass;
+        if (windscreen) return near_ && top == 0 ? Panel::Seal : Panel::Glass;
+        if (rearWindow && design_.Has(Extra::buttresses)) return top == Count(across_) - 2 ? Panel::Glass : Panel::Pillar;
+        if (rearWindow && near_ && top <= 2) return top == 2 ? Panel::Seal : Panel::Pillar;
+        if (rearWindow) return Panel::Glass;
         if (near_ && s == last) return Panel::Pillar;
         return Panel::Roof;
     }
@@ -124,6 +127,12 @@ void AddOpenFrame(Coachwork& car, const CabinSkin& cabin) {
     car.paint.Add(fairing);
 }
 
+/// The roof is lined only to just ahead of the driver, whose view would otherwise be a slit.
+void AddLining(Coachwork& car, Shape pillars, Shape roof) {
+    CutOut(roof, kFromAbove, Rectangle({-1, car.layout.head.z + 0.3f}, {2, car.hull.nose}));
+    car.inside.Add(pillars.Add(roof).Inflate(-0.008f).TurnInsideOut().Coat(kLining));
+}
+
 void AddWipers(Coachwork& car) {
     const Hull& hull = car.hull;
     const auto onScreen = [&hull](float back, float across) {
@@ -143,14 +152,13 @@ void AddCabin(Coachwork& car) {
     if (car.Near()) AddWipers(car);
     if (car.design.Has(Extra::openTop)) return AddOpenFrame(car, cabin);
 
-    Shape side = cabin.Of(Panel::Side), roof = cabin.Of(Panel::Roof), solid = cabin.Of(Panel::Seal).Coat(kGlossBlack);
+    Shape side = cabin.Of(Panel::Side), roof = cabin.Of(Panel::Roof), solid;
     car.glass.Add(cabin.Of(Panel::Glass));
     CutSideWindows(car, side, solid);
     side.Add(cabin.Of(Panel::Pillar)).Compact();
 
-    if (car.Near())
-        car.inside.Add(Shape{}.Add(side).Add(roof).Add(solid).Inflate(-0.008f).TurnInsideOut().Coat(kLining));
-    car.trim.Add(solid);
+    if (car.Near()) AddLining(car, Shape(side).Add(solid), roof);
+    car.trim.Add(solid).Add(cabin.Of(Panel::Seal).Coat(kGlossBlack));
     if (car.design.Has(Extra::blackRoof)) {
         car.trim.Add(side.Add(roof).Coat(kGlossBlack));
     } else if (car.design.Has(Extra::paleRoof) || car.design.Has(Extra::glassRoof)) {

@@ -31,6 +31,9 @@ RUVO_ENUM_NAMES(TailLamps, wedge, bar, block, round, twin, upright, blade, tripl
 enum class Exhaust { single, twin, quad, center };
 RUVO_ENUM_NAMES(Exhaust, single, twin, quad, center)
 
+enum class SideIntake { none, wedge, sweep, blade, slot, gills };
+RUVO_ENUM_NAMES(SideIntake, none, wedge, sweep, blade, slot, gills)
+
 enum class Extra {
     openTop,
     bed,
@@ -54,7 +57,9 @@ enum class Extra {
     bonnetVents,
     blackBonnet,
     wingVents,
-    sideIntakes,
+    bonnetDuct,
+    buttresses,
+    blackTail,
     louvres,
     roofScoop,
     fin,
@@ -63,7 +68,7 @@ enum class Extra {
 };
 RUVO_ENUM_NAMES(Extra, openTop, bed, blackRoof, paleRoof, glassRoof, brightwork, cladding, skirts, moulding, roofRails,
                 roofRack, lightBar, bullBar, rallyLamps, spareWheel, snorkel, rollBar, scoop, blower, bonnetVents,
-                blackBonnet, wingVents, sideIntakes, louvres, roofScoop, fin, sidePipes, knobblyTyres)
+                blackBonnet, wingVents, bonnetDuct, buttresses, blackTail, louvres, roofScoop, fin, sidePipes, knobblyTyres)
 
 /// Everything that makes one model look as it does. Lengths are metres; a "share" is a share of the car's length,
 /// measured back from its nose.
@@ -97,6 +102,7 @@ struct CarDesign {
     float squareness = 3.2f;    ///< of the corners seen from above; 2 is an ellipse
     float noseSweep = 0.1f;     ///< how far the front corners lie behind the tip
     float noseRake = 0.08f;     ///< how far the face leans back
+    float tailKick = 0; ///< how far the boot lid turns up at its end
 
     HeadLamps headLamps = HeadLamps::swept;
     Grille grille = Grille::slim;
@@ -104,6 +110,8 @@ struct CarDesign {
     Bumper bumper = Bumper::plain;
     TailLamps tailLamps = TailLamps::wedge;
     Exhaust exhaust = Exhaust::single;
+    SideIntake sideIntake = SideIntake::none;
+    float headLampSize = 1.08f, tailLampSize = 1.12f; ///< factors
     std::vector<Extra> kit;    ///< what the whole family has
     std::vector<Extra> extras; ///< what the model adds
     int spoiler = -1;          ///< the design that it leaves the factory with, if any
@@ -112,7 +120,7 @@ struct CarDesign {
     RUVO_FIELDS(family, color, rims, length, width, height, wheelbase, frontOverhang, clearance, wheelRadius, tyreWidth,
                 rimShare, noseHeight, cowlHeight, deckHeight, tailHeight, cowl, roofFront, roofRear, cabinEnd, glassEnd,
                 glassLean, pillars, doors, roofDrop, roofRounding, tumblehome, shoulder, crease, scallop, flare, haunch,
-                bulge, squareness, noseSweep, noseRake, headLamps, grille, grilleFill, bumper, tailLamps, exhaust, kit,
+                bulge, squareness, noseSweep, noseRake, tailKick, headLamps, grille, grilleFill, bumper, tailLamps, exhaust, sideIntake, headLampSize, tailLampSize, kit,
                 extras, spoiler, regional)
 
     bool Has(Extra extra) const;

@@ -65,8 +65,8 @@ void CarLayout::PlaceCockpit(const Hull& hull) {
     const float headStation = Min(hull.Station(design.roofFront) - 0.3f, hull.cowl - 0.95f);
     const float x = -Min(0.37f, hull.CabinSide({headStation, design.height}, 1).x * 0.6f);
     const float belt = hull.Wall(headStation + 0.6f, 1).y;
-    head = {x, Min(hull.Roof(headStation, 0.6f).y - 0.165f, belt + 0.4f), headStation};
-    steeringWheel = {x, Clamp(head.y - 0.3f, belt - 0.1f, belt + 0.03f), headStation + 0.54f};
+    head = {x, Min(hull.Roof(headStation, 0.65f).y - 0.145f, belt + 0.4f), headStation};
+    steeringWheel = {x, Clamp(head.y - 0.32f, belt - 0.13f, belt), headStation + 0.54f};
     dashboard = headStation + 0.68f;
     const float behindSeats = headStation - 0.34f;
     bulkhead = Max(Min(behindSeats, hull.rearAxle + hull.archRadius + 0.02f), hull.cabinEnd + 0.06f);

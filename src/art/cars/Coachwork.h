@@ -32,6 +32,8 @@ struct Coachwork {
     }
     Stencil OnFlank() { return {skin, trim, kFromRight}; }
     Stencil OnTop() { return {skin, trim, kFromAbove}; }
+    /// Draws the gaps between panels through the points, as seen in that view.
+    void ShutLines(const View& view, const std::vector<std::vector<Vec2>>& lines);
     /// A point of the nose or tail as `OnFace` sees it; `across` is a share of the car's half width.
     Vec2 FacePoint(End end, float across, float level) const {
         return {across * hull.halfWidth, hull.Face(end, 0.3f, level).y};

@@ -28,9 +28,11 @@ void DrawOnBonnet(Coachwork& car) {
         top.Patch(car.Soft({at(0.4f, 0.2f), at(0.45f, 0.42f), at(0.72f, 0.52f), at(0.62f, 0.26f)}, 0.03f), kVoid,
                   Layer(2));
     }
-    if (!car.Near()) return;
-    top.Patch(Stroke({-0.1f, at(0.1f, 0).y}, corner, 0.007f), kVoid, Layer(0));
-    top.Patch(Stroke(corner, hinge, 0.007f), kVoid, Layer(0));
+    if (car.design.Has(Extra::bonnetDuct)) {
+        const Vec2 lip = at(0.34f, 0.3f), exit = at(0.6f, 0.46f);
+        top.Patch(car.Soft({{-0.2f, lip.y}, lip, exit, {-0.2f, exit.y}}, 0.05f), kVoid, Layer(2));
+    }
+    if (car.Near()) car.ShutLines(kFromAbove, {{{0, corner.y + 0.03f}, Vec2{corner.x * 0.6f, corner.y + 0.02f}, corner, hinge}});
 }
 
 /// A painted duct with a dark mouth, on the centre line.

@@ -137,7 +137,7 @@ void AddDiffuser(Coachwork& car, const Stencil& tail) {
     if (bumper == Bumper::plain || !car.Near()) return;
     for (const float across : {0.17f, 0.31f, 0.45f}) {
         const Vec3 foot = car.hull.Face(End::Rear, across, 0), head = car.hull.Face(End::Rear, across, 0.22f);
-        const Outline fin{{head.z, head.y}, {head.z - 0.03f, foot.y - 0.045f}, {foot.z + 0.25f, foot.y - 0.03f}};
+        const Outline fin{{head.z, head.y}, {head.z - 0.03f, foot.y - 0.015f}, {foot.z + 0.2f, foot.y - 0.015f}};
         car.trim.Add(Prism(fin, foot.x - 0.007f, foot.x + 0.007f, kGlossBlack));
     }
 }
@@ -178,6 +178,10 @@ void AddNose(Coachwork& car) {
 void AddTail(Coachwork& car) {
     const Stencil tail = car.OnFace(End::Rear);
     if (!AddBar(car, End::Rear)) AddDiffuser(car, tail);
+    if (car.design.Has(Extra::blackTail)) {
+        const Outline panel = FaceOutline(car, End::Rear, {{0, 0.55f}, {0.76f, 0.6f}, {0.86f, 0.87f}, {0, 0.88f}}, 0.05f);
+        tail.Patch(panel, kPlastic.Shaded(0.7f), Layer(0) + 0.001f);
+    }
     AddPlate(car, car.layout.rearPlate);
     if (car.Far()) return;
 
@@ -191,8 +195,7 @@ void AddTail(Coachwork& car) {
     AddBadge(tail, car.FacePoint(End::Rear, 0, car.design.tailLamps == TailLamps::bar ? 0.66f : 0.78f));
     const auto at = [&car](float across, float level) { return car.FacePoint(End::Rear, across, level); };
     tail.Patch(Rectangle(at(0.32f, 0.41f), at(0.43f, 0.445f)), kLampLens, Layer(1));
-    tail.Patch(Stroke(at(-0.1f, 0.56f), at(0.62f, 0.56f), 0.007f), kVoid, Layer(0));
-    tail.Patch(Stroke(at(0.62f, 0.56f), at(0.66f, 0.99f), 0.007f), kVoid, Layer(0));
+    car.ShutLines(kFromBehind, {{at(0, 0.56f), at(0.62f, 0.56f), at(0.66f, 0.99f)}});
 }
 
 } // namespace ruvo::art::cars

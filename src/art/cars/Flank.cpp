@@ -4,13 +4,11 @@
 namespace ruvo::art::cars {
 namespace {
 
-constexpr Coating kShutLine{Color::Hex(0x101012), 0.1f};
-
 Vec2 FlankPoint(const Hull& hull, float station, float level) { return {station, hull.Wall(station, level).y}; }
 
 void AddArch(Coachwork& car, const Stencil& flank, float axle) {
     const Hull& hull = car.hull;
-    const int pieces = car.Near() ? 12 : 6;
+    const int pieces = car.Near() ? 12 : 8;
     const bool clad = car.design.Has(Extra::cladding), square = car.design.Has(Extra::knobblyTyres);
     const Vec2 hub{axle, car.design.wheelRadius};
     Outline arch;
@@ -59,11 +57,7 @@ void AddArch(Coachwork& car, const Stencil& flank, float axle) {
 
 void AddDoors(Coachwork& car, const Stencil& flank) {
     const Hull& hull = car.hull;
-    const auto line = [&](std::initializer_list<Vec2> points) {
-        for (const Vec2* point = points.begin() + 1; point != points.end(); ++point) {
-            flank.Patch(Stroke(point[-1], *point, 0.007f), kShutLine, Layer(0));
-        }
-    };
+    std::vector<std::vector<Vec2>> lines;
     const auto at = [&](float station, float level) { return FlankPoint(hull, station, level); };
     const auto handle = [&](float station) {
         const Vec3 point = flank.Hit(at(station, 0.76f)).position;
@@ -76,16 +70,16 @@ void AddDoors(Coachwork& car, const Stencil& flank) {
     const float post =
         car.design.pillars.empty() ? Max(hinge - 1.15f, rearArch + 0.2f) : hull.Station(car.design.pillars[0]);
     const float last = car.design.doors == 2 ? rearArch + 0.08f : post + 0.1f;
-    line({at(hinge - 0.02f, 1), at(hinge + 0.02f, 0.6f), at(hinge - 0.01f, kSill), at(last, kSill)});
-    line({at(post, 1), at(post + 0.02f, 0.5f), at(car.design.doors == 2 ? post + 0.02f : last, kSill)});
+    lines.push_back({at(hinge - 0.02f, 1), at(hinge + 0.02f, 0.6f), at(hinge - 0.01f, kSill), at(last, kSill)});
+    lines.push_back({at(post, 1), at(post + 0.02f, 0.5f), at(car.design.doors == 2 ? post + 0.02f : last, kSill)});
     handle(post + 0.17f);
     if (car.design.doors == 2) {
         const float top = Max(Max(post - 0.92f, hull.rearAxle + 0.1f), hull.cabinEnd + 0.05f);
-        line({at(top, 1), at(top + 0.03f, 0.82f), at(last, 0.5f), at(last, kSill)});
+        lines.push_back({at(top, 1), at(top + 0.03f, 0.82f), at(last, 0.5f), at(last, kSill)});
         handle(top + 0.18f);
     }
-    if (car.design.Has(Extra::bed))
-        flank.Patch(Stroke(at(hull.cabinEnd - 0.03f, 0), at(hull.cabinEnd - 0.03f, 1), 0.018f), kShutLine, Layer(0));
+    if (car.design.Has(Extra::bed)) lines.push_back({at(hull.cabinEnd - 0.03f, 0), at(hull.cabinEnd - 0.03f, 1)});
+    car.ShutLines(kFromRight, lines);
 }
 
 void AddSills(Coachwork& car, const Stencil& flank) {
@@ -107,14 +101,35 @@ void AddSills(Coachwork& car, const Stencil& flank) {
         strip(0.45f, 0.012f, 0.035f, car.design.Has(Extra::brightwork) ? kChrome : kPlastic);
 }
 
+void AddSideIntake(Coachwork& car, const Stencil& flank) {
+    // Points are (metres ahead of the rear arch, level).
+    const auto outline = [&car](Outline points) {
+        for (Vec2& point : points) point = FlankPoint(car.hull, car.hull.rearAxle + car.hull.archRadius + point.x, point.y);
+        return car.Soft(points, 0.04f);
+    };
+    switch (car.design.sideIntake) {
+    case SideIntake::none: break;
+    case SideIntake::wedge: car.Opening(flank, outline({{0.12f, 0.24f}, {0.24f, 0.27f}, {0.5f, 0.74f}, {0.02f, 0.73f}})); break;
+    case SideIntake::sweep: car.Opening(flank, outline({{0.08f, 0.56f}, {0.95f, 0.72f}, {0.95f, 0.75f}, {-0.08f, 0.84f}})); break;
+    case SideIntake::slot:
+        car.Opening(flank, outline({{0.09f, 0.12f}, {0.85f, 0.12f}, {0.09f, 0.42f}}));
+        car.Opening(flank, outline({{-0.02f, 0.8f}, {0.42f, 0.82f}, {-0.12f, 0.94f}}));
+        break;
+    case SideIntake::blade:
+        flank.Patch(outline({{0.12f, 0.14f}, {0.5f, 0.14f}, {0.28f, 0.99f}, {-0.06f, 0.99f}}), kGraphite, Layer(1));
+        flank.Patch(outline({{0.42f, 0.2f}, {0.53f, 0.2f}, {0.39f, 0.76f}, {0.26f, 0.76f}}), kVoid, Layer(2));
+        break;
+    case SideIntake::gills:
+        for (const float level : {0.3f, 0.45f, 0.6f}) {
+            flank.Patch(outline({{0.1f, level}, {0.5f + level * 0.6f, level + 0.06f}, {0.08f, level + 0.1f}}), kVoid, Layer(1));
+        }
+        break;
+    }
+}
+
 void AddVents(Coachwork& car, const Stencil& flank) {
     const Hull& hull = car.hull;
     const auto at = [&](float station, float level) { return FlankPoint(hull, station, level); };
-    if (car.design.Has(Extra::sideIntakes)) {
-        const float z = hull.rearAxle + hull.archRadius + 0.08f;
-        const Outline intake{at(z + 0.04f, 0.24f), at(z + 0.16f, 0.27f), at(z + 0.42f, 0.74f), at(z - 0.06f, 0.73f)};
-        car.Opening(flank, car.Soft(intake, 0.04f), 0.05f);
-    }
     if (car.design.Has(Extra::wingVents)) {
         const float z = hull.frontAxle - hull.archRadius - 0.07f;
         flank.Patch({at(z, 0.42f), at(z + 0.03f, 0.7f), at(z - 0.2f, 0.7f), at(z - 0.05f, 0.44f)}, kVoid, Layer(1));
@@ -143,13 +158,14 @@ void AddMirror(Coachwork& car) {
 
 void AddFlank(Coachwork& car) {
     const Stencil flank = car.OnFlank();
-    if (car.Near()) AddDoors(car, flank);
     if (!car.Far()) {
         AddSills(car, flank);
+        AddSideIntake(car, flank);
         AddVents(car, flank);
         AddMirror(car);
     }
     for (const float axle : {car.hull.frontAxle, car.hull.rearAxle}) AddArch(car, flank, axle);
+    if (car.Near()) AddDoors(car, flank);
 }
 
 } // namespace ruvo::art::cars

@@ -51,7 +51,8 @@ float Hull::PlanShare(float station) const {
 float Hull::BeltHeight(float station) const {
     if (station > cowl) return Lerp(design.cowlHeight, design.noseHeight, Square(InverseLerp(cowl, nose, station)));
     if (station > cabinEnd) return Lerp(design.cowlHeight, design.deckHeight, InverseLerp(cowl, cabinEnd, station));
-    return Lerp(design.deckHeight, design.tailHeight, Square(InverseLerp(cabinEnd, tail, station)));
+    const float kick = design.tailKick * Square(InverseLerp(tail + 0.4f, tail, station));
+    return Lerp(design.deckHeight, design.tailHeight, Square(InverseLerp(cabinEnd, tail, station))) + kick;
 }
 
 float Hull::Haunch(float station) const {

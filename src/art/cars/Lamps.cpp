@@ -5,12 +5,12 @@ namespace ruvo::art::cars {
 namespace {
 
 /// Looks at a lamp half from the end of the car and half squarely, so that it wraps round the corner unstretched.
-Stencil OnLamp(Coachwork& car, End end, FaceSpot spot) {
+Stencil OnLamp(Coachwork& car, End end, FaceSpot spot, float size) {
     const Vec3 center = car.hull.Face(end, spot.across, spot.level);
     const Vec3 outward =
         Normalized(car.hull.FaceNormal(end, spot.across, spot.level) + kForward * (0.35f * static_cast<float>(end)));
     const Vec3 across = Normalized(Cross(kUp, outward)) * static_cast<float>(end);
-    const View view{across, Cross(outward, across) * static_cast<float>(end), outward, center};
+    const View view{across / size, Cross(outward, across) * (static_cast<float>(end) / size), outward, center};
     return {car.skin, car.trim, view, [center](Vec3 at) { return Distance(at, center) < 0.8f; }};
 }
 
@@ -148,13 +148,13 @@ void DrawTailLamp(LampPainter& lamp, const CarDesign& design) {
 } // namespace
 
 void AddHeadLamps(Coachwork& car) {
-    const Stencil on = OnLamp(car, End::Front, car.layout.headLampSpot);
+    const Stencil on = OnLamp(car, End::Front, car.layout.headLampSpot, car.design.headLampSize);
     LampPainter lamp(car, on, kLampLens);
     DrawHeadLamp(lamp, car.design);
 }
 
 void AddTailLamps(Coachwork& car) {
-    const Stencil on = OnLamp(car, End::Rear, car.layout.tailLampSpot);
+    const Stencil on = OnLamp(car, End::Rear, car.layout.tailLampSpot, car.design.tailLampSize);
     LampPainter lamp(car, on, kLampRed.Shaded(0.75f));
     DrawTailLamp(lamp, car.design);
     if (car.design.tailLamps != TailLamps::bar) return;

@@ -60,6 +60,13 @@ void MapPattern(const Hull& hull, float level, Shape::Vertex& vertex) {
     vertex.coating = kPaint.Shaded(Lerp(0.72f, 1, level / 0.3f));
 }
 
+/// At the nose and the tail the lid narrows to slivers, whose own normals cannot be trusted.
+void SmoothTip(const Hull& hull, float station, Shape::Vertex& vertex) {
+    const float fromTip = Min(hull.nose - station, station - hull.tail);
+    const Vec3 rolled{0.3f * vertex.position.x / hull.halfWidth, 1, (station > 0 ? 0.75f : -0.5f)};
+    vertex.normal = Normalized(Lerp(Normalized(rolled), vertex.normal, SmoothStep(0.01f, 0.14f, fromTip)));
+}
+
 /// Walls that drop from the rim of an opening in the lid, and their floor.
 Shape Hollow(const Hull& hull, const Steps& stations, const Steps& across, float from, float to, float floor,
              const Coating& coating) {
@@ -118,7 +125,8 @@ void AddSkin(Coachwork& car) {
         for (int p = 0; p < Count(sections[s]); ++p) {
             Shape::Vertex& vertex = loft.At(s, p);
             MapPattern(hull, At(grain.levels, p, 1.0f), vertex);
-            if (vertex.position.x < 1e-3f) vertex.normal = Normalized(vertex.normal * Vec3{0, 1, 1});
+            if (p >= Count(grain.levels) - 1) SmoothTip(hull, stations[s], vertex);
+if (vertex.position.x < 1e-3f) vertex.normal = Normalized(vertex.normal * Vec3{0, 1, 1});
         }
     }
 

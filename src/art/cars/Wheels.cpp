@@ -159,8 +159,8 @@ Shape Rim(int id, Detail detail) {
 
 Shape BrakeDisc() {
     constexpr Coating kSteel{Color::Hex(0x74767A), 0.5f, 0.5f};
-    Shape disc = Lathe({{kDiscDepth, 0.72f}, {kDiscDepth, 0.38f}}, 18, kSteel);
-    disc.Add(Lathe({{kDiscDepth, 0.39f}, {kDiscDepth + 0.08f, 0.3f}, {kDiscDepth + 0.08f, 0}}, 9, kPlastic));
+    Shape disc = Lathe({{kDiscDepth, 0.72f}, {kDiscDepth, 0.38f}}, 24, kSteel);
+    disc.Add(Lathe({{kDiscDepth, 0.39f}, {kDiscDepth + 0.08f, 0.3f}, {kDiscDepth + 0.08f, 0}}, 8, kPlastic));
     for (int i = 0; i < 8; ++i) {
         Shape groove;
         const float x = kDiscDepth + 0.008f;

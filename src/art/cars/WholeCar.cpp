@@ -43,7 +43,7 @@ WholeCar AssembleCar(const Hull& hull, Detail detail, Color paint, int rim, bool
 
 Shape Silhouette(const Hull& hull) {
     const WholeCar car = AssembleCar(hull, Detail::Far, kWhite, 0, false);
-    return Shape(car.solid).Add(car.glass).Scale({0.93f, 0.98f, 0.985f});
+    return Shape(car.solid).Add(car.glass).Scale({0.97f, 1, 0.99f});
 }
 
 } // namespace ruvo::art::cars

@@ -11,7 +11,7 @@ struct WholeCar {
 
 /// `furnished` adds what is seen through the windows.
 WholeCar AssembleCar(const Hull& hull, Detail detail, Color paint, int rim, bool furnished);
-/// A coarse car that lies just inside the real one, to cast its shadow.
+/// A coarse car, to cast the shadow of the real one.
 Shape Silhouette(const Hull& hull);
 
 /// How large a model's rims are, and how far their face lies from the middle of the wheel.

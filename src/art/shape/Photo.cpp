@@ -1,6 +1,9 @@
 #include "art/shape/Photo.h"
 
+#include <utility>
+
 #include "art/shape/Outline.h"
+#include "engine/core/Lists.h"
 #include "engine/render/Bounds.h"
 
 namespace ruvo::art::shape {
@@ -44,35 +47,65 @@ private:
     Vec2 shift_;
 };
 
-/// What a pixel sees of a shape.
-struct Sample {
-    float nearness = 0;
-    const Shape::Triangle* triangle = nullptr;
-    float b = 0, c = 0; ///< the weights of its second and third corner
-};
+/// Which triangle of a shape each sample of the picture sees.
+class Coverage {
+public:
+    struct Sample {
+        float nearness = 0;
+        int triangle = -1;
+    };
 
-std::vector<Sample> Rasterise(const Shape& shape, const Lens& lens, int width, int height) {
-    std::vector<Sample> samples(static_cast<size_t>(width) * height);
-    for (const Shape::Triangle& triangle : shape.triangles) {
-        if (Dot(shape.FaceNormal(triangle), lens.eye - shape.vertices[triangle[0]].position) <= 0) continue;
-        const auto corner = [&](int i) { return lens.Project(shape.vertices[triangle[i]].position); };
-        const Vec3 a = corner(0), b = corner(1), c = corner(2), low = Min(a, Min(b, c)), high = Max(a, Max(b, c));
-        const Vec2 ab{b.x - a.x, b.y - a.y}, ac{c.x - a.x, c.y - a.y};
-        if (std::abs(Cross(ab, ac)) < 1e-6f) continue;
-        const float perArea = 1 / Cross(ab, ac);
-        for (int y = Max(0, int(low.y)); y <= Min(height - 1, int(high.y)); ++y) {
-            for (int x = Max(0, int(low.x)); x <= Min(width - 1, int(high.x)); ++x) {
-                const Vec2 at{x + 0.5f - a.x, y + 0.5f - a.y};
-                const float toB = Cross(at, ac) * perArea, toC = Cross(ab, at) * perArea;
-                if (toB < 0 || toC < 0 || toB + toC > 1) continue;
-                const float nearness = a.z + (b.z - a.z) * toB + (c.z - a.z) * toC;
-                Sample& sample = samples[y * width + x];
-                if (nearness > sample.nearness) sample = {nearness, &triangle, toB, toC};
+    Coverage(const Shape& shape, const Lens& lens, int width, int height)
+        : shape_(shape), width_(width), height_(height), samples_(shape.triangles.empty() ? 0 : width * height) {
+        for (const Shape::Vertex& vertex : shape.vertices) seen_.push_back(lens.Project(vertex.position));
+        for (int i = 0; i < Count(shape.triangles); ++i) {
+            const Shape::Triangle& triangle = shape.triangles[i];
+            if (Dot(shape.FaceNormal(triangle), lens.eye - shape.vertices[triangle[0]].position) > 0) Draw(i);
+        }
+    }
+
+    Sample At(int x, int y) const { return samples_.empty() ? Sample{} : samples_[y * width_ + x]; }
+
+    /// The surface under a sample that sees one.
+    Shape::Vertex SurfaceAt(int x, int y) const {
+        const Shape::Triangle& triangle = shape_.triangles[At(x, y).triangle];
+        const Vec2 toward = Weights(triangle, x, y);
+        const auto& corners = shape_.vertices;
+        const float along = toward.x + toward.y;
+        return Between(corners[triangle[0]], Between(corners[triangle[1]], corners[triangle[2]], along > 0 ? toward.y / along : 0), along);
+    }
+
+private:
+    /// Of the second and the third corner.
+    Vec2 Weights(const Shape::Triangle& triangle, int x, int y) const {
+        const Vec3 a = seen_[triangle[0]], b = seen_[triangle[1]], c = seen_[triangle[2]];
+        const Vec2 ab{b.x - a.x, b.y - a.y}, ac{c.x - a.x, c.y - a.y}, at{x + 0.5f - a.x, y + 0.5f - a.y};
+        const float area = Cross(ab, ac);
+        return std::abs(area) < 1e-6f ? Vec2{-1, -1} : Vec2{Cross(at, ac), Cross(ab, at)} * (1 / area);
+    }
+
+    void Draw(int index) {
+        const Shape::Triangle triangle = shape_.triangles[index];
+        const Vec3 a = seen_[triangle[0]], b = seen_[triangle[1]], c = seen_[triangle[2]];
+        const Vec3 low = Min(a, Min(b, c)), high = Max(a, Max(b, c));
+        const int left = Max(0, int(low.x)), right = Min(width_ - 1, int(high.x));
+        for (int y = Max(0, int(low.y)); y <= Min(height_ - 1, int(high.y)); ++y) {
+            Vec2 toward = Weights(triangle, left, y);
+            const Vec2 step = Weights(triangle, left + 1, y) - toward;
+            for (int x = left; x <= right; ++x, toward += step) {
+                if (toward.x < -1e-4f || toward.y < -1e-4f || toward.x + toward.y > 1.0001f) continue;
+                const float nearness = a.z + (b.z - a.z) * toward.x + (c.z - a.z) * toward.y;
+                Sample& sample = samples_[y * width_ + x];
+                if (nearness > sample.nearness) sample = {nearness, index};
             }
         }
     }
-    return samples;
-}
+
+    const Shape& shape_;
+    int width_, height_;
+    std::vector<Vec3> seen_; ///< the vertices, projected
+    std::vector<Sample> samples_;
+};
 
 /// How bright the studio is in a direction: a dark floor, a pale horizon and a soft box overhead.
 float Studio(Vec3 direction) {
@@ -81,22 +114,15 @@ float Studio(Vec3 direction) {
 }
 
 /// Its alpha is the surface's density, raised where it mirrors the studio.
-Color Shade(const Photo& photo, const Shape& shape, const Sample& sample, const Lens& lens, Vec3 ray) {
-    const auto corner = [&](int i) -> const Shape::Vertex& { return shape.vertices[(*sample.triangle)[i]]; };
-    const auto blend = [&](auto of) {
-        return of(corner(0)) * (1 - sample.b - sample.c) + of(corner(1)) * sample.b + of(corner(2)) * sample.c;
-    };
-    const Vec3 normal = Normalized(blend([](const Shape::Vertex& v) { return v.normal; }));
-    Vec3 color = blend([](const Shape::Vertex& v) {
-        return Vec3{v.coating.color.r, v.coating.color.g, v.coating.color.b};
-    });
-    const Coating& coating = corner(0).coating;
-    if (photo.livery && corner(0).uv != Vec2{}) {
-        const Vec2 uv = blend([](const Shape::Vertex& v) { return v.uv; });
+Color Shade(const Photo& photo, const Shape::Vertex& surface, const Lens& lens, Vec3 ray) {
+    const auto& [position, normal, uv, coating] = surface;
+    Color paint = coating.color;
+    if (photo.livery && uv != Vec2{}) {
         const Image& mask = *photo.livery;
         const Rgba texel = mask.At(int(Clamp01(uv.x) * (mask.width - 1)), int(Clamp01(uv.y) * (mask.height - 1)));
-        color = Lerp(color, {photo.liveryColor.r, photo.liveryColor.g, photo.liveryColor.b}, texel.ToColor().a);
+        paint = Lerp(paint, photo.liveryColor, texel.ToColor().a);
     }
+    const Vec3 color{paint.r, paint.g, paint.b};
 
     const float facing = Clamp01(-Dot(ray, normal)), grazing = (1 - facing) * (1 - facing) * (1 - facing);
     const float studio = Studio(ray + normal * (2 * facing));
@@ -107,34 +133,49 @@ Color Shade(const Photo& photo, const Shape& shape, const Sample& sample, const 
     return {std::sqrt(lit.x), std::sqrt(lit.y), std::sqrt(lit.z), Min(1.0f, coating.color.a + sheen)};
 }
 
-Color GroundShadow(const Photo& photo, const Lens& lens, Vec3 ray) {
-    if (photo.shadow.x <= 0 || ray.y >= 0) return kClear;
+/// How dark it is, 0..1.
+float GroundShadow(const Photo& photo, const Lens& lens, Vec3 ray) {
+    if (photo.shadow.x <= 0 || ray.y >= 0) return 0;
     const Vec3 ground = lens.eye - ray * (lens.eye.y / ray.y) - photo.shadowCenter;
     const Vec2 outside{Max(0.0f, std::abs(ground.x) - photo.shadow.x / 2 + 0.35f),
                        Max(0.0f, std::abs(ground.z) - photo.shadow.y / 2 + 0.5f)};
-    return kBlack.WithAlpha(0.75f * SmoothStep(0.65f, 0.15f, Length(outside)));
+    return 0.75f * SmoothStep(0.65f, 0.15f, Length(outside));
 }
 
 } // namespace
 
 Image Photo::Take(int width, int height) const {
-    Image image(width * kOversampling, height * kOversampling);
-    const Lens lens(*this, {static_cast<float>(image.width), static_cast<float>(image.height)});
-    const std::vector<Sample> solids = Rasterise(solid, lens, image.width, image.height);
-    const std::vector<Sample> panes = Rasterise(glass, lens, image.width, image.height);
-    for (int y = 0; y < image.height; ++y) {
-        for (int x = 0; x < image.width; ++x) {
-            const Sample &seen = solids[y * image.width + x], &pane = panes[y * image.width + x];
-            const Vec3 ray = Normalized(lens.Ray(x, y));
-            Color color = seen.triangle ? Shade(*this, solid, seen, lens, ray) : GroundShadow(*this, lens, ray);
-            if (pane.nearness > seen.nearness) {
-                const Color tint = Shade(*this, glass, pane, lens, ray);
-                color = Lerp(color, tint.WithAlpha(1), tint.a);
-            }
-            image.At(x, y) = color;
+    const int across = width * kOversampling, down = height * kOversampling;
+    const Lens lens(*this, {static_cast<float>(across), static_cast<float>(down)});
+    const Coverage solids(solid, lens, across, down), panes(glass, lens, across, down);
+
+    const auto paneAt = [&](int x, int y) { return panes.At(x, y).nearness > solids.At(x, y).nearness ? panes.At(x, y).triangle : -1; };
+    const auto colorAt = [&](int x, int y) {
+        const Vec3 ray = Normalized(lens.Ray(x, y));
+        const float fromEdge = SmoothStep(0, kMargin * down, Min(x, Min(across - 1 - x, down - 1 - y)));
+        const Color behind = solids.At(x, y).triangle >= 0 ? Shade(*this, solids.SurfaceAt(x, y), lens, ray) : kBlack.WithAlpha(GroundShadow(*this, lens, ray) * fromEdge);
+        if (paneAt(x, y) < 0) return behind;
+        const Color tint = Shade(*this, panes.SurfaceAt(x, y), lens, ray);
+        return Lerp(behind, tint.WithAlpha(1), tint.a);
+    };
+
+    // Samples of one pixel that see the same triangles share their colour.
+    return Image::Painted(width, height, [&](Vec2 uv) {
+        constexpr int kSamples = kOversampling * kOversampling;
+        std::pair shaded{-2, -2};
+        Color color;
+        Vec3 light;
+        float cover = 0;
+        for (int sample = 0; sample < kSamples; ++sample) {
+            const int x = int(uv.x * width) * kOversampling + sample % kOversampling;
+            const int y = int(uv.y * height) * kOversampling + sample / kOversampling;
+            const std::pair seen{solids.At(x, y).triangle, paneAt(x, y)};
+            if (std::exchange(shaded, seen) != seen) color = colorAt(x, y);
+            light += Min(Vec3{color.r, color.g, color.b}, kOne) * color.a;
+            cover += color.a;
         }
-    }
-    return image.Resized(width, height);
+        return cover > 0 ? Color{light.x / cover, light.y / cover, light.z / cover, cover / kSamples} : kClear;
+    });
 }
 
 } // namespace ruvo::art::shape

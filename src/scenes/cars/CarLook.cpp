@@ -42,20 +42,19 @@ public:
     }
 
 private:
-    /// Only the body and the spoiler cast shadows; the body's is that of the whole car.
+    /// The body casts the shadow of the whole car, which is too coarse to fall on the car itself.
     static MeshRenderer& Part(Object& parent, std::string name, const Graded& mesh, const MaterialPtr& material,
                               bool shown = true) {
         MeshRenderer& part = parent.AddChild(std::move(name), shown).Add<MeshRenderer>(mesh.mesh, material);
         part.lods = mesh.lods;
         part.drawDistance = mesh.drawDistance;
-        part.castShadows = false;
+        part.castShadows = part.receiveShadows = false;
         return part;
     }
 
-    /// That shadow is closed, so it must not fall on what is seen through the windows.
+    /// Not worth drawing again in a mirror floor.
     Object& CabinPart(Object& parent, std::string name, const Graded& mesh, bool shown = true) const {
         MeshRenderer& part = Part(parent, std::move(name), mesh, trim_, shown);
-        part.receiveShadows = false;
         part.mirrored = false;
         return part.Owner();
     }
