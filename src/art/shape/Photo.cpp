@@ -81,19 +81,26 @@ private:
         const Vec3 a = seen_[triangle[0]], b = seen_[triangle[1]], c = seen_[triangle[2]];
         const Vec2 ab{b.x - a.x, b.y - a.y}, ac{c.x - a.x, c.y - a.y}, at{x + 0.5f - a.x, y + 0.5f - a.y};
         const float area = Cross(ab, ac);
-        return std::abs(area) < 1e-6f ? Vec2{-1, -1} : Vec2{Cross(at, ac), Cross(ab, at)} * (1 / area);
+        return std::abs(area) < 1e-6f ? Vec2{} : Vec2{Cross(at, ac), Cross(ab, at)} * (1 / area);
     }
 
     void Draw(int index) {
         const Shape::Triangle triangle = shape_.triangles[index];
         const Vec3 a = seen_[triangle[0]], b = seen_[triangle[1]], c = seen_[triangle[2]];
         const Vec3 low = Min(a, Min(b, c)), high = Max(a, Max(b, c));
-        const int left = Max(0, int(low.x)), right = Min(width_ - 1, int(high.x));
         for (int y = Max(0, int(low.y)); y <= Min(height_ - 1, int(high.y)); ++y) {
-            Vec2 toward = Weights(triangle, left, y);
-            const Vec2 step = Weights(triangle, left + 1, y) - toward;
-            for (int x = left; x <= right; ++x, toward += step) {
-                if (toward.x < -1e-4f || toward.y < -1e-4f || toward.x + toward.y > 1.0001f) continue;
+            // The row runs between the two edges that cross it.
+            float left = high.x, right = low.x;
+            for (const auto& [from, to] : {std::pair{a, b}, {b, c}, {c, a}}) {
+                if ((from.y <= y + 0.5f) == (to.y <= y + 0.5f)) continue;
+                const float x = Lerp(from.x, to.x, InverseLerp(from.y, to.y, y + 0.5f));
+                left = Min(left, x), right = Max(right, x);
+            }
+            const int first = Max(0, int(left + 0.499f)), last = Min(width_ - 1, int(right + 0.501f) - 1);
+            if (first > last) continue;
+            Vec2 toward = Weights(triangle, first, y);
+            const Vec2 step = Weights(triangle, first + 1, y) - toward;
+            for (int x = first; x <= last; ++x, toward += step) {
                 const float nearness = a.z + (b.z - a.z) * toward.x + (c.z - a.z) * toward.y;
                 Sample& sample = samples_[y * width_ + x];
                 if (nearness > sample.nearness) sample = {nearness, index};

@@ -13,6 +13,8 @@
 namespace ruvo {
 namespace {
 
+constexpr float kNearClip = 0.2f, kCabinNearClip = 0.1f; // metres; the roof is a hand above the driver's eyes
+
 constexpr const char* kViewKey = "gameplay_camera";
 constexpr int kChaseViews = 3, kHoodView = 3, kFixedView = 4, kViewCount = 5;
 constexpr float kChaseStep = 0.5f;                            // metres between the chase views
@@ -123,6 +125,7 @@ void Kovra_Camera::OnFrame() {
     Shake();
     index = Max(0.0f, index - 5 * Time::Delta());
     cam->fieldOfView = Lerp(cam->fieldOfView, targetFieldOfView, 3 * Time::Delta());
+    cam->nearClip = hoodCam_ && Owner().Parent() == &hoodCam_->Owner() ? kCabinNearClip : kNearClip;
 }
 
 void Kovra_Camera::Shake() {

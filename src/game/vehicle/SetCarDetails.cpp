@@ -1,5 +1,7 @@
 #include "game/vehicle/SetCarDetails.h"
 
+#include <utility>
+
 #include "engine/core/Strings.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/gameplay/GP.h"
@@ -25,7 +27,7 @@ constexpr int kSteeringAnchorChild = 3;
 
 /// Shows design `id` on every wheel, and hands each one's renderer to `dress`.
 template <class Dress>
-void ShowOnWheels(const std::array<const ObjectList*, 4>& wheels, int id, Dress dress) {
+void ShowOnWheels(const SetCarDetails::WheelLists& wheels, int id, Dress dress) {
     for (const ObjectList* designs : wheels) {
         Object* part = At(*designs, id);
         SetShown(part, true);
@@ -40,6 +42,25 @@ void Adopt(MeshRenderer& part, const MaterialPtr& material) {
 }
 
 } // namespace
+
+void SetCarDetails::StockParts() {
+    if (stockParts) std::exchange(stockParts, {})();
+}
+
+SetCarDetails::WheelLists SetCarDetails::Rings() {
+    StockParts();
+    return {&ring1, &ring2, &ring3, &ring4};
+}
+
+SetCarDetails::WheelLists SetCarDetails::FakeRings() {
+    StockParts();
+    return {&fakeRings_1, &fakeRings_2, &fakeRings_3, &fakeRings_4};
+}
+
+SetCarDetails::WheelLists SetCarDetails::Brakes() {
+    StockParts();
+    return {&brake1, &brake2, &brake3, &brake4};
+}
 
 void SetCarDetails::OnStart() {
     if (!canPlay) return;
@@ -93,8 +114,8 @@ void SetCarDetails::NET_SetRing(int id, int colorId) {
 }
 
 void SetCarDetails::Ai_SetRing(int /*id*/, int colorId) {
-    const int drawn = CF::GetRandomValue(0, Count(fakeRings_1) - 1);
-    ShowOnWheels({&fakeRings_1, &fakeRings_2, &fakeRings_3, &fakeRings_4}, drawn,
+    const int drawn = CF::GetRandomValue(0, Count(*FakeRings()[0]) - 1);
+    ShowOnWheels(FakeRings(), drawn,
                  [this](MeshRenderer& rim) { rim.SetMaterial(ringColor); });
     ShowAll(originalTire, false);
     ShowAll(loghme, false);
@@ -116,6 +137,7 @@ void SetCarDetails::NET_SetBrake(int id, int colorId) {
 }
 
 void SetCarDetails::SetSpoiler(int id, int colorId) {
+    StockParts();
     Object* spoiler = At(spoilers, id);
     if (!spoiler) return;
     spoiler->SetActive(true);
@@ -126,6 +148,7 @@ void SetCarDetails::SetSpoiler(int id, int colorId) {
 }
 
 void SetCarDetails::SetSpoilerColor(int id, int colorId) {
+    StockParts();
     const Object* spoiler = At(spoilers, id);
     if (auto* painter = spoiler ? spoiler->Get<SpoilerColor>() : nullptr) painter->Do(DH::CommonColors(colorId));
 }
@@ -175,18 +198,21 @@ void SetCarDetails::SetFlyActive(bool on) {
 }
 
 void SetCarDetails::SetInterior(int id, int /*colorId*/, bool ai) {
+    StockParts();
     if (InRange(interiors, id)) currentInterior = id;
     ShowOnly(interiors, currentInterior);
     PlaceSteeringWheel(ai);
 }
 
 void SetCarDetails::SetSteeringWheel(int id, int /*colorId*/, bool ai) {
+    StockParts();
     if (InRange(steerings, id)) currentSteeringWheel = id;
     ShowOnly(steerings, currentSteeringWheel);
     PlaceSteeringWheel(ai);
 }
 
-Quat SetCarDetails::SteeringWheelXRotation() const {
+Quat SetCarDetails::SteeringWheelXRotation() {
+    StockParts();
     return interiors[currentInterior]->Child(kSteeringAnchorChild)->Rotation();
 }
 

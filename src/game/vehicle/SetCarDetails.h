@@ -45,8 +45,17 @@ public:
     bool isAI = false;
     int currentInterior = 0, currentSteeringWheel = 0;
 
-    std::array<const ObjectList*, 4> Rings() const { return {&ring1, &ring2, &ring3, &ring4}; }
-    std::array<const ObjectList*, 4> Brakes() const { return {&brake1, &brake2, &brake3, &brake4}; }
+    /// Makes the several hundred objects of the rim, caliper, spoiler, interior and steering-wheel lists, which most
+    /// of the garage's models never need.
+    std::function<void()> stockParts;
+    /// Fills those lists. The first activation and every function here see to it; call it before reading a list of a
+    /// car that has never been shown.
+    void StockParts();
+
+    using WheelLists = std::array<ObjectList*, 4>;
+    WheelLists Rings();
+    WheelLists FakeRings();
+    WheelLists Brakes();
 
     void SetColor(int colorId);
     void NET_SetColor(int colorId, TexturePtr occlusion);
@@ -85,8 +94,9 @@ public:
     void SetInterior(int id, int colorId, bool ai);
     void SetSteeringWheel(int id, int colorId, bool ai);
     /// Of the current interior's steering-wheel anchor, in the world.
-    Quat SteeringWheelXRotation() const;
+    Quat SteeringWheelXRotation();
 
+    void OnCreate() override { StockParts(); }
     void OnStart() override;
 
 private:

@@ -9,7 +9,7 @@
 #include "game/vehicle/DriverArms.h"
 #include "game/vehicle/Kovra_Camera.h"
 #include "game/vehicle/SetCarDetails.h"
-#include "game/vehicle/SpoilerColor.h"
+#include "scenes/cars/CarParts.h"
 
 namespace ruvo::scenes {
 namespace {
@@ -31,34 +31,15 @@ public:
         SetUpDetails();
         AddBody();
         for (int wheel = 0; wheel < 4; ++wheel) AddWheel(wheel);
-        AddSpoilers();
-        AddInteriors();
-        AddSteeringWheels();
         AddDriver();
         AddPlates();
         AddAccessories();
         Measure();
+        details_.stockParts = [&details = details_, &model = model_, mounts = mounts_] { StockCarParts(details, model, mounts); };
         return std::move(look_);
     }
 
 private:
-    /// The body casts the shadow of the whole car, which is too coarse to fall on the car itself.
-    static MeshRenderer& Part(Object& parent, std::string name, const Graded& mesh, const MaterialPtr& material,
-                              bool shown = true) {
-        MeshRenderer& part = parent.AddChild(std::move(name), shown).Add<MeshRenderer>(mesh.mesh, material);
-        part.lods = mesh.lods;
-        part.drawDistance = mesh.drawDistance;
-        part.castShadows = part.receiveShadows = false;
-        return part;
-    }
-
-    /// Not worth drawing again in a mirror floor.
-    Object& CabinPart(Object& parent, std::string name, const Graded& mesh, bool shown = true) const {
-        MeshRenderer& part = Part(parent, std::move(name), mesh, trim_, shown);
-        part.mirrored = false;
-        return part.Owner();
-    }
-
     void SetUpDetails() {
         details_.iraniCar = design_.regional;
         details_.haveSpoiler = design_.spoiler >= 0;
@@ -71,13 +52,13 @@ private:
     }
 
     void AddBody() {
-        MeshRenderer& body = Part(sprung_, "Body", model_.paint, materials_.body);
-        MeshRenderer& glass = Part(sprung_, "Windows", model_.glass, materials_.windows);
+        MeshRenderer& body = AddPart(sprung_, "Body", model_.paint, materials_.body);
+        MeshRenderer& glass = AddPart(sprung_, "Windows", model_.glass, materials_.windows);
         body.castShadows = true;
         body.shadowMesh = model_.shadow;
         details_.bodyMesh = body;
         details_.window = glass.Owner();
-        look_.dentable = {&body, &Part(sprung_, "Trim", model_.trim, trim_), &glass};
+        look_.dentable = {&body, &AddPart(sprung_, "Trim", model_.trim, trim_), &glass};
     }
 
     void AddWheel(int index) {
@@ -97,63 +78,20 @@ private:
 
         Object& wheel = car_.AddChild(std::string("Wheel ") + kCorners[index]);
         Object& face = mountUnder(wheel, 0);
-        details_.originalTire.emplace_back(Part(wheel, "Tyre", model_.tyre, trim_).Owner())->SetLocalRotation(outward);
-        details_.fakeTire.emplace_back(Part(wheel, "Simple Tyre", model_.simpleTyre, trim_, false).Owner())
+        details_.originalTire.emplace_back(AddPart(wheel, "Tyre", model_.tyre, trim_).Owner())->SetLocalRotation(outward);
+        details_.fakeTire.emplace_back(AddPart(wheel, "Simple Tyre", model_.simpleTyre, trim_, false).Owner())
             ->SetLocalRotation(outward);
-        details_.loghme.emplace_back(Part(face, "Disc", common_.brakeDisc, trim_).Owner());
-        const auto addRims = [&](ObjectList& list, const std::vector<Graded>& designs) {
-            for (const Graded& rim : designs) list.emplace_back(Part(face, "Rim", rim, materials_.ring, false).Owner());
-        };
-        addRims(*std::array{&details_.ring1, &details_.ring2, &details_.ring3, &details_.ring4}[index], common_.rims);
-        addRims(*std::array{&details_.fakeRings_1, &details_.fakeRings_2, &details_.fakeRings_3,
-                            &details_.fakeRings_4}[index],
-                common_.simpleRims);
+        details_.loghme.emplace_back(AddPart(face, "Disc", common_.brakeDisc, trim_).Owner());
 
         Object& knuckle = car_.AddChild(std::string("Calipers ") + kCorners[index]);
-        Object& grip = mountUnder(knuckle, front ? -kCaliperAngle : kCaliperAngle);
-        ObjectList& calipers =
-            *std::array{&details_.brake1, &details_.brake2, &details_.brake3, &details_.brake4}[index];
-        for (const Graded& mesh : common_.calipers) {
-            Part(*calipers.emplace_back(grip.AddChild("Caliper", false)), "Mesh", mesh, materials_.brake);
-        }
+        mounts_.calipers[index] = &mountUnder(knuckle, front ? -kCaliperAngle : kCaliperAngle);
+        mounts_.rims[index] = &face;
         look_.wheels[index] = &wheel;
         look_.calipers[index] = &knuckle;
     }
 
-    void AddSpoilers() {
-        Object& holder = sprung_.AddChild("Spoilers");
-        for (const auto& [painted, black] : model_.spoilers) {
-            Object& spoiler = *details_.spoilers.emplace_back(holder.AddChild("Spoiler", false));
-            SpoilerColor& color = spoiler.Add<SpoilerColor>();
-            color.mesh.emplace_back(Part(spoiler, "Painted", painted, materials_.spoiler))->castShadows = true;
-            color.noneMesh.emplace_back(Part(spoiler, "Black", black, materials_.spoiler))->tint = kBlack;
-        }
-    }
-
-    void AddInteriors() {
-        Object& holder = sprung_.AddChild("Interiors");
-        for (int id = 0; id < Count(model_.interiors); ++id) {
-            Object& interior = *details_.interiors.emplace_back(holder.AddChild("Interior", id == 0));
-            CabinPart(interior, "Seats", model_.interiors[id].seats);
-            CabinPart(interior, "Dashboard", model_.interiors[id].dashboard);
-            CabinPart(interior, "Roll Cage", model_.interiors[id].cage);
-            interior.AddChild("Steering Anchor")
-                .SetLocalPose(SteeringWheelPlace(layout_, id), Quat::FromEuler(kSteeringWheelTilt, 0, 0));
-        }
-    }
-
-    void AddSteeringWheels() {
-        Object& column = sprung_.AddChild("Steering Wheels");
-        column.SetLocalPose(layout_.steeringWheel, Quat::FromEuler(kSteeringWheelTilt, 0, 0));
-        column.AddChild("Right Grip").SetLocalPosition(kRight * kSteeringWheelRadius);
-        column.AddChild("Left Grip").SetLocalPosition(-kRight * kSteeringWheelRadius);
-        for (const Graded& mesh : common_.steeringWheels) {
-            details_.steerings.emplace_back(CabinPart(column, "Steering Wheel", mesh, details_.steerings.empty()));
-        }
-    }
-
     void AddDriver() {
-        Object& driver = CabinPart(sprung_, "Driver", common_.driver, false);
+        Object& driver = AddCabinPart(sprung_, "Driver", common_.driver, false);
         driver.SetLocalPosition(layout_.head);
         Object& head = driver.AddChild("Head");
         driver.Add<CharacterAnimController>().head = head;
@@ -161,8 +99,8 @@ private:
         arms.boneLength = kArmBoneLength;
         for (DriverArms::Arm* arm : {&arms.right, &arms.left}) {
             const Vec3 shoulder = kDriverShoulder * Vec3{arm == &arms.right ? 1.0f : -1.0f, 1, 1};
-            arm->upper = CabinPart(driver, "Upper Arm", common_.upperArm);
-            arm->fore = CabinPart(driver, "Forearm", common_.forearm);
+            arm->upper = AddCabinPart(driver, "Upper Arm", common_.upperArm);
+            arm->fore = AddCabinPart(driver, "Forearm", common_.forearm);
             arm->upper->SetLocalPosition(shoulder);
             arm->fore->SetLocalPosition(shoulder + kForward * kArmBoneLength);
         }
@@ -190,11 +128,11 @@ private:
     }
 
     void AddAccessories() {
-        details_.policeLight = Part(sprung_, "Police Light", common_.policeLight, trim_, false).Owner();
+        details_.policeLight = AddPart(sprung_, "Police Light", common_.policeLight, trim_, false).Owner();
         details_.policeLight->SetLocalPosition(layout_.roofLight - kUp * 0.005f);
         look_.policeFlare = &details_.policeLight->AddChild("Strobe");
         look_.policeFlare->SetLocalPosition(kUp * 0.16f);
-        look_.flyKit = &Part(sprung_, "Fly Kit", model_.flyKit, trim_, false).Owner();
+        look_.flyKit = &AddPart(sprung_, "Fly Kit", model_.flyKit, trim_, false).Owner();
     }
 
     void Measure() {
@@ -217,9 +155,10 @@ private:
     const CarDesign& design_;
     const CarLayout& layout_;
     const CarMaterials materials_ = CarMaterials::Player();
-    const MaterialPtr trim_ = Material::Shared("Car trim", Material::ByVertex);
+    const MaterialPtr trim_ = CarTrimMaterial();
     SetCarDetails& details_;
     Object& sprung_;
+    PartMounts mounts_{.sprung = &sprung_};
     CarLook look_;
 };
 
