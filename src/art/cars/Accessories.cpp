@@ -91,6 +91,12 @@ private:
         return layout_.spoilerOnRoof ? hull_.Roof(station, across) : hull_.Lid(station, across);
     }
 
+    /// Where something of that length stands: sunk far enough that its heel meets a falling tail too.
+    Vec3 Foot(float ahead, float length, float across) const {
+        const Vec3 toe = Base(ahead, across);
+        return {toe.x, Min(toe.y, Base(ahead - length, across).y) - 0.02f, toe.z};
+    }
+
     /// The blade's leading edge; `out` is 0..1 from the middle to the tip.
     Vec3 Lead(float out) const {
         const Vec3 middle = Base(0.06f, 0), edge = Base(0.06f, 1);
@@ -123,7 +129,7 @@ private:
             sections.push_back(Aerofoil(Lead(out) + step, chord, pitch));
         if (hoop) {
             sections.push_back(Aerofoil(Lead(0.97f) - kUp * (height_ * 0.25f), chord, pitch, -50));
-            sections.push_back(Aerofoil(Base(0.24f, design_.span) - kUp * 0.03f, chord * 1.15f, 0, -85));
+            sections.push_back(Aerofoil(Foot(0.24f, chord, design_.span), chord * 1.15f, 0, -85));
         }
         return Wing(sections, kPaint);
     }
@@ -145,7 +151,7 @@ private:
 
     Shape Support() const {
         const float out = design_.mount == Mount::Pylon ? 0 : (design_.mount == Mount::Swan ? 0.36f : 0.55f);
-        const Vec3 lead = Lead(out), foot = Base(0.08f, out * design_.span) - kUp * 0.02f;
+        const Vec3 lead = Lead(out), foot = Foot(0.08f, 0.08f, out * design_.span);
         const float x = lead.x, wide = design_.mount == Mount::Pylon ? 0.17f : 0.075f;
         const auto plate = [x](const Outline& outline) { return Prism(outline, x - 0.009f, x + 0.009f, kPaint); };
         if (design_.mount != Mount::Swan) {

@@ -146,7 +146,12 @@ if (vertex.position.x < 1e-3f) vertex.normal = Normalized(vertex.normal * Vec3{0
     const auto open = [&](int s, int p) {
         return !car.Far() && p > doorTop && between(s, layout.dashboard, layout.bulkhead);
     };
-    cockpit.Add(loft.Cells([&](int s, int p) { return underCabin(s, p) && !open(s, p); }).Coat(kPlastic));
+    Shape shelves = loft.Cells([&](int s, int p) { return underCabin(s, p) && !open(s, p); }).Coat(kPlastic);
+    for (Shape::Vertex& vertex : shelves.vertices) {
+        // The parcel shelf would show through the foot of a shallow rear window.
+        if (vertex.position.z < hull.cabinEnd + 0.3f && !car.design.Has(Extra::openTop)) vertex.position.y -= 0.035f;
+    }
+    cockpit.Add(shelves);
     if (!car.Far()) {
         cockpit.Add(Hollow(hull, stations, grain.across, layout.dashboard, layout.bulkhead, layout.floor, kPlastic));
     }

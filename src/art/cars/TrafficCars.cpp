@@ -53,7 +53,7 @@ TrafficCar Describe(const Kind& kind) {
     const CarLayout layout(hull);
     const Vec3 size{hull.design.width, hull.design.height, hull.design.length};
     const Vec3 center{0, size.y / 2, (hull.nose + hull.tail) / 2};
-    const Bounds bounds = Bounds::Around(center, size + kOne * 0.3f);
+    const Bounds bounds = Bounds::Around(center, size + kOne * 0.5f);
     const auto at = [&](Detail detail) {
         return MeshSource::Lazy([&kind, detail] { return TrafficShape(kind, detail).ToMesh(); }, bounds);
     };

@@ -10,6 +10,7 @@ namespace ruvo::art::shape {
 namespace {
 
 constexpr int kOversampling = 2;
+constexpr int kBandRows = 16 * kOversampling;
 constexpr float kMargin = 0.05f;
 
 /// Looks at the subject from a few of its lengths away, and zooms until it fills the picture.
@@ -47,7 +48,7 @@ private:
     Vec2 shift_;
 };
 
-/// Which triangle of a shape each sample of the picture sees.
+/// Which triangle of a shape each sample sees, for one band of rows at a time, which is small enough to stay cached.
 class Coverage {
 public:
     struct Sample {
@@ -55,16 +56,23 @@ public:
         int triangle = -1;
     };
 
-    Coverage(const Shape& shape, const Lens& lens, int width, int height)
-        : shape_(shape), width_(width), height_(height), samples_(shape.triangles.empty() ? 0 : width * height) {
+    Coverage(const Shape& shape, const Lens& lens, int width) : shape_(shape), width_(width) {
         for (const Shape::Vertex& vertex : shape.vertices) seen_.push_back(lens.Project(vertex.position));
         for (int i = 0; i < Count(shape.triangles); ++i) {
             const Shape::Triangle& triangle = shape.triangles[i];
-            if (Dot(shape.FaceNormal(triangle), lens.eye - shape.vertices[triangle[0]].position) > 0) Draw(i);
+            if (Dot(shape.FaceNormal(triangle), lens.eye - shape.vertices[triangle[0]].position) > 0) facing_.push_back(i);
         }
     }
 
-    Sample At(int x, int y) const { return samples_.empty() ? Sample{} : samples_[y * width_ + x]; }
+    /// Moves the band so that it holds that row.
+    void Reach(int y) {
+        if (y >= top_ && y < top_ + kBandRows) return;
+        top_ = y;
+        samples_.assign(width_ * kBandRows, {});
+        for (const int triangle : facing_) Draw(triangle);
+    }
+
+    Sample At(int x, int y) const { return samples_[(y - top_) * width_ + x]; }
 
     /// The surface under a sample that sees one.
     Shape::Vertex SurfaceAt(int x, int y) const {
@@ -88,7 +96,7 @@ private:
         const Shape::Triangle triangle = shape_.triangles[index];
         const Vec3 a = seen_[triangle[0]], b = seen_[triangle[1]], c = seen_[triangle[2]];
         const Vec3 low = Min(a, Min(b, c)), high = Max(a, Max(b, c));
-        for (int y = Max(0, int(low.y)); y <= Min(height_ - 1, int(high.y)); ++y) {
+        for (int y = Max(top_, int(low.y)); y <= Min(top_ + kBandRows - 1, int(high.y)); ++y) {
             // The row runs between the two edges that cross it.
             float left = high.x, right = low.x;
             for (const auto& [from, to] : {std::pair{a, b}, {b, c}, {c, a}}) {
@@ -102,14 +110,16 @@ private:
             const Vec2 step = Weights(triangle, first + 1, y) - toward;
             for (int x = first; x <= last; ++x, toward += step) {
                 const float nearness = a.z + (b.z - a.z) * toward.x + (c.z - a.z) * toward.y;
-                Sample& sample = samples_[y * width_ + x];
+                Sample& sample = samples_[(y - top_) * width_ + x];
                 if (nearness > sample.nearness) sample = {nearness, index};
             }
         }
     }
 
     const Shape& shape_;
-    int width_, height_;
+    int width_;
+    int top_ = -kBandRows;
+    std::vector<int> facing_; ///< the triangles that face the lens
     std::vector<Vec3> seen_; ///< the vertices, projected
     std::vector<Sample> samples_;
 };
@@ -154,7 +164,7 @@ float GroundShadow(const Photo& photo, const Lens& lens, Vec3 ray) {
 Image Photo::Take(int width, int height) const {
     const int across = width * kOversampling, down = height * kOversampling;
     const Lens lens(*this, {static_cast<float>(across), static_cast<float>(down)});
-    const Coverage solids(solid, lens, across, down), panes(glass, lens, across, down);
+    Coverage solids(solid, lens, across), panes(glass, lens, across);
 
     const auto paneAt = [&](int x, int y) { return panes.At(x, y).nearness > solids.At(x, y).nearness ? panes.At(x, y).triangle : -1; };
     const auto colorAt = [&](int x, int y) {
@@ -176,7 +186,9 @@ Image Photo::Take(int width, int height) const {
         for (int sample = 0; sample < kSamples; ++sample) {
             const int x = int(uv.x * width) * kOversampling + sample % kOversampling;
             const int y = int(uv.y * height) * kOversampling + sample / kOversampling;
-            const std::pair seen{solids.At(x, y).triangle, paneAt(x, y)};
+            solids.Reach(y);
+panes.Reach(y);
+const std::pair seen{solids.At(x, y).triangle, paneAt(x, y)};
             if (std::exchange(shaded, seen) != seen) color = colorAt(x, y);
             light += Min(Vec3{color.r, color.g, color.b}, kOne) * color.a;
             cover += color.a;
