@@ -57,7 +57,8 @@ private:
         const bool windscreen = s < pieces_ + (near_ ? 1 : 0);
         const bool rearWindow = s > last - pieces_ - (near_ ? 1 : 0) && !(near_ && s == last);
         if (windscreen) return near_ && top == 0 ? Panel::Seal : Panel::Glass;
-        if (rearWindow && design_.Has(Extra::buttresses)) return top == Count(across_) - 2 ? Panel::Glass : Panel::Pillar;
+        if (rearWindow && design_.Has(Extra::buttresses))
+            return top == Count(across_) - 2 ? Panel::Glass : Panel::Pillar;
         if (rearWindow && near_ && top <= 2) return top == 2 ? Panel::Seal : Panel::Pillar;
         if (rearWindow) return Panel::Glass;
         if (near_ && s == last) return Panel::Pillar;

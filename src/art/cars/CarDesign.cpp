@@ -48,8 +48,8 @@ void CarDesign::Validate(JsonReader& in) const {
     within(roofRear, roofFront + 0.05f, cabinEnd - 0.01f, "roofRear");
     within(cabinEnd, 0.5f, 0.98f, "cabinEnd");
     within(headLampSize, 0.5f, 2, "headLampSize");
-within(tailLampSize, 0.5f, 2, "tailLampSize");
-within(squareness, 2, 8, "squareness");
+    within(tailLampSize, 0.5f, 2, "tailLampSize");
+    within(squareness, 2, 8, "squareness");
     in.Require(doors == 1 || doors == 2, "doors", "expected 1 or 2");
     in.Require(rims >= 0 && rims < CarPartCount(CarPart::Rim), "rims", "no such design");
     in.Require(spoiler >= -1 && spoiler < CarPartCount(CarPart::Spoiler), "spoiler", "no such design");

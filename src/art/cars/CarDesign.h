@@ -68,7 +68,8 @@ enum class Extra {
 };
 RUVO_ENUM_NAMES(Extra, openTop, bed, blackRoof, paleRoof, glassRoof, brightwork, cladding, skirts, moulding, roofRails,
                 roofRack, lightBar, bullBar, rallyLamps, spareWheel, snorkel, rollBar, scoop, blower, bonnetVents,
-                blackBonnet, wingVents, bonnetDuct, buttresses, blackTail, louvres, roofScoop, fin, sidePipes, knobblyTyres)
+                blackBonnet, wingVents, bonnetDuct, buttresses, blackTail, louvres, roofScoop, fin, sidePipes,
+                knobblyTyres)
 
 /// Everything that makes one model look as it does. Lengths are metres; a "share" is a share of the car's length,
 /// measured back from its nose.
@@ -102,7 +103,7 @@ struct CarDesign {
     float squareness = 3.2f;    ///< of the corners seen from above; 2 is an ellipse
     float noseSweep = 0.1f;     ///< how far the front corners lie behind the tip
     float noseRake = 0.08f;     ///< how far the face leans back
-    float tailKick = 0; ///< how far the boot lid turns up at its end
+    float tailKick = 0;         ///< how far the boot lid turns up at its end
 
     HeadLamps headLamps = HeadLamps::swept;
     Grille grille = Grille::slim;
@@ -112,16 +113,16 @@ struct CarDesign {
     Exhaust exhaust = Exhaust::single;
     SideIntake sideIntake = SideIntake::none;
     float headLampSize = 1.08f, tailLampSize = 1.12f; ///< factors
-    std::vector<Extra> kit;    ///< what the whole family has
-    std::vector<Extra> extras; ///< what the model adds
-    int spoiler = -1;          ///< the design that it leaves the factory with, if any
-    bool regional = false;     ///< sold in the Persian editions only
+    std::vector<Extra> kit;                           ///< what the whole family has
+    std::vector<Extra> extras;                        ///< what the model adds
+    int spoiler = -1;                                 ///< the design that it leaves the factory with, if any
+    bool regional = false;                            ///< sold in the Persian editions only
 
     RUVO_FIELDS(family, color, rims, length, width, height, wheelbase, frontOverhang, clearance, wheelRadius, tyreWidth,
                 rimShare, noseHeight, cowlHeight, deckHeight, tailHeight, cowl, roofFront, roofRear, cabinEnd, glassEnd,
                 glassLean, pillars, doors, roofDrop, roofRounding, tumblehome, shoulder, crease, scallop, flare, haunch,
-                bulge, squareness, noseSweep, noseRake, tailKick, headLamps, grille, grilleFill, bumper, tailLamps, exhaust, sideIntake, headLampSize, tailLampSize, kit,
-                extras, spoiler, regional)
+                bulge, squareness, noseSweep, noseRake, tailKick, headLamps, grille, grilleFill, bumper, tailLamps,
+                exhaust, sideIntake, headLampSize, tailLampSize, kit, extras, spoiler, regional)
 
     bool Has(Extra extra) const;
     void Validate(JsonReader& in) const;

@@ -22,7 +22,7 @@ CarBody BuildBody(const Hull& hull, Detail detail) {
     body.trim.AddPair(car.trim.Compact()).Add(car.single);
     body.glass.AddPair(car.glass.Compact());
     body.inside.AddPair(car.inside.Compact());
-        // What was cut from the paint must not keep its place in a pattern.
+    // What was cut from the paint must not keep its place in a pattern.
     for (Shape* unpainted : {&body.trim, &body.glass, &body.inside}) {
         for (Shape::Vertex& vertex : unpainted->vertices) vertex.uv = {};
     }

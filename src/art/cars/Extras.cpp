@@ -32,7 +32,8 @@ void DrawOnBonnet(Coachwork& car) {
         const Vec2 lip = at(0.34f, 0.3f), exit = at(0.6f, 0.46f);
         top.Patch(car.Soft({{-0.2f, lip.y}, lip, exit, {-0.2f, exit.y}}, 0.05f), kVoid, Layer(2));
     }
-    if (car.Near()) car.ShutLines(kFromAbove, {{{0, corner.y + 0.03f}, Vec2{corner.x * 0.6f, corner.y + 0.02f}, corner, hinge}});
+    if (car.Near())
+        car.ShutLines(kFromAbove, {{{0, corner.y + 0.03f}, Vec2{corner.x * 0.6f, corner.y + 0.02f}, corner, hinge}});
 }
 
 /// A painted duct with a dark mouth, on the centre line.

@@ -179,7 +179,8 @@ void AddTail(Coachwork& car) {
     const Stencil tail = car.OnFace(End::Rear);
     if (!AddBar(car, End::Rear)) AddDiffuser(car, tail);
     if (car.design.Has(Extra::blackTail)) {
-        const Outline panel = FaceOutline(car, End::Rear, {{0, 0.55f}, {0.76f, 0.6f}, {0.86f, 0.87f}, {0, 0.88f}}, 0.05f);
+        const Outline panel =
+            FaceOutline(car, End::Rear, {{0, 0.55f}, {0.76f, 0.6f}, {0.86f, 0.87f}, {0, 0.88f}}, 0.05f);
         tail.Patch(panel, kPlastic.Shaded(0.7f), Layer(0) + 0.001f);
     }
     AddPlate(car, car.layout.rearPlate);

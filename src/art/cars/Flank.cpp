@@ -104,13 +104,18 @@ void AddSills(Coachwork& car, const Stencil& flank) {
 void AddSideIntake(Coachwork& car, const Stencil& flank) {
     // Points are (metres ahead of the rear arch, level).
     const auto outline = [&car](Outline points) {
-        for (Vec2& point : points) point = FlankPoint(car.hull, car.hull.rearAxle + car.hull.archRadius + point.x, point.y);
+        for (Vec2& point : points)
+            point = FlankPoint(car.hull, car.hull.rearAxle + car.hull.archRadius + point.x, point.y);
         return car.Soft(points, 0.04f);
     };
     switch (car.design.sideIntake) {
     case SideIntake::none: break;
-    case SideIntake::wedge: car.Opening(flank, outline({{0.12f, 0.24f}, {0.24f, 0.27f}, {0.5f, 0.74f}, {0.02f, 0.73f}})); break;
-    case SideIntake::sweep: car.Opening(flank, outline({{0.08f, 0.56f}, {0.95f, 0.72f}, {0.95f, 0.75f}, {-0.08f, 0.84f}})); break;
+    case SideIntake::wedge:
+        car.Opening(flank, outline({{0.12f, 0.24f}, {0.24f, 0.27f}, {0.5f, 0.74f}, {0.02f, 0.73f}}));
+        break;
+    case SideIntake::sweep:
+        car.Opening(flank, outline({{0.08f, 0.56f}, {0.95f, 0.72f}, {0.95f, 0.75f}, {-0.08f, 0.84f}}));
+        break;
     case SideIntake::slot:
         car.Opening(flank, outline({{0.09f, 0.12f}, {0.85f, 0.12f}, {0.09f, 0.42f}}));
         car.Opening(flank, outline({{-0.02f, 0.8f}, {0.42f, 0.82f}, {-0.12f, 0.94f}}));
@@ -121,7 +126,8 @@ void AddSideIntake(Coachwork& car, const Stencil& flank) {
         break;
     case SideIntake::gills:
         for (const float level : {0.3f, 0.45f, 0.6f}) {
-            flank.Patch(outline({{0.1f, level}, {0.5f + level * 0.6f, level + 0.06f}, {0.08f, level + 0.1f}}), kVoid, Layer(1));
+            flank.Patch(outline({{0.1f, level}, {0.5f + level * 0.6f, level + 0.06f}, {0.08f, level + 0.1f}}), kVoid,
+                        Layer(1));
         }
         break;
     }

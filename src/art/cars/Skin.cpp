@@ -126,7 +126,7 @@ void AddSkin(Coachwork& car) {
             Shape::Vertex& vertex = loft.At(s, p);
             MapPattern(hull, At(grain.levels, p, 1.0f), vertex);
             if (p >= Count(grain.levels) - 1) SmoothTip(hull, stations[s], vertex);
-if (vertex.position.x < 1e-3f) vertex.normal = Normalized(vertex.normal * Vec3{0, 1, 1});
+            if (vertex.position.x < 1e-3f) vertex.normal = Normalized(vertex.normal * Vec3{0, 1, 1});
         }
     }
 

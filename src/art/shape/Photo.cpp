@@ -60,7 +60,8 @@ public:
         for (const Shape::Vertex& vertex : shape.vertices) seen_.push_back(lens.Project(vertex.position));
         for (int i = 0; i < Count(shape.triangles); ++i) {
             const Shape::Triangle& triangle = shape.triangles[i];
-            if (Dot(shape.FaceNormal(triangle), lens.eye - shape.vertices[triangle[0]].position) > 0) facing_.push_back(i);
+            if (Dot(shape.FaceNormal(triangle), lens.eye - shape.vertices[triangle[0]].position) > 0)
+                facing_.push_back(i);
         }
     }
 
@@ -80,7 +81,8 @@ public:
         const Vec2 toward = Weights(triangle, x, y);
         const auto& corners = shape_.vertices;
         const float along = toward.x + toward.y;
-        return Between(corners[triangle[0]], Between(corners[triangle[1]], corners[triangle[2]], along > 0 ? toward.y / along : 0), along);
+        return Between(corners[triangle[0]],
+                       Between(corners[triangle[1]], corners[triangle[2]], along > 0 ? toward.y / along : 0), along);
     }
 
 private:
@@ -120,7 +122,7 @@ private:
     int width_;
     int top_ = -kBandRows;
     std::vector<int> facing_; ///< the triangles that face the lens
-    std::vector<Vec3> seen_; ///< the vertices, projected
+    std::vector<Vec3> seen_;  ///< the vertices, projected
     std::vector<Sample> samples_;
 };
 
@@ -166,11 +168,15 @@ Image Photo::Take(int width, int height) const {
     const Lens lens(*this, {static_cast<float>(across), static_cast<float>(down)});
     Coverage solids(solid, lens, across), panes(glass, lens, across);
 
-    const auto paneAt = [&](int x, int y) { return panes.At(x, y).nearness > solids.At(x, y).nearness ? panes.At(x, y).triangle : -1; };
+    const auto paneAt = [&](int x, int y) {
+        return panes.At(x, y).nearness > solids.At(x, y).nearness ? panes.At(x, y).triangle : -1;
+    };
     const auto colorAt = [&](int x, int y) {
         const Vec3 ray = Normalized(lens.Ray(x, y));
         const float fromEdge = SmoothStep(0, kMargin * down, Min(x, Min(across - 1 - x, down - 1 - y)));
-        const Color behind = solids.At(x, y).triangle >= 0 ? Shade(*this, solids.SurfaceAt(x, y), lens, ray) : kBlack.WithAlpha(GroundShadow(*this, lens, ray) * fromEdge);
+        const Color behind = solids.At(x, y).triangle >= 0
+                                 ? Shade(*this, solids.SurfaceAt(x, y), lens, ray)
+                                 : kBlack.WithAlpha(GroundShadow(*this, lens, ray) * fromEdge);
         if (paneAt(x, y) < 0) return behind;
         const Color tint = Shade(*this, panes.SurfaceAt(x, y), lens, ray);
         return Lerp(behind, tint.WithAlpha(1), tint.a);
@@ -187,8 +193,8 @@ Image Photo::Take(int width, int height) const {
             const int x = int(uv.x * width) * kOversampling + sample % kOversampling;
             const int y = int(uv.y * height) * kOversampling + sample / kOversampling;
             solids.Reach(y);
-panes.Reach(y);
-const std::pair seen{solids.At(x, y).triangle, paneAt(x, y)};
+            panes.Reach(y);
+            const std::pair seen{solids.At(x, y).triangle, paneAt(x, y)};
             if (std::exchange(shaded, seen) != seen) color = colorAt(x, y);
             light += Min(Vec3{color.r, color.g, color.b}, kOne) * color.a;
             cover += color.a;

@@ -115,8 +115,7 @@ void SetCarDetails::NET_SetRing(int id, int colorId) {
 
 void SetCarDetails::Ai_SetRing(int /*id*/, int colorId) {
     const int drawn = CF::GetRandomValue(0, Count(*FakeRings()[0]) - 1);
-    ShowOnWheels(FakeRings(), drawn,
-                 [this](MeshRenderer& rim) { rim.SetMaterial(ringColor); });
+    ShowOnWheels(FakeRings(), drawn, [this](MeshRenderer& rim) { rim.SetMaterial(ringColor); });
     ShowAll(originalTire, false);
     ShowAll(loghme, false);
     ShowAll(fakeTire, true);

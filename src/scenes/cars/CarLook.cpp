@@ -35,7 +35,9 @@ public:
         AddPlates();
         AddAccessories();
         Measure();
-        details_.stockParts = [&details = details_, &model = model_, mounts = mounts_] { StockCarParts(details, model, mounts); };
+        details_.stockParts = [&details = details_, &model = model_, mounts = mounts_] {
+            StockCarParts(details, model, mounts);
+        };
         return std::move(look_);
     }
 
@@ -78,7 +80,8 @@ private:
 
         Object& wheel = car_.AddChild(std::string("Wheel ") + kCorners[index]);
         Object& face = mountUnder(wheel, 0);
-        details_.originalTire.emplace_back(AddPart(wheel, "Tyre", model_.tyre, trim_).Owner())->SetLocalRotation(outward);
+        details_.originalTire.emplace_back(AddPart(wheel, "Tyre", model_.tyre, trim_).Owner())
+            ->SetLocalRotation(outward);
         details_.fakeTire.emplace_back(AddPart(wheel, "Simple Tyre", model_.simpleTyre, trim_, false).Owner())
             ->SetLocalRotation(outward);
         details_.loghme.emplace_back(AddPart(face, "Disc", common_.brakeDisc, trim_).Owner());

@@ -15,7 +15,8 @@ void AddWheelParts(SetCarDetails& details, const PartMounts& mounts) {
     const CarMaterials materials = CarMaterials::Player();
     for (int wheel = 0; wheel < 4; ++wheel) {
         const auto addRims = [&](ObjectList& list, const std::vector<Graded>& designs) {
-            for (const Graded& rim : designs) list.emplace_back(AddPart(*mounts.rims[wheel], "Rim", rim, materials.ring, false).Owner());
+            for (const Graded& rim : designs)
+                list.emplace_back(AddPart(*mounts.rims[wheel], "Rim", rim, materials.ring, false).Owner());
         };
         addRims(*details.Rings()[wheel], meshes.rims);
         addRims(*details.FakeRings()[wheel], meshes.simpleRims);
@@ -44,7 +45,8 @@ void AddInteriors(SetCarDetails& details, const ModelMeshes& model, Object& hold
         AddCabinPart(interior, "Seats", model.interiors[id].seats);
         AddCabinPart(interior, "Dashboard", model.interiors[id].dashboard);
         AddCabinPart(interior, "Roll Cage", model.interiors[id].cage);
-        interior.AddChild("Steering Anchor").SetLocalPose(SteeringWheelPlace(model.layout, id), Quat::FromEuler(kSteeringWheelTilt, 0, 0));
+        interior.AddChild("Steering Anchor")
+            .SetLocalPose(SteeringWheelPlace(model.layout, id), Quat::FromEuler(kSteeringWheelTilt, 0, 0));
         details.interiors.emplace_back(interior);
     }
 }

@@ -74,7 +74,8 @@ TEST(CarModels, WheelsDriverAndSpoilersFitEveryBody) {
         EXPECT_GT(layout.head.y, layout.steeringWheel.y + 0.25f);
 
         const auto& surface = layout.spoilerOnRoof ? &Hull::Roof : &Hull::Lid;
-        const float deck = Max((hull.*surface)(layout.spoilerStation, 0).y, (hull.*surface)(layout.spoilerStation, 0.8f).y);
+        const float deck =
+            Max((hull.*surface)(layout.spoilerStation, 0).y, (hull.*surface)(layout.spoilerStation, 0.8f).y);
         for (int design = 0; design < CarPartCount(CarPart::Spoiler); ++design) {
             Spoiler spoiler = SpoilerFor(hull, design);
             EXPECT_LT(BoundsOf(spoiler.painted.Add(spoiler.black)).min.y, deck + 0.01f) << design << " floats";
@@ -92,7 +93,8 @@ TEST(CarModels, AMalformedEntryIsNamed) {
                                                            {R"({"family": "van"})", "70 cars"}};
     for (const auto& [entry, fault] : kFaults) {
         const JsonValue models = *JsonValue::Parse(std::string(R"([{"family": "city"}, )") + entry + "]");
-        EXPECT_THAT([&] { ReadCarDesigns(families, models); }, testing::ThrowsMessage<FatalError>(testing::HasSubstr(fault)));
+        EXPECT_THAT([&] { ReadCarDesigns(families, models); },
+                    testing::ThrowsMessage<FatalError>(testing::HasSubstr(fault)));
     }
 }
 

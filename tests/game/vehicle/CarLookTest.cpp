@@ -32,7 +32,8 @@ Color ColorOf(const Object& part, const char* property = "_Color") {
 }
 
 TEST(CarLook, TheGarageLookShowsInTheDriveAndTheDriverSteers) {
-    play::Session game({.player = R"({"updates": {"V_14": true}, "cars": {"4": {"carsColors": 14, "windowsColor": 9, "plate": "my car",
+    play::Session game(
+        {.player = R"({"updates": {"V_14": true}, "cars": {"4": {"carsColors": 14, "windowsColor": 9, "plate": "my car",
         "rings": {"selected": 12, "color": 30}, "brakes": {"selected": 3, "color": 6},
         "paterns": {"selected": 2, "color": 0, "con": true}, "spoilers": {"selected": 7, "color": 3, "con": true},
         "interior": {"selected": 8}, "steeringWheel": {"selected": 4}}}})"});
