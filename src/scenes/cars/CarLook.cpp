@@ -16,6 +16,9 @@ namespace {
 
 using namespace art::cars;
 
+/// From the middle of the head: inside the helmet, but clear of the pillar.
+constexpr Vec3 kEyes{0.04f, 0, 0.07f};
+
 /// Hangs one model's parts under a car, and lists them in its `SetCarDetails`.
 class LookBuilder {
 public:
@@ -108,6 +111,7 @@ private:
             arm->fore->SetLocalPosition(shoulder + kForward * kArmBoneLength);
         }
         details_.character = driver;
+        details_.hoodCameraOffset = kEyes;
         look_.hoodCamera = &sprung_.AddChild("Hood Camera");
         look_.hoodCamera->SetLocalPosition(layout_.head);
         look_.hoodCamera->Add<Kovra_HoodCamera>();

@@ -64,7 +64,7 @@ TEST(CarLook, TheGarageLookShowsInTheDriveAndTheDriverSteers) {
     EXPECT_TRUE(IsShown(car.character));
     EXPECT_LT(Distance(rightHand(), arms.right.target->Position()), 0.02f);
     EXPECT_GT(car.Owner().InverseTransformPoint(rightHand()).y, levelHand + 0.04f);
-    EXPECT_LT(Distance(Camera::Main()->Owner().Position(), car.character->Position()), 0.1f);
+    EXPECT_LT(Distance(Camera::Main()->Owner().Position(), car.character->Position()), 0.12f);
 }
 
 TEST(CarLook, OpponentsWearTheirSlotsMaterialsAndPoliceAreBlack) {

@@ -49,7 +49,7 @@ TEST(Racing, TheGarageLookShowsInTheRace) {
         "rings": {"selected": 7}, "paterns": {"selected": 3, "color": 5, "con": true}}}})"});
     play::EnterRace(game, GameModeType::league_race);
 
-    const SetCarDetails& look = *SpawnCar::ins()->carDetail;
+    SetCarDetails& look = *SpawnCar::ins()->carDetail;
     const Material& paint = *look.bodyMesh->SharedMaterial();
     EXPECT_EQ(paint.GetColor(), DH::CommonColors(14));
     EXPECT_TRUE(paint.GetTexture("_DiffuseTex"));
