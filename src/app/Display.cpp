@@ -16,4 +16,10 @@ void Display::Draw() {
     painter.Draw();
 }
 
+Renderer::Stats Display::Stats() const {
+    const Renderer::Stats scene = renderer.LastStats();
+    const ui::Painter::Stats interface = painter.LastStats();
+    return {scene.drawCalls + interface.drawCalls, scene.triangles + interface.triangles};
+}
+
 } // namespace ruvo::app

@@ -15,6 +15,8 @@ struct Display {
     explicit Display(const Window::Options& options) : window(options), renderer(window) {}
 
     void Draw();
+    /// Of the last `Draw`: the scene and the interface together.
+    Renderer::Stats Stats() const;
     /// Call before `Draw` in a loop that draws every frame: it gets the renderer ready for a new scene while the window
     /// still shows the loading screen.
     void Prepare();

@@ -65,7 +65,7 @@ void Autopilot::Drive() {
         goal_ = nullptr;
         return keys_.LetGo();
     }
-    GP::MissionRunning() ? DriveMission(*GP::ins()->raceData) : SeekMarker();
+    GP::MissionRunning() ? DriveMission(*GP::ins()->raceData) : roams ? Roam() : SeekMarker();
 }
 
 void Autopilot::DriveMission(const RaceData& mission) {

@@ -15,6 +15,9 @@ namespace ruvo::play {
 /// marker, where it waits.
 class Autopilot {
 public:
+    /// Outside missions it crosses the city again and again instead.
+    bool roams = false;
+
     /// Before each frame.
     void Drive();
 

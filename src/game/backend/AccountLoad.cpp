@@ -27,10 +27,11 @@ void Adopt(const Response_Pack_3& reply) {
     const ServerData& account = *reply.sd;
     data.serverData = account;
     data.playerData = *reply.pd;
+    // Before the push, whose screens ask whether the tutorial is over.
+    data.playerData.doneTutorial = true;
+    platform::Prefs::SetString(kTutorialStepKey, TutorialStep::kFinished);
     data.InitializeData(false);
     data.SynceData();
-    data.SetTutorial();
-    platform::Prefs::SetString(kTutorialStepKey, TutorialStep::kFinished);
     if (auto* panel = Sign::ins()) {
         // An account that was only ever linked has no e-mail, and must still be able to sign up.
         panel->InitializeSignUp();

@@ -41,7 +41,7 @@ Routine DH::MakeFirstSave() {
     }
     firstSave = true;
     // Only once: signing in later in the same run must not throw the player back into the tutorial.
-    if (firstTime && !std::exchange(tutorialArmed_, true)) {
+    if (firstTime && !playerData.doneTutorial && !std::exchange(tutorialArmed_, true)) {
         platform::Prefs::SetString(kTutorialStepKey, TutorialStep::kRace);
         platform::Prefs::Flush();
     }

@@ -83,7 +83,8 @@ void BuildForms(Object& parent, Sign& sign) {
 
     Object& lost = forms.Add("RecoverTab", {"RECOVER", "بازیابی"}, "key",
                              {"We can mail you your password, or look for the account that was last used here.",
-                              "رمزت را برایت ایمیل می‌کنیم، یا حساب قبلی این دستگاه را پیدا "
+                              "رمزت را برایت ایمیل می‌کنیم، یا حساب قبلی این دستگاه را "
+                              "پیدا "
                               "می‌کنیم."});
     sign.FG_Email = EmailEntry(lost, "RecoverEmail");
     sign.recovEmail_Btn =
@@ -123,8 +124,9 @@ void BuildCloudCard(Object& column, Sign& sign) {
                Item(0, 90), kit::kBody.Sized(26));
     sign.acountId_Txt = kit::Label(card, "", Item(0, 44), kit::kLabel.Sized(24));
     Object& slot = kit::Group(card, "SaveSlot", kLine);
-    sign.saveData_Btn = kit::Button(slot, "SaveOnServer", Fill(), {{"SAVE NOW", "ذخیره"}, "content-save"},
-                                    kit::Call(&Sign::SavePlayerData));
+    sign.saveData_Btn =
+        kit::Button(slot, "SaveOnServer", Fill(), {{"SAVE NOW", "ذخیره"}, "content-save", kit::ButtonKind::Video},
+                    kit::Call(&Sign::SavePlayerData));
     sign.inActiveSaveDataPanel = Cover(slot, "NeedsAccount", {"Sign up first", "اول ثبت‌نام کن"});
     sign.disconnectPanel = Cover(slot, "NeedsServer", {"Offline", "آفلاین"});
 }
@@ -170,11 +172,12 @@ void BuildLoadOffer(Object& screens, Sign& sign) {
                 "این دستگاه از قبل یک حساب دارد. برای ادامه با آن، رمزش را وارد کن."},
                Item(0, 110), kit::kBody);
     const Ref<ui::TextField> password = PasswordEntry(form, "LoadPassword").input;
-    const auto& notice = kit::Label(form,
-                                    {"Declining keeps your present progress, as a new account.",
-                                     "با انصراف، پیشرفت فعلی‌ات در یک حساب تازه نگه داشته "
-                                     "می‌شود."},
-                                    Item(0, 50), kit::kCaption.Colored(kit::kGold));
+    const auto& notice =
+        kit::Label(form,
+                   {"Declining keeps your present progress, as a new account.",
+                    "با انصراف، پیشرفت فعلی‌ات در یک حساب تازه نگه داشته "
+                    "می‌شود."},
+                   Item(0, 50), kit::kCaption.Colored(kit::kGold));
     kit::Button(dialog.buttons, "DeclineAccount", Item(380),
                 {{"NO, THANKS", "انصراف"}, "close", kit::ButtonKind::Secondary}, kit::Call(&Sign::CancelLoadData));
     kit::Button(dialog.buttons, "LoadAccount", Item(380), {{"LOAD", "بارگذاری"}, "download"},

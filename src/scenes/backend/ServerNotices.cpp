@@ -14,8 +14,11 @@ void Close() {
 
 void BuildGift(Object& screens) {
     auto& gift = screens.AddChild("Gifts").Add<GH>();
-    const auto dialog = kit::MakeDialog(
-        &screens, "Gift", {.title = {"A GIFT FOR YOU", "یک هدیه برای تو"}, .icon = "gift", .size = {1100, 800}});
+    const auto dialog = kit::MakeDialog(&screens, "Gift",
+                                        {.title = {"A GIFT FOR YOU", "یک هدیه برای تو"},
+                                         .icon = "gift",
+                                         .size = {1100, 800},
+                                         .layer = kit::Layer::kReveal});
     Object& column = kit::Column(dialog.body, Fill(), 12, ui::Align::Center);
     kit::Bob(kit::Picture(column, art::GiftPicture(), Item(0, 170)).Owner());
     const ui::Sprite pictures[] = {art::CoinPicture(), art::GemPicture(), art::CrownPicture()};

@@ -11,6 +11,7 @@
 #include "engine/core/Strings.h"
 #include "game/playerdata/SaveFile.h"
 #include "platform/Prefs.h"
+#include "support/Soak.h"
 
 namespace ruvo {
 namespace {
@@ -20,8 +21,7 @@ using platform::ReadFile;
 using platform::ReplaceFile;
 using test::DataWorld;
 
-/// RUVO_SOAK=100 runs the random tests a hundred times as long.
-int Rounds(int brief) { return brief * ParseInt(std::getenv("RUVO_SOAK") ? std::getenv("RUVO_SOAK") : "").value_or(1); }
+using test::Rounds;
 
 /// While one exists, no file grows past a fraction of a save.
 class FullDisk {

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# failures.sh BUILD: whatever stops a start gives one line that names it, and a non-zero exit.
+set -u
+build=$1 root=$(dirname "$0")/../..
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+export XDG_DATA_HOME=$scratch/data XDG_RUNTIME_DIR=$scratch
+unset DISPLAY WAYLAND_DISPLAY
+status=0
+
+# fails_with TEXT COMMAND...
+fails_with() {
+    local text=$1 said
+    shift
+    if said=$("$@" 2>&1 </dev/null) || [ "$(wc -l <<<"$said")" != 1 ] || [[ $said != *"$text"* ]]; then
+        printf 'expected one line with "%s" from %s, got:\n%s\n' "$text" "$*" "$said"
+        status=1
+    fi
+}
+
+# with_assets EDIT COMMAND...: runs the command on a copy of the assets, in which the shell line EDIT was run.
+with_assets() {
+    rm -rf "$scratch/assets" && cp -r "$root/assets" "$scratch" && (cd "$scratch/assets" && eval "$1")
+    shift
+    RUVO_ASSETS=$scratch/assets "$@"
+}
+
+fails_with display "$build/ruvo"
+fails_with --colour "$build/ruvo" --colour
+fails_with --size "$build/ruvo" --size 12
+fails_with --edition "$build/ruvo" --edition mars
+fails_with --server "$build/ruvo" --server ftp://x
+fails_with settings.json with_assets 'echo { >settings.json' "$build/ruvo"
+fails_with fileIv with_assets 'sed -i "s/\"fileIv\": \"/&x/" settings.json' "$build/ruvo"
+fails_with cars.json with_assets 'rm content/cars.json' "$build/ruvo-play" -
+fails_with nowhere.json "$build/ruvo-server" --port 0 --config nowhere.json
+fails_with seasonDays with_assets 'sed -i "s/\"seasonDays\": /&-/" server.json' "$build/ruvo-server" --port 0
+
+mkdir -p "$scratch/src/engine"
+echo '#include "game/playerdata/DH.h"' >"$scratch/src/engine/Wrong.h"
+fails_with Wrong.h "$root/cmake/check-includes" "$scratch/src"
+exit $status
