@@ -70,6 +70,7 @@ Atmosphere Atmosphere::Of(const Environment& environment) {
     const float greying = overcast * (1 - 0.6f * air.night);
     const float gloom = Lerp(1, cloud.g, greying) * sky.GetFloat("_Exposure");
 
+    air.daylight = gloom;
     air.clearness = 1 - overcast;
     air.sunRadius = sky.GetFloat("_SunSize") * 0.55f;
     air.zenith = Flashed(Overcast(clear.zenith, 1.5f, greying * 0.9f).Scaled(gloom), environment.flash);

@@ -16,6 +16,7 @@ struct Atmosphere {
     float cloudCover = 0;
     float night = 0;     ///< 0 by day, 1 once the sun is well down
     float clearness = 1; ///< 0 under a closed cover of cloud
+    float daylight = 1;  ///< how much of the light dark clouds let through
 
     static Atmosphere Of(const Environment& environment);
 };

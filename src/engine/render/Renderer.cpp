@@ -146,7 +146,7 @@ Renderer* Renderer::Current() { return current; }
 
 void Renderer::Draw() {
     pipeline_->device.stats = {};
-    pipeline_->device.resources.FreeOrphans();
+    pipeline_->device.resources.BeginFrame();
     glDisable(GL_SCISSOR_TEST);
     for (const Camera* camera : Camera::All()) {
         if (camera->target) pipeline_->DrawToTexture(*camera);

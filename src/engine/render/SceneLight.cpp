@@ -42,7 +42,7 @@ SceneLight SceneLight::Of(const View& view, int localLimit) {
         light.direct = Linear(key->color) * (key->intensity * kDirectScale);
         light.shadowStrength = Clamp01(key->shadowStrength);
     }
-    light.above = Linear(environment.ambient);
+    light.above = Linear(environment.ambient) * light.air.daylight;
     light.below = (light.above + light.direct * (light.toLight.y * kGroundBounce)) * kGroundTint;
     if (environment.hazeDistance > 0 && !view.orthographic) {
         light.hazePerMetre = (1.5f + 1.6f * (1 - light.air.clearness)) / environment.hazeDistance;

@@ -1,6 +1,5 @@
 #include "game/world/TunnleHandler.h"
 
-#include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "game/Layers.h"
 #include "game/gameplay/CarLightChangeSprite.h"
@@ -21,7 +20,7 @@ void TunnleHandler::Do(bool t) {
     if (t == onTunnle) return;
     auto* spawner = SpawnCar::ins();
     auto* lighting = LightingHandler::ins();
-    if (spawner && spawner->cam && spawner->cam->ARV) spawner->cam->ARV->SetEnabled(t);
+    if (spawner && spawner->cam) spawner->cam->Sound_ARV(t);
     if (lighting) lighting->OnTunnel(t);
     if (auto* lights = CarLightChangeSprite::ins(); lights && t) lights->Do(true);
     if (spawner) spawner->SetFrictions(!t && lighting && lighting->IsRainy());

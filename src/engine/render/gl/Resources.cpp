@@ -8,10 +8,13 @@
 namespace ruvo::gl {
 namespace {
 
+constexpr unsigned kIdleFrames = 600;
 constexpr GLenum kMaxAnisotropy = 0x84FE;
 constexpr GLuint kFirstInstanceAttribute = 5, kInstanceAttributes = 4;
 
 } // namespace
+
+Resources::Resources(float anisotropy) : anisotropy_(anisotropy), blank_(Texture::Make(Image(1, 1))) {}
 
 template <class Copy, class Pointer>
 Copy& Resources::CopyOf(Copies<Copy>& copies, const Pointer& original) {
@@ -24,6 +27,7 @@ Copy& Resources::CopyOf(Copies<Copy>& copies, const Pointer& original) {
 
 GLenum Resources::BindMesh(const MeshPtr& mesh) {
     MeshCopy& copy = CopyOf(meshes_, mesh);
+    copy.lastFrame = frame_;
     glBindVertexArray(copy.array);
     if (copy.indexType) return copy.indexType;
 
@@ -46,7 +50,10 @@ GLenum Resources::BindMesh(const MeshPtr& mesh) {
 }
 
 GLuint Resources::NameOf(const TexturePtr& texture) {
-    if (texture->IsTarget()) return TargetOf(texture).Texture();
+    if (texture->IsTarget()) {
+        const Target& target = TargetOf(texture);
+        return target.Width() > 0 ? target.Texture() : NameOf(blank_);
+    }
     TextureCopy& copy = CopyOf(textures_, texture);
     if (std::exchange(copy.version, texture->Version()) != texture->Version()) {
         glBindTexture(GL_TEXTURE_2D, copy.name);
@@ -79,9 +86,11 @@ void Resources::UploadPixels(const Texture& texture) const {
     if (anisotropy_ > 1) glTexParameterf(GL_TEXTURE_2D, kMaxAnisotropy, anisotropy_);
 }
 
-void Resources::FreeOrphans() {
+void Resources::BeginFrame() {
+    ++frame_;
     const auto orphaned = [](const auto& pair) { return pair.second.original.expired(); };
-    std::erase_if(meshes_, orphaned);
+    std::erase_if(
+        meshes_, [&](const auto& pair) { return orphaned(pair) || frame_ - pair.second.copy.lastFrame > kIdleFrames; });
     std::erase_if(textures_, orphaned);
     std::erase_if(targets_, orphaned);
 }

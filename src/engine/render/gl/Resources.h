@@ -12,7 +12,7 @@ namespace ruvo::gl {
 class Resources {
 public:
     /// 1 turns anisotropic filtering off.
-    explicit Resources(float anisotropy) : anisotropy_(anisotropy) {}
+    explicit Resources(float anisotropy);
 
     /// Binds the mesh's vertex array, and returns the type of its indices.
     GLenum BindMesh(const MeshPtr& mesh);
@@ -21,13 +21,15 @@ public:
     void BindTexture(Unit unit, const TexturePtr& texture);
     /// What a camera draws into for that texture.
     Target& TargetOf(const TexturePtr& texture);
-    void FreeOrphans();
+    /// Frees the copies whose original is gone, and the meshes that have long been out of sight.
+    void BeginFrame();
 
 private:
     struct MeshCopy {
         VertexArrayName array;
         BufferName vertices, indices;
         GLenum indexType = 0;
+        unsigned lastFrame = 0;
     };
     struct TextureCopy {
         TextureName name;
@@ -48,6 +50,8 @@ private:
     void UploadPixels(const Texture& texture) const;
 
     float anisotropy_;
+    TexturePtr blank_; ///< for a target that no camera has drawn yet
+    unsigned frame_ = 0;
     Copies<MeshCopy> meshes_;
     Copies<TextureCopy> textures_;
     Copies<Target> targets_;

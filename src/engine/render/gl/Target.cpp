@@ -33,6 +33,8 @@ void Target::Allocate(Kind kind) {
     glBindTexture(GL_TEXTURE_2D, 0);
 
     framebuffer_ = {};
+    sampledFramebuffer_ = {};
+    sampledColor_ = {};
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, shadow ? GL_DEPTH_ATTACHMENT : GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_,
                            0);
