@@ -43,7 +43,8 @@ void ShowCopies(Object& parent, const Prop& prop, const auto& copies) {
 } // namespace
 
 Bounds BoundsOf(const Place& place, Vec3 size) {
-    const Bounds local{{-size.x / 2 - 2, -3, -size.z / 2 - 2}, {size.x / 2 + 2, size.y * 1.3f + 2, size.z / 2 + 2}};
+    const Vec3 reach = Flat(size) * 0.53f + Vec3{4, 0, 4};
+    const Bounds local{-reach - kUp * 3, reach + kUp * (size.y * 1.36f + 2)};
     return local.Transformed(Mat4::Compose(place.position, place.Rotation()));
 }
 
@@ -66,13 +67,14 @@ void Scenery::Draw(Tier tier, const Bounds& bounds, Drawing drawing) {
 
 void Scenery::Build(const Prop& prop, const Place& place, Vec3 size, float partyWall) {
     footprints_.push_back({place, size});
-    Draw(Tier::Structure, BoundsOf(place, size), [&prop, place, size, partyWall](Painter& p) {
-        const auto at = p.At(place);
-        p.random = RandomStream(SeedOf(place.position));
-        p.trim = RandomStream(p.random.Next());
-        p.partyWall = partyWall;
-        prop.model(p, size);
-    });
+    Draw(Tier::Structure, BoundsOf(place, size + kForward * (2 * prop.boom)),
+         [&prop, place, size, partyWall](Painter& p) {
+             const auto at = p.At(place);
+             p.random = RandomStream(SeedOf(place.position));
+             p.trim = RandomStream(p.random.Next());
+             p.partyWall = partyWall;
+             prop.model(p, size);
+         });
 }
 
 void Scenery::Put(const Prop& prop, const Place& place, float scale, Color tint) {

@@ -55,7 +55,7 @@ private:
     std::vector<Volume> footprints_;
 };
 
-/// The box round a thing of that size that stands at a place, with room for eaves, booms and foundations.
+/// The box round a thing of that size that stands at a place, with room for eaves, masts and foundations.
 Bounds BoundsOf(const Place& place, Vec3 size);
 
 /// A mesh of its own for something that moves or is switched, drawn with `WorldMaterials`.

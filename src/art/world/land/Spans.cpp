@@ -89,7 +89,7 @@ void DrawHill(Painter& p, const RoadLine& line, RoadLine::Span span, float half,
 }
 
 void AddTunnel(const RoadLine& line, RoadLine::Span span, float half, const LandPtr& land, Scenery& scenery) {
-    const Bounds bounds = SpanBounds(line, span.first, span.last, {kHillHalfWidth, 160, kHillHalfWidth});
+    const Bounds bounds = SpanBounds(line, span.first, span.last, {kHillHalfWidth, 220, kHillHalfWidth});
     scenery.Draw(Tier::Structure, bounds, [&line, span, half, land](Painter& p) {
         for (int i = span.first; i < span.last; ++i)
             DrawBore(p, line.Sample(i), line.Sample(i + 1), half, (i - span.first) % 2 == 1);

@@ -34,7 +34,8 @@ CityMap::CityMap(CitySpec spec) : spec_(std::move(spec)) {
         AddRoad(RoadLine(road.points, road.spans, false, {}, "world/city.json: " + road.name), &road);
     }
     for (const Junction& junction : junctions_) {
-        if (junction.Degree() < 2) Reject(Format("a road ends at {}, {}", junction.position.x, junction.position.z));
+        if (junction.Degree() < 2)
+            Reject(Format("a road ends at {}, {}", RoundToInt(junction.position.x), RoundToInt(junction.position.z)));
     }
     PlaceSignals();
 }

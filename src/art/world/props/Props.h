@@ -26,6 +26,7 @@ struct Prop {
     float trunk =
         0; ///< width of the solid post in its middle; at 0 a built prop is solid all over, any other not at all
     Color tint = kWhite;
+    float boom = 0; ///< metres by which it reaches out over its neighbours
 };
 
 /// Null for an unknown name.

@@ -115,7 +115,7 @@ void AddRoadway(const Track& track, Scenery& scenery) {
     for (int first = 0; first < track.line.Segments(); first += kPiece) {
         const int end = Min(first + kPiece, track.line.Segments());
         Bounds bounds;
-        for (int i = first; i <= end; ++i) bounds.Include(Bounds::Around(track.line.Sample(i).position, {44, 10, 44}));
+        for (int i = first; i <= end; ++i) bounds.Include(Bounds::Around(track.line.Sample(i).position, {46, 12, 46}));
         const auto each = [&](Tier tier, void (*draw)(Painter&, const Track&, int)) {
             scenery.Draw(tier, bounds, [&track, first, end, draw](Painter& p) {
                 for (int i = first; i < end; ++i) draw(p, track, i);

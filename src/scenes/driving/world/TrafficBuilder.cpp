@@ -101,11 +101,12 @@ void BuildSpawner(Object& root) {
     auto& spawner = root.AddChild("Traffic").Add<Traffic_CarSpawner>();
     spawner.isStart = true;
     spawner.pointsLayer = LayerBit(Layers::kLanePoints);
-    // Far enough that cars appear unnoticed. The pool also caps the search, which must reach the rim of that circle.
-    spawner.radius = 170;
-    spawner.viewAngle = 220;
-    spawner.min = 56;
-    spawner.max = 60;
+    // Far enough that cars appear unnoticed, and that a fast driver has some in view for most of the time between two
+    // passes. About 25 drive at once; the pool is larger because it also caps the search, which must reach the rim.
+    spawner.radius = 230;
+    spawner.viewAngle = 280;
+    spawner.min = 108;
+    spawner.max = 112;
     for (int kind = 0; kind < kKinds; ++kind) {
         spawner.carsPrefab.push_back({"Traffic car", [kind](Object& car) { BuildTrafficCar(car, kind); }});
     }

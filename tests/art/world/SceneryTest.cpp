@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "art/world/city/CityRegion.h"
+#include "art/world/land/Land.h"
+#include "art/world/layout/WorldMap.h"
+#include "art/world/track/TrackRegion.h"
+#include "engine/core/Run.h"
+
+namespace ruvo::art {
+namespace {
+
+/// The city follows the tracks.
+class RegionScenery : public testing::TestWithParam<int> {
+protected:
+    RegionScenery() {
+        const bool city = GetParam() == kTrackCount;
+        (city ? CityRegion(Map().city, World().city).scenery : TrackScenery(Map().tracks[GetParam()])).Show(root_);
+    }
+
+    /// The places of the region's centre lines.
+    std::vector<Place> CentreLines() const {
+        std::vector<Place> places;
+        const auto add = [&places](const RoadLine& line) {
+            for (int i = 0; i < line.Segments(); ++i) places.push_back(line.Sample(i));
+        };
+        if (GetParam() < kTrackCount) add(Map().tracks[GetParam()].line);
+        for (const CityRoad& road : Map().city.Roads()) {
+            if (GetParam() == kTrackCount) add(road.line);
+        }
+        return places;
+    }
+
+    ruvo::Run run_;
+    Object& root_ = Object::Make("Scenery");
+};
+
+// A mesh that outgrows its bounds vanishes while it is still in view.
+TEST_P(RegionScenery, MeshesKeepWithinTheBoundsThatTheyPromise) {
+    const auto check = [](const MeshSource& source, const std::string& name) {
+        const Bounds promised = source.LocalBounds();
+        float overshoot = 0;
+        for (const Vertex& vertex : source.Get()->vertices) {
+            ASSERT_TRUE(IsFinite(vertex.position) && IsFinite(vertex.normal)) << name;
+            if (vertex.position.y > promised.min.y) overshoot = Max(overshoot, promised.DistanceTo(vertex.position));
+        }
+        EXPECT_LT(overshoot, 1) << name << " at " << promised.Center().x << ", " << promised.Center().z;
+    };
+    for (const MeshRenderer* chunk : root_.AllInChildren<MeshRenderer>()) check(chunk->Source(), "chunk");
+    for (const MeshInstances* copies : root_.AllInChildren<MeshInstances>())
+        check(copies->Source(), copies->Owner().name);
+}
+
+TEST_P(RegionScenery, NoPlantOrPostStandsOnTheRoad) {
+    const std::vector<Place> road = CentreLines();
+    const float half = GetParam() < kTrackCount ? kTrackWall : kRoadHalf;
+    for (const MeshInstances* copies : root_.AllInChildren<MeshInstances>()) {
+        for (const MeshInstances::Instance& copy : copies->Instances()) {
+            const Vec3 foot = copy.matrix.Column(3);
+            const auto under = [&](const Place& place) {
+                return LengthSquared(Flat(place.position - foot)) < half * half;
+            };
+            ASSERT_TRUE(std::none_of(road.begin(), road.end(), under))
+                << copies->Owner().name << " at " << foot.x << ", " << foot.z;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(All, RegionScenery, testing::Range(0, kTrackCount + 1));
+
+TEST(Land, NeverRisesThroughATrack) {
+    for (const Track& track : Map().tracks) {
+        const Land land(track.spec.land, track.origin, {&track.line});
+        for (int i = 0; i < track.line.Segments(); ++i) {
+            for (float side : {-kTrackWall, 0.0f, kTrackWall}) {
+                const Vec3 point = track.line.Sample(i).Point({side, 0, 0});
+                ASSERT_LT(land.Height(OnMap(point)), point.y - 0.02f) << track.spec.name << " " << i;
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace ruvo::art

@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include "art/world/WorldLayout.h"
+#include "engine/core/Scenes.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/Layers.h"
+#include "game/gameplay/GP.h"
+#include "game/gameplay/SpawnCar.h"
+#include "game/vehicle/Kovra_AICarController.h"
+#include "game/vehicle/Kovra_CarControllerV3.h"
+#include "game/world/LaneSearch.h"
+#include "game/world/TrafficLight.h"
+#include "game/world/Traffic_CarSpawner.h"
+#include "game/world/Traffic_Checkpoints.h"
+#include "play/Shortcuts.h"
+#include "scenes/cars/CarTemplate.h"
+
+namespace ruvo {
+namespace {
+
+using art::Place;
+
+const art::CityLayout& City() { return art::World().city; }
+
+/// The lane point nearest to a place, among those that face its way.
+int LaneIndexAt(const Place& place) {
+    const auto cost = [&place](const Place& point) {
+        return Distance(point.position, place.position) + 100 * (1 - Dot(point.Forward(), place.Forward()));
+    };
+    const auto best =
+        std::min_element(City().lane.begin(), City().lane.end(), [&](auto& a, auto& b) { return cost(a) < cost(b); });
+    return static_cast<int>(best - City().lane.begin());
+}
+
+class Traffic : public testing::Test {
+protected:
+    Traffic() { play::EnterFreeRide(game_); }
+
+    static Traffic_CarSpawner& Spawner() { return *Traffic_CarSpawner::ins(); }
+    static Object& Player() { return *SpawnCar::ins()->currentCar; }
+
+    static std::vector<FakeCar*> Driving() {
+        std::vector<FakeCar*> cars;
+        for (FakeCar* car : Spawner().cars) {
+            if (IsShown(car)) cars.push_back(car);
+        }
+        return cars;
+    }
+
+    /// Sets a car of the pool off from a lane point.
+    static FakeCar& Send(int poolIndex, int laneIndex) {
+        FakeCar& car = *Spawner().cars[poolIndex];
+        car.Initialize(laneIndex);
+        PutOnLane(car.Owner(), *Traffic_Checkpoints::ins()->cps[laneIndex], Traffic_Checkpoints::kLaneOffset);
+        car.Owner().SetActive(true);
+        return car;
+    }
+
+    play::Session game_{{.player = "{}"}};
+};
+
+TEST_F(Traffic, AppearsAheadAndIsToppedUpEveryTwelveSeconds) {
+    Spawner().StopFind();
+    play::PutCar({0, 0.2f, -400}, 0);
+    Spawner().Find();
+    Spawner().Find();
+    const std::vector<FakeCar*> first = Driving();
+    ASSERT_GE(Count(first), 10);
+    for (FakeCar* car : first) {
+        const Vec3 way = car->Owner().Position() - Player().Position();
+        EXPECT_LT(AngleBetween(Player().Forward(), way), Spawner().viewAngle / 2 + 3);
+        EXPECT_GT(Length(way), Spawner().radius / 1.5f - 6);
+    }
+
+    // Cars that are still near keep their place; those left far behind follow at the next pass.
+    game_.Wait(1);
+    const Vec3 before = first[0]->Owner().Position();
+    Spawner().Find();
+    EXPECT_EQ(first[0]->Owner().Position(), before);
+    play::PutCar({-640, 0.2f, 400}, 0);
+    const auto followed = [&] {
+        return Distance(first[0]->Owner().Position(), Player().Position()) < Spawner().radius + 10;
+    };
+    EXPECT_FALSE(game_.WaitUntil(followed, 11.9));
+    EXPECT_TRUE(game_.WaitUntil(followed, 0.2));
+}
+
+TEST_F(Traffic, KeepsToItsLaneRoundCorners) {
+    play::PutCar({-560, 0.2f, 320}, 90);
+    Spawner().Find();
+    float driven = 0;
+    for (int look = 0; look < 100; ++look) {
+        game_.Wait(0.5);
+        for (FakeCar* car : Driving()) {
+            const Vec3 at = car->Owner().Position();
+            ASSERT_LT(Length(Flat(at - City().NearestRoad(at).position)), 7.6f) << at.x << ", " << at.z;
+            driven += car->speed / 2;
+        }
+    }
+    EXPECT_GT(driven, 4000);
+}
+
+TEST_F(Traffic, IsInViewMostOfTheTime) {
+    const auto inView = [](FakeCar* car) {
+        const Vec3 way = car->Owner().Position() - Player().Position();
+        return Length(way) < 220 && AngleBetween(Player().Forward(), way) < 45 &&
+               !Physics::Linecast(Player().Position() + kUp * 2, car->Owner().Position() + kUp,
+                                  LayerBit(Layers::kNavWalls));
+    };
+    for (float kmh : {0.0f, 50.0f, 100.0f}) {
+        Spawner().StopFind();
+        int seen = 0;
+        constexpr int kLooks = 140;
+        for (int look = 0; look < kLooks; ++look) {
+            // Westwards along the middle of the longest street.
+            play::PutCar({760 - kmh / kKmhPerMetrePerSecond * 0.25f * static_cast<float>(look), 0.1f, -160}, 270);
+            if (look == 0) Spawner().Find();
+            game_.Wait(0.25);
+            const std::vector<FakeCar*> cars = Driving();
+            seen += std::any_of(cars.begin(), cars.end(), inView);
+        }
+        EXPECT_GT(seen, kLooks / 2) << kmh << " km/h";
+    }
+}
+
+TEST_F(Traffic, StopsBehindThePlayerAndFreezesWhenHit) {
+    Spawner().StopFind();
+    const Place ahead{{-635, 0.2f, 270}};
+    play::PutCar(ahead.position, ahead.yaw);
+    FakeCar& car = Send(0, LaneIndexAt({{-640, 0, 206}}));
+    game_.Wait(12);
+    EXPECT_TRUE(car.onTouch);
+    EXPECT_FALSE(car.distruct);
+    EXPECT_EQ(car.speed, 0);
+    const Vec3 waiting = car.Owner().Position();
+    EXPECT_NEAR(Distance(waiting, Player().Position()), 6, 1.5f);
+
+    play::PutCar(waiting - kForward * 8 + kUp * 0.2f, 0, 80);
+    ASSERT_TRUE(game_.WaitUntil([&] { return car.distruct; }, 2));
+    EXPECT_TRUE(car.part->IsPlaying());
+    const Vec3 hit = car.Owner().Position();
+    play::PutCar({-640, 0.2f, 100}, 0);
+    game_.Wait(3);
+    EXPECT_EQ(car.Owner().Position(), hit);
+
+    play::PutCar({0, 0.2f, -400}, 0);
+    Spawner().Find();
+    EXPECT_FALSE(car.distruct);
+    EXPECT_FALSE(car.part->IsPlaying());
+}
+
+TEST_F(Traffic, IsAbsentDuringACountdownAndReturnsAfterItOrWhenItIsGivenUp) {
+    for (bool givenUp : {true, false}) {
+        play::StartMission(GP_Type::drift);
+        EXPECT_FALSE(game_.WaitUntil([] { return !Driving().empty(); }, 8));
+        givenUp ? GP::ins()->ForceFailed() : play::WaitForGreenLight(game_);
+        EXPECT_TRUE(game_.WaitUntil([] { return Count(Driving()) > 5; }, 2)) << givenUp;
+    }
+}
+
+/// The streets are empty, and the player waits out of the way.
+class TrafficLights : public Traffic {
+protected:
+    TrafficLights() {
+        Spawner().StopFind();
+        play::PutCar({-640, 0.2f, 240}, 0);
+    }
+
+    /// The lamps that are on, by number.
+    std::string Lamps() const {
+        std::string lit;
+        for (int i = 0; i < Count(light_.lights); ++i) lit += IsShown(light_.lights[i]) ? std::to_string(i) : "";
+        return lit;
+    }
+    bool WaitFor(const std::string& lamps, double seconds = 30) {
+        return game_.WaitUntil([&] { return Lamps() == lamps; }, seconds);
+    }
+
+    TrafficLight& light_ = *Scenes::FindAll<TrafficLight>().front();
+    const Place stop_ = City().lights.front().stop;
+};
+
+TEST_F(TrafficLights, RunRedGreenAmberAndNeverLetCrossingStreetsGoTogether) {
+    const TrafficLight& crossing = *Scenes::FindAll<TrafficLight>()[1];
+    ASSERT_TRUE(WaitFor("14") && WaitFor("03"));
+    for (auto [next, seconds] : {std::pair{"25", light_.startTime}, {"14", light_.startTime}, {"03", 3}}) {
+        const auto changed = [&, lamps = next] {
+            EXPECT_FALSE(light_.status == FakeCarStatus::move && crossing.status == FakeCarStatus::move);
+            return Lamps() == lamps;
+        };
+        EXPECT_FALSE(game_.WaitUntil(changed, seconds - 0.1)) << next;
+        EXPECT_TRUE(game_.WaitUntil(changed, 0.2)) << next;
+    }
+}
+
+TEST_F(TrafficLights, ACarThatArrivesOnAmberWaitsThroughRedAndLeavesOnGreen) {
+    const int laneIndex = LaneIndexAt(stop_.Moved({0, 0, -30}));
+    ASSERT_TRUE(WaitFor("25"));
+    game_.Wait(light_.startTime - 1.5);
+    FakeCar& car = Send(0, laneIndex);
+    ASSERT_TRUE(game_.WaitUntil([&] { return car.status == FakeCarStatus::stop; }, 5));
+    ASSERT_EQ(Lamps(), "14");
+    const Vec3 held = car.Owner().Position();
+    FakeCar& follower = Send(1, laneIndex);
+
+    ASSERT_TRUE(WaitFor("03") && WaitFor("25"));
+    EXPECT_LT(Distance(car.Owner().Position(), held), 0.5f);
+    EXPECT_NEAR(Distance(follower.Owner().Position(), held), 7, 1.5f);
+    game_.Wait(5);
+    EXPECT_GT(Distance(follower.Owner().Position(), held), 20);
+    EXPECT_TRUE(light_.carsList.empty());
+}
+
+TEST_F(TrafficLights, HoldPatrollingPoliceButNotThoseInPursuit) {
+    const auto arrive = [this](bool chasing) -> Kovra_CarControllerV3& {
+        Object& car = scenes::CarTemplate(3).Make();
+        car.tag = Tags::kOpponent;
+        car.SetPose(stop_.Point({chasing ? -2.5f : 1, 0.2f, 0}), stop_.Rotation());
+        auto& driver = car.Add<Kovra_AICarController>();
+        driver.SetEnabled(false);
+        driver.isCopOnChase = chasing;
+        auto& police = *car.Get<Kovra_CarControllerV3>();
+        police.isCop = true;
+        police.cops_maxspeed = 99;
+        car.SetActive(true);
+        game_.Wait(0.2);
+        return police;
+    };
+    ASSERT_TRUE(WaitFor("14") && WaitFor("03"));
+    EXPECT_EQ(arrive(true).cops_maxspeed, 99);
+    Kovra_CarControllerV3& patrol = arrive(false);
+    EXPECT_EQ(patrol.cops_maxspeed, 0);
+    // A held car that is destroyed must not trip the light up.
+    light_.cops_carsList.emplace_back(nullptr);
+    ASSERT_TRUE(WaitFor("25"));
+    EXPECT_EQ(patrol.cops_maxspeed, 30);
+}
+
+} // namespace
+} // namespace ruvo

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include "art/world/WorldLayout.h"
+#include "engine/core/Format.h"
+#include "engine/core/Lists.h"
+#include "engine/core/Run.h"
+#include "engine/core/Scenes.h"
+#include "engine/nav/NavAgent.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/OffscreenView.h"
+#include "game/Layers.h"
+#include "game/gameplay/GP_Modes.h"
+#include "game/gameplay/ModeHandler.h"
+#include "game/gameplay/SpawnCar.h"
+#include "game/world/Traffic_CarSpawner.h"
+#include "play/Shortcuts.h"
+#include "scenes/driving/WorldBuilder.h"
+
+namespace ruvo {
+namespace {
+
+using art::Place;
+
+constexpr LayerMask kObstacles = LayerBit(Layers::kNavWalls) | LayerBit(Layers::kFakeCar);
+
+const art::CityLayout& City() { return art::World().city; }
+
+std::string Where(Vec3 point) { return Format("{:.0f}, {:.0f}", point.x, point.z); }
+
+/// The world without the game, and with all of its parked cars, since no frame has hidden any.
+class BareWorld : public testing::Test {
+protected:
+    BareWorld() {
+        Scenes::Register(1, scenes::BuildWorld);
+        Scenes::LoadNow(1);
+        for (Object* car : Scenes::Find("Parked cars")->Children()) car->SetActive(true);
+    }
+
+    static void ExpectAsphalt(Vec3 point) {
+        const auto hit = Physics::Raycast(point + kUp * 3, -kUp, 4, Layers::kGroundMask);
+        ASSERT_TRUE(hit) << Where(point);
+        EXPECT_NEAR(hit->point.y, point.y, 0.1f) << Where(point);
+        EXPECT_EQ(hit->collider->Owner().name, "Asphalt") << Where(point);
+    }
+
+    /// A car of ordinary width can go straight from one to the other.
+    static void ExpectClearWay(Vec3 from, Vec3 to) {
+        const Vec3 right = Place{from, art::YawOf(to - from)}.Right();
+        for (float side : {-1.0f, 0.0f, 1.0f}) {
+            const Vec3 shift = right * side + kUp * 0.7f;
+            const auto hit = Physics::Linecast(from + shift, to + shift, kObstacles);
+            EXPECT_FALSE(hit) << hit->collider->Owner().name << " at " << Where(hit->point);
+        }
+    }
+
+    ruvo::Run run_;
+};
+
+TEST_F(BareWorld, EveryPlaceIsOnAsphaltWithRoomForACar) {
+    std::vector<Place> places = City().spawns;
+    places.insert(places.end(), City().goals.begin(), City().goals.end());
+    for (const art::MarkerPlace& marker : City().markers) {
+        places.push_back(marker.place);
+        places.insert(places.end(), marker.starts.begin(), marker.starts.end());
+    }
+    for (const art::ParkingPlace& parking : City().parkingPlaces) places.push_back(parking.bay);
+    for (const art::TrackLayout& track : art::World().tracks) {
+        places.insert(places.end(), track.grid.begin(), track.grid.end());
+        places.insert(places.end(), track.checkpoints.begin(), track.checkpoints.end());
+    }
+    for (const Place& place : places) {
+        ExpectAsphalt(place.position);
+        ExpectClearWay(place.Point({0, 0, -3}), place.Point({0, 0, 3}));
+    }
+}
+
+TEST_F(BareWorld, LanesAndTheWaysIntoYardStadiumAndGarageAreClear) {
+    const std::vector<Place>& lane = City().lane;
+    for (int i = 0; i < Count(lane); ++i) {
+        // Traffic, and the police beside it.
+        for (float offset : {5.0f, 6.0f}) {
+            ExpectAsphalt(lane[i].Point({offset, 0, 0}));
+            ExpectClearWay(lane[i].Point({offset, 0, 0}), lane[(i + 1) % Count(lane)].Point({offset, 0, 0}));
+        }
+    }
+    for (const art::ParkingPlace& parking : City().parkingPlaces) {
+        for (int i = 1; i < Count(parking.approach); ++i) ExpectClearWay(parking.approach[i - 1], parking.approach[i]);
+    }
+    ExpectClearWay(City().pitch.centre.Point({-160, 0, 0}), City().pitch.centre.position);
+    ExpectClearWay(City().garageDoor.Point({0, 0, -48}), City().garageDoor.Point({0, 0, 20}));
+    for (const Place& ramp : City().ramps) ExpectClearWay(ramp.Point({0, 0, -50}), ramp.position);
+}
+
+TEST_F(BareWorld, AChaserFindsItsWayRoundTheBlocks) {
+    Object& chaser = Object::Make("Chaser");
+    auto& agent = chaser.Add<NavAgent>();
+    for (Vec3 goal : {City().parkingYard.centre.position, City().pitch.centre.position}) {
+        chaser.SetPosition({480, 0, 240});
+        for (int step = 0; step < 500 && Distance(chaser.Position(), goal) > 4; ++step) {
+            agent.SetDestination(goal);
+            const Vec3 next = chaser.Position() + agent.DesiredVelocity() * 2;
+            ASSERT_FALSE(Physics::Linecast(chaser.Position() + kUp, next + kUp, kObstacles)) << Where(next);
+            chaser.SetPosition(next);
+            run_.Frame(0.1);
+        }
+        EXPECT_LE(Distance(chaser.Position(), goal), 4);
+    }
+}
+
+TEST_F(BareWorld, TheBusiestViewsLeaveRoomForCarsAndInterface) {
+    OffscreenView view(320, 180);
+    Object& eye = Object::Make("Camera");
+    eye.Add<Camera>();
+    for (const Place& place :
+         {City().spawns[0], Place{{800, 0, -160}, 270}, Place{{-320, 0, -480}, 45}, art::World().tracks[3].grid[0]}) {
+        eye.SetPose(place.Point(kUp * 2.5f), place.Rotation());
+        Traffic_CarSpawner::ins()->Initialize(&eye);
+        run_.Advance(0.1);
+        // The first picture also renews the far shadows.
+        view.Capture();
+        EXPECT_LT(view.renderer.LastStats().drawCalls, 250) << Where(place.position);
+        EXPECT_LT(view.renderer.LastStats().triangles, 150'000) << Where(place.position);
+        EXPECT_GT(view.renderer.LastStats().triangles, 20'000) << Where(place.position);
+    }
+}
+
+TEST(World, EveryTripOfEveryMarkerAllowsForAModestPace) {
+    constexpr float kPace = 60 / kKmhPerMetrePerSecond; // well under half of the slowest class's top speed
+    play::Session game({.player = "{}"});
+    play::EnterFreeRide(game);
+    for (int i = 0; i < ModeHandler::kSoccerMarker - 1; ++i) {
+        const RaceData& data = ModeHandler::ins()->race[i]->data;
+        const auto seconds = [i](const Object* goal) {
+            return City().RouteLength(City().markers[i].starts[0].position, goal->Position()) / kPace;
+        };
+        ASSERT_FALSE(data.freight.cps.empty()) << i;
+        for (int k = 0; k < Count(data.freight.cps); ++k) {
+            EXPECT_LT(seconds(data.freight.cps[k]), data.freight.time[k]) << i;
+            EXPECT_LT(seconds(data.noDamage.cps[k]), data.noDamage.time[k]) << i;
+        }
+        for (const Object* bay : data.park.cps) {
+            EXPECT_LT(seconds(bay) + 10, *std::min_element(data.park.time.begin(), data.park.time.end())) << i;
+        }
+    }
+}
+
+TEST(World, NoCarLeavesItForGood) {
+    play::Session game({.player = "{}"});
+    play::EnterFreeRide(game);
+    const Object& car = *SpawnCar::ins()->currentCar;
+    const art::TrackLayout& track = art::World().tracks[4];
+    const struct {
+        const char* what;
+        Place from;
+        float kmh;
+    } escapes[] = {
+        {"into the harbour", {{400, 2, -760}}, 0},
+        {"under the bridge", {{380, 2, -880}}, 0},
+        {"off the beach", {{-500, 0.5f, -905}, 180}, 150},
+        {"through the floor", {{0, -2, 0}}, 0},
+        {"at the fence, flying", {{0, 260, City().high.y - 30}}, 400},
+        {"off a track", track.line[0].Moved({-60, 5, 0}), 0},
+    };
+    for (const auto& [what, from, kmh] : escapes) {
+        play::PutCar(from.position, from.yaw, kmh);
+        game.Wait(10);
+        const Vec3 at = car.Position();
+        EXPECT_TRUE(Physics::Raycast(at + kUp * 2, -kUp, 4, Layers::kGroundMask)) << what << ": " << Where(at);
+        EXPECT_EQ(City().Contains(at), City().Contains(from.position)) << what << ": " << Where(at);
+    }
+}
+
+} // namespace
+} // namespace ruvo
