@@ -130,7 +130,11 @@ void AddOpenFrame(Coachwork& car, const CabinSkin& cabin) {
 
 /// The roof is lined only to just ahead of the driver, whose view would otherwise be a slit.
 void AddLining(Coachwork& car, Shape pillars, Shape roof) {
-    CutOut(roof, kFromAbove, Rectangle({-1, car.layout.head.z + 0.3f}, {2, car.hull.nose}));
+    const Vec3 eyes = car.layout.eyes;
+    const float headroom = car.hull.Roof(eyes.z + 0.15f, 0.55f).y - eyes.y;
+    // Under a very low roof even that would be in the way, and too near for the camera.
+    const float ahead = headroom < 0.075f ? 0 : headroom * 1.9f;
+    CutOut(roof, kFromAbove, Rectangle({-1, eyes.z + ahead}, {2, car.hull.nose}));
     car.inside.Add(pillars.Add(roof).Inflate(-0.008f).TurnInsideOut().Coat(kLining));
 }
 

@@ -66,6 +66,7 @@ void CarLayout::PlaceCockpit(const Hull& hull) {
     const float x = -Min(0.37f, hull.CabinSide({headStation, design.height}, 1).x * 0.6f);
     const float belt = hull.Wall(headStation + 0.6f, 1).y;
     head = {x, Min(hull.Roof(headStation, 0.65f).y - 0.145f, belt + 0.4f), headStation};
+    eyes = head + Vec3{0.04f, Clamp(hull.Lid(hull.cowl, 0.45f).y + 0.3f - head.y, 0.0f, 0.075f), 0.07f};
     steeringWheel = {x, Clamp(head.y - 0.32f, belt - 0.13f, belt), headStation + 0.54f};
     dashboard = headStation + 0.68f;
     const float behindSeats = headStation - 0.34f;

@@ -20,6 +20,7 @@ struct CarLayout {
     std::vector<Vec3> exhausts; ///< all tips
     Vec3 roofLight;             ///< on the roof
     Vec3 head;                  ///< the driver's
+    Vec3 eyes;                  ///< for his view: off the middle of the head, to clear the pillar and a high scuttle
     Vec3 steeringWheel;
     float dashboard = 0, bulkhead = 0; ///< the stations between which the cockpit is open
     float floor = 0;                   ///< its height

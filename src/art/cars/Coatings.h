@@ -12,7 +12,7 @@ enum class Detail { Near, Middle, Far };
 /// White, so that the material gives it its colour.
 inline constexpr Coating kPaint{kWhite, 1, 1};
 /// The gap between two panels, as dark paint.
-inline constexpr Coating kShutLine{{0.38f, 0.38f, 0.38f}, 0.3f};
+inline constexpr Coating kShutLine{{0.56f, 0.56f, 0.56f}, 0.7f};
 
 inline constexpr Coating kVoid{Color::Hex(0x060607), 0};
 inline constexpr Coating kPlastic{Color::Hex(0x222327), 0.3f};

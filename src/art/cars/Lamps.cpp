@@ -14,14 +14,15 @@ Stencil OnLamp(Coachwork& car, End end, FaceSpot spot, float size) {
     return {car.skin, car.trim, view, [center](Vec3 at) { return Distance(at, center) < 0.8f; }};
 }
 
-/// Draws the layers of one lamp; from afar only the first, in the colour of the light.
+/// Draws the layers of one lamp; further off its parts become one patch in the colour of the light.
 class LampPainter {
 public:
     LampPainter(const Coachwork& car, const Stencil& on, const Coating& light) : car_(car), on_(on), light_(light) {}
 
     void Housing(const Outline& outline, float rounding, const Coating& coating) {
         housing_ = car_.Soft(outline, rounding);
-        on_.Patch(housing_, car_.Near() ? coating : light_, Layer(car_.Near() ? 1 : 3));
+        if (!car_.Far()) on_.Patch(housing_, coating, Layer(1));
+        if (!car_.Near()) on_.Patch(car_.Far() ? housing_ : Inset(housing_, 0.016f), light_, Layer(3));
     }
     /// Inside the last housing.
     void Part(const Outline& outline, const Coating& coating, int layer = 2) const {
@@ -37,7 +38,7 @@ public:
     /// A round lamp of its own: bezel, ring of light, lens.
     void Round(Vec2 center, float radius, const Coating& bezel, const Coating& ring, const Coating& lens) {
         const auto disc = [&](float share) {
-            return Ellipse(center, Vec2{radius, radius} * share, car_.Near() ? 14 : 6);
+            return Ellipse(center, Vec2{radius, radius} * share, car_.Near() ? 14 : 8);
         };
         Housing(disc(1), 0, bezel);
         if (!car_.Near()) return;

@@ -16,9 +16,6 @@ namespace {
 
 using namespace art::cars;
 
-/// From the middle of the head: inside the helmet, but clear of the pillar.
-constexpr Vec3 kEyes{0.04f, 0, 0.07f};
-
 /// Hangs one model's parts under a car, and lists them in its `SetCarDetails`.
 class LookBuilder {
 public:
@@ -111,9 +108,9 @@ private:
             arm->fore->SetLocalPosition(shoulder + kForward * kArmBoneLength);
         }
         details_.character = driver;
-        details_.hoodCameraOffset = kEyes;
+        details_.hoodCameraOffset = layout_.eyes - layout_.head;
         look_.hoodCamera = &sprung_.AddChild("Hood Camera");
-        look_.hoodCamera->SetLocalPosition(layout_.head);
+        look_.hoodCamera->SetLocalPosition(layout_.eyes);
         look_.hoodCamera->Add<Kovra_HoodCamera>();
     }
 

@@ -70,7 +70,7 @@ TEST(CarModels, WheelsDriverAndSpoilersFitEveryBody) {
             ASSERT_GT(Length(Vec2{fromHub.y, fromHub.z}), hull.design.wheelRadius) << "paint inside a tyre";
         }
         EXPECT_LT(layout.head.y + kHelmetRadius, hull.Roof(layout.head.z, 0.6f).y);
-        EXPECT_GT(layout.head.y, hull.Lid(hull.cowl, 0.45f).y + 0.1f) << "the driver cannot see the road";
+        EXPECT_GT(layout.eyes.y, hull.Lid(hull.cowl, 0.45f).y + 0.17f) << "the driver cannot see the road";
         EXPECT_GT(layout.head.y, layout.steeringWheel.y + 0.25f);
 
         const auto& surface = layout.spoilerOnRoof ? &Hull::Roof : &Hull::Lid;
