@@ -25,7 +25,7 @@ namespace {
 constexpr std::string_view kStepKey = "tutorial_all";
 
 // The first race and mission.
-constexpr int kCar = 52, kMap = 9, kRainy = 2;
+constexpr int kCar = 52, kRainy = 2;
 constexpr int kMissionMarker = 0, kFreight = 1;
 constexpr float kCargoHintDelay = 1.5f; // real seconds
 

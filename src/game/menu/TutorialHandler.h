@@ -29,6 +29,9 @@ public:
     /// The time scale behind a driving hint.
     static constexpr float kSlowMotion = 0.02f;
 
+    /// The track of the first race.
+    static constexpr int kMap = 9;
+
     /// A hint is open.
     bool OnTut = false;
     ObjectList tuts = ObjectList(Hint::Count);

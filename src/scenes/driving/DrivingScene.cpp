@@ -13,6 +13,7 @@
 #include "scenes/hud/Hud.h"
 #include "scenes/missions/MissionsBuilder.h"
 #include "scenes/store/StoreScreens.h"
+#include "scenes/tutorial/TutorialCourse.h"
 
 namespace ruvo::scenes {
 
@@ -41,6 +42,7 @@ void BuildDrivingScene() {
     BuildDrivingShop(screens);
     BuildEndPanel(shell);
     BuildConnectionOverlays(shell);
+    BuildTutorialCourse(screens);
 }
 
 } // namespace ruvo::scenes

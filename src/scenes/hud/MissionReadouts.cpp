@@ -64,7 +64,8 @@ void BuildMissionReadouts(const HudShell& shell) {
     GP& gp = shell.gp;
     gp.onRaceDetails.resize(GP::kHudLineCount);
     gp.onRaceTxts.resize(GP::kHudLineCount);
-    Object& column = kit::Column(shell.hud, TopRight(30, 140, 304, 320), 10);
+    Object& column = kit::Column(shell.hud, TopRight(30, 140, 304, kFit), 10);
+    column.name = "MissionReadouts";
     for (const Readout& readout : readouts) AddReadout(column, gp, readout);
     gp.timerAnim = AddClockStates(*gp.onRaceTxts[GP::kHudClock]);
     PosHandler::ins()->playerPositionTxt = gp.onRaceTxts[GP::kHudPlace];

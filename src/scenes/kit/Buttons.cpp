@@ -14,6 +14,9 @@ class PressLook final : public Component {
 public:
     explicit PressLook(ui::Button& button) : button_(button), rect_(RectOf(button)) {}
 
+    /// Lies over a coloured face, which a tint alone would only muddy.
+    Ref<Object> greyFace;
+
     void OnAfterFrame() override {
         constexpr float kDepth = 0.05f, kSinkSpeed = 14; // the latter per second
         constexpr Color kPressed{0.8f, 0.8f, 0.8f}, kDisabled{0.5f, 0.5f, 0.56f, 0.8f};
@@ -21,6 +24,7 @@ public:
         if (sunk != sunk_) rect_->scale = 1 - kDepth * sunk;
         sunk_ = sunk;
         rect_->tint = button_->interactable ? Lerp(kWhite, kPressed, sunk) : kDisabled;
+        SetShown(greyFace, !button_->interactable);
     }
 
 private:
@@ -91,6 +95,11 @@ ui::Button& Card(Object& parent, std::string name, const Place& place, const ui:
 ui::Button& Button(Object& parent, std::string name, const Place& place, const ButtonSpec& spec, Action onClick) {
     const Palette palette = PaletteOf(spec.kind);
     ui::Button& button = Card(parent, std::move(name), place, LookOf(palette, 12, kLean), std::move(onClick));
+    if (spec.kind != ButtonKind::Secondary) {
+        const Color grey = Color::Hex(spec.kind == ButtonKind::Primary ? 0xDDE3F0 : 0x7683A0);
+        Object& face = Shape(button.Owner(), Fill(), {.color = grey, .radius = 12, .skew = kLean}).Owner();
+        button.Owner().Get<PressLook>()->greyFace = Hidden(face);
+    }
     AddFace(button.Owner(), spec, Max(HeightOf(place) * 0.38f, 24.0f), palette.words);
     return button;
 }

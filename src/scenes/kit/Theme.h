@@ -48,8 +48,8 @@ inline constexpr Vec2 kTopBarSize{720, 120};
 inline constexpr float kLean = 0.2f;
 
 /// A translucent panel over the 3D scene or a page.
-inline constexpr ui::ImageLook kGlass{.color = Color::Hex(0x1D2740, 0.88f),
-                                      .gradient = Color::Hex(0x0E1424, 0.9f),
+inline constexpr ui::ImageLook kGlass{.color = Color::Hex(0x1D2740, 0.92f),
+                                      .gradient = Color::Hex(0x0E1424, 0.93f),
                                       .radius = kRadius,
                                       .border = 2,
                                       .borderColor = kHairline};

@@ -35,7 +35,7 @@ void AddLock(Object& card, const Mode& mode) {
     cover.Add<ui::Image>(ui::ImageLook{.color = kit::kInk.WithAlpha(0.55f), .radius = kit::kRadius});
     kit::MakePressable(cover, kit::Call(lock, &UnlockMsg::Click));
     kit::Tag(cover, {Format("<icon=lock> {} KM", mode.kilometres), Format("<icon=lock> {} کیلومتر", mode.kilometres)},
-             TopRight(kPadding, kPadding, kFit, 54), kit::kGold);
+             TopRight(18, 16, kFit, 50), kit::kGold);
 }
 
 /// Returns its hidden "offline" note.
@@ -46,18 +46,18 @@ Object& AddMode(Object& cell, const Mode& mode) {
     kit::Label(card, mode.title, BottomBand(80, 56, kPadding), kit::kTitle.Sized(44));
     kit::Label(card, mode.blurb, BottomBand(22, 54, kPadding), kit::kBody.Sized(25));
     Object& offline = kit::Holder(kit::Tag(card, {"<icon=wifi-off> OFFLINE", "<icon=wifi-off> آفلاین"},
-                                           TopLeft(kPadding, kPadding, kFit, 46), kit::kBad));
+                                           TopLeft(18, 16, kFit, 44), kit::kBad));
     AddLock(cell, mode);
     return kit::Hidden(offline);
 }
 
 void AddSpawnTabs(Object& column, FreeRideHandler& ride) {
     const kit::Words kPlaces[] = {{"EAST", "شرق"}, {"SOUTH", "جنوب"}, {"CENTRE", "مرکز"}, {"WEST", "غرب"}};
-    kit::Label(column, {"START FROM", "نقطه شروع"}, Item(0, 30), kit::kCaption.Natural());
+    kit::Label(column, {"<icon=map-marker> START FROM", "<icon=map-marker> نقطه شروع"}, Item(0, 30), kit::kCaption.Natural());
     Object& row = kit::Row(column, Item(0, 72), 10);
     for (const kit::Words& place : kPlaces) {
         const int id = Count(ride.tabObjects);
-        ui::Button& tab = kit::Tab(row, Format("Spawn{}", id), Grow(), place, "map-marker",
+        ui::Button& tab = kit::Tab(row, Format("Spawn{}", id), Grow(), place, "",
                                    kit::Call(&FreeRideHandler::ChangeSpawnPosition, id));
         ride.tabObjects.push_back(kit::SelectedMark(tab));
     }
@@ -119,7 +119,7 @@ void BuildModesScreen(const MenuShell& shell) {
                  GameModeType::league_race,
                  10,
                  {"LEAGUE", "لیگ"},
-                 {"Race four rivals for trophies and chests", "با چهار رقیب برای کاپ و صندوق مسابقه بده"},
+                 {"Race four rivals for trophies", "با چهار رقیب برای کاپ مسابقه بده"},
                  art::TrophyPicture(),
                  kit::kOrange,
                  kit::Call(&LeaguePanelHandler::Switch, true)});
@@ -130,7 +130,7 @@ void BuildModesScreen(const MenuShell& shell) {
                  GameModeType::versus_race,
                  20,
                  {"1 VS 1", "تک به تک"},
-                 {"Place your bet: the winner takes it all", "شرط ببند؛ برنده همه را می‌برد"},
+                 {"One rival, one bet, one winner", "شرط ببند؛ برنده همه را می‌برد"},
                  art::FlagsPicture(),
                  kit::kBad,
                  kit::Call(&VersusPanelHandler::Switch, true)});
@@ -140,7 +140,7 @@ void BuildModesScreen(const MenuShell& shell) {
                                     GameModeType::freeRide_online,
                                     15,
                                     {"ONLINE CITY", "شهر آنلاین"},
-                                    {"Meet other drivers and challenge them",
+                                    {"Meet and race other drivers",
                                      "راننده‌های دیگر را ببین و به چالش بکش"},
                                     art::MedallionPicture("earth", 0x2E9BFF),
                                     kit::kInfo,
@@ -151,7 +151,7 @@ void BuildModesScreen(const MenuShell& shell) {
              GameModeType::local,
              5,
              {"WITH FRIENDS", "بازی با دوستان"},
-             {"Drive together on the same network", "روی یک شبکه با هم رانندگی کنید"},
+             {"Drive together on one network", "روی یک شبکه با هم رانندگی کنید"},
              art::MedallionPicture("account-multiple", 0x9A6BFF),
              kit::kViolet,
              kit::Call(&FreeRideHandler::FreeRideLocal, kDrivingScene)});

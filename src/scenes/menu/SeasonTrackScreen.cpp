@@ -1,5 +1,6 @@
 #include "engine/core/Format.h"
 #include "engine/core/Json.h"
+#include "game/gameplay/LeagueHandler.h"
 #include "game/menu/Leaderboard_SR_Items.h"
 #include "game/menu/Leaderboard_SeasonRewards.h"
 #include "game/playerdata/CF.h"
@@ -26,7 +27,7 @@ struct TrackTable {
 /// Canvas units to the league point: a reward stands where the bar is when it is reached.
 constexpr float kStretch = 1.3f;
 constexpr Vec2 kCardSize{240, 380};
-constexpr float kEndMargin = kCardSize.x / 2 + 20;
+constexpr float kStartMargin = 30, kEndMargin = kCardSize.x / 2 + 30;
 constexpr float kBarLevel = 190; // below the middle
 
 struct Look {
@@ -54,7 +55,7 @@ Look LookOf(const Stop& stop) {
 
 /// Centred on a point of the track.
 Place OnTrack(int points, float y, Vec2 size) {
-    return {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {kEndMargin + kStretch * points, y}, size};
+    return {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {kStartMargin + kStretch * points, y}, size};
 }
 
 void AddReward(Object& track, Leaderboard_SeasonRewards& season, const Stop& stop) {
@@ -87,9 +88,18 @@ void AddReward(Object& track, Leaderboard_SeasonRewards& season, const Stop& sto
     kit::Icon(*reward.claimedObj, "check-circle", Top(0, 90, 110, 110), kit::kGood);
 }
 
+/// Shows the badge of the player's league in the image on its object.
+class OwnLeagueBadge final : public Component {
+public:
+    void OnEnable() override {
+        const auto* league = LeagueHandler::ins();
+        Owner().Get<ui::Image>()->sprite = art::LeagueBadgePicture(league ? league->myLeague : 0);
+    }
+};
+
 void AddStanding(Object& body, Leaderboard_SeasonRewards& season) {
     Object& strip = kit::Panel(body, "Standing", BottomBand(0, 130));
-    kit::Picture(strip, art::LeagueBadgePicture(8), Left(24, 0, 110, 110));
+    kit::Picture(strip, {}, Left(24, 0, 110, 110)).Owner().Add<OwnLeagueBadge>();
     kit::Label(strip, {"YOUR LEAGUE", "لیگ تو"}, TopLeft(150, 20, 480, 34), kit::kCaption.Left());
     season.down_leagueTxt = kit::Label(strip, "", TopLeft(150, 54, 480, 56), kit::kHeading.Left());
     season.down_pointsTxt =
@@ -109,8 +119,8 @@ void BuildSeasonTrackScreen(const MenuShell& shell) {
 
     constexpr float kLength = kStretch * Leaderboard_SeasonRewards::kFullBar;
     Object& list = kit::ScrollRow(page.body, "SeasonTrackList", Fill(-kit::kMargin, 0, -kit::kMargin, 150));
-    Object& track = kit::Group(list, "Track", Item(kLength + 2 * kEndMargin));
-    season.pointsFill = kit::Bar(track, Left(kEndMargin, kBarLevel, kLength, 24), kit::kGold);
+    Object& track = kit::Group(list, "Track", Item(kStartMargin + kLength + kEndMargin));
+    season.pointsFill = kit::Bar(track, Left(kStartMargin, kBarLevel, kLength, 24), kit::kGold);
     season.pointsFill->SetFill(0);
     for (const Stop& stop : LoadAsset<TrackTable>("content/league_rewards.json").rewards)
         AddReward(track, season, stop);

@@ -145,6 +145,7 @@ void DrawDevice::Draw(const DrawList& list, Vec2 windowSize) {
         glUseProgram(program);
         glUniform2f(glGetUniformLocation(program, "windowSize"), windowSize.x, windowSize.y);
     }
+    glViewport(0, 0, RoundToInt(windowSize.x), RoundToInt(windowSize.y));
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vertexArray_);
     Stream(GL_ARRAY_BUFFER, buffers_[0], list.vertices);
