@@ -18,7 +18,7 @@
 ///     }
 ///
 /// Places (engine/ui/Place.h) are in units of a 1920x1080 screen with y down; a 4:3 screen is 1920x1440 and a 21:9
-/// one 2520x1080. Labels shrink to fit their place. Icon names are the icon font's; an unknown one is logged.
+/// one 2520x1080. Labels shrink to fit their place. Icon names are the icon font's; a test finds unknown ones.
 
 #include "art/pictures/Pictures.h"
 #include "scenes/kit/Badge.h"

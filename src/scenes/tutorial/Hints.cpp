@@ -48,7 +48,7 @@ Object& AddFootnote(Object& body, std::string_view icon, const HintText::Pair& t
 
 Object& AddHint(TutorialHandler& tutorial, int id, const HintText& hint) {
     Object& layer = kit::Hidden(kit::MakeLayer(&tutorial.Owner(), Format("Hint{}", id), kit::Layer::kHint));
-    kit::Enter(kit::Panel(layer, "Veil", Fill(), {.color = kit::kInk.WithAlpha(0.45f)}), kit::Entry::Fade);
+    kit::Enter(kit::Panel(layer, "Veil", Fill(), {.color = kit::kInk.WithAlpha(0.32f)}), kit::Entry::Fade);
     for (const std::string& target : hint.points) AddSpotlight(layer, {target});
 
     Object& card = kit::Panel(layer, "Card", Center(0, hint.lower, kCardSize.x, kCardSize.y), kCard);

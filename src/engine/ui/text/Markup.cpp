@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "engine/core/Log.h"
+#include "engine/core/Format.h"
 #include "engine/core/Strings.h"
 #include "engine/ui/text/Fonts.h"
 
@@ -11,6 +11,8 @@ namespace {
 
 /// Follows a "<" that opens no tag; it has no width and is dropped when the text is read.
 constexpr char32_t kWordJoiner = 0x2060;
+/// No face has it, so it is drawn as an empty box.
+constexpr char32_t kMissingIcon = 0xF8FF;
 constexpr size_t kLongestTag = 48;
 constexpr float kLargestSize = 400;
 
@@ -87,11 +89,8 @@ private:
     }
 
     bool EmitIcon(std::string_view name) {
-        if (const char32_t code = IconCode(name)) {
-            Emit(code);
-        } else {
-            Log::Warn("the icon font has no icon named \"{}\"", name);
-        }
+        const char32_t code = IconCode(name);
+        Emit(code != 0 ? code : kMissingIcon);
         return true;
     }
 
