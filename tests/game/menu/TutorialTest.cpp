@@ -1,0 +1,57 @@
+#include "MenuTest.h"
+#include "engine/core/Time.h"
+#include "game/gameplay/GP.h"
+#include "game/gameplay/GameManager.h"
+#include "game/menu/TutorialHandler.h"
+#include "game/menu/Tutorial_Helper.h"
+#include "game/playerdata/CF.h"
+#include "play/Shortcuts.h"
+
+namespace ruvo {
+namespace {
+
+using Tutorial = MenuTest;
+
+TEST_F(Tutorial, TheFirstRaceIsRunAgainUntilItIsWon) {
+    game.emplace();
+    Do("expect \"WELCOME TO RUVO\" within 10 \n wait 1");
+    const GameManager& state = *GameManager::ins();
+    EXPECT_EQ(state.CurrentCar, 52);
+    EXPECT_EQ((std::array{state.leagueData.mapId, state.leagueData.weather, state.leagueData.lap}), (std::array{9, 2, 1}));
+
+    Do("tap HintOk \n expect \"TAKE THE WHEEL\" within 15");
+    EXPECT_EQ(Time::Scale(), 0.02f);
+    Do("tap HintOk");
+    EXPECT_EQ(Time::Scale(), 1);
+
+    // The rival gets most of a lap's start.
+    Tutorial_Helper::ins()->DeactiveTrigger();
+    Do("wait 70 \n autopilot on \n expect \"You have to finish race as 1st\" within 90");
+    EXPECT_TRUE(TutorialHandler::Get(TutorialStep::kRace));
+    Do("tap MessageClose \n expect \"TAKE THE WHEEL\" within 15");
+}
+
+TEST_F(Tutorial, AStartInTheMiddleOfTheDeliveryBeginsWithTheRaceAgain) {
+    game.emplace(play::SessionOptions{.player = R"({"doneTutorial": false, "prefs": {"tutorial_all": "5"}})"});
+    game->Expect("WELCOME TO RUVO", 10);
+    EXPECT_TRUE(TutorialHandler::Get(TutorialStep::kRace));
+}
+
+TEST_F(Tutorial, AFinishedMarkOverridesTheStoredStep) {
+    Start(R"({"prefs": {"tutorial_all": "12"}})");
+    EXPECT_TRUE(TutorialHandler::Get(TutorialStep::kFinished));
+    EXPECT_FALSE(Sees("WHAT'S YOUR NAME?"));
+}
+
+TEST_F(Tutorial, AOneTimeHintShowsUntilItHasBeenClosedOnce) {
+    Start();
+    DH::ins()->playerData.tutorialIndexs[Hint::Settings] = 0;
+    Do("tap Settings \n wait 0.5");
+    Escape();
+    EXPECT_EQ(Panel(), MenuPanel::Settings) << "the back key went past the hint";
+    Do("tap HintOk \n restart \n wait menu \n wait 1 \n tap Settings \n wait 0.5");
+    EXPECT_FALSE(TutorialHandler::HintOpen());
+}
+
+} // namespace
+} // namespace ruvo
