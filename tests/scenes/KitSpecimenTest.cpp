@@ -13,12 +13,15 @@ namespace {
 
 void AddTexts(Object& layer) {
     Object& column = kit::Column(kit::Panel(layer, "Texts", TopLeft(40, 40, 760, 520)), Fill(30), 16);
-    kit::Label(column, "An <color=#C8FF2E>English</color> line, <size=48>large</size> and small", Item(0, 60), kit::kLabel.Left());
+    kit::Label(column, "An <color=#C8FF2E>English</color> line, <size=48>large</size> and small", Item(0, 60),
+               kit::kLabel.Left());
     kit::Label(column,
-               "این یک بند فارسی است که در چند خط می‌شکند. خط اول باید بالا باشد، حروف به هم بچسبند و هر خط از راست "
+               "این یک بند فارسی است که در چند خط می‌شکند. خط اول باید بالا باشد، حروف به هم بچسبند و هر خط از "
+               "راست "
                "به چپ خوانده شود تا به پایان برسد.",
                Item(0, kFit), kit::kBody.Sized(36).Natural());
-    kit::Label(column, "با خرید <color=yellow>VIP</color> به مدت 30 روز 1,500 سکه بگیرید!", Item(0, 70), kit::kLabel.Sized(36).Natural());
+    kit::Label(column, "با خرید <color=yellow>VIP</color> به مدت 30 روز 1,500 سکه بگیرید!", Item(0, 70),
+               kit::kLabel.Sized(36).Natural());
     kit::Amount(column, art::CoinPicture(), "90,000", Item(0, 70), kit::kHeading);
 }
 

@@ -69,7 +69,7 @@ void DrawChest(Sketch& s, int tier, bool open) {
     const float lockTop = open ? 46 : 40;
     Solid(s.Polygon({{39, lockTop}, {61, lockTop}, {61, 60}, {50, 69}, {39, 60}}), metal, 38, 70, 1.6f);
     if (tier >= 3) {
-        s.At({50, 54}, 0.19f, 0, [&] { DrawGem(s); });
+        s.At({50, 54}, 0.19f, 0, [&] { DrawJewel(s); });
     } else {
         s.Circle({50, 51}, 3.6f).Path("M 48.4 52 L 51.6 52 L 52.6 61 L 47.4 61 Z").Fill(Darker(metal, 0.8f));
     }

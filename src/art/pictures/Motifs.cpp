@@ -2,20 +2,36 @@
 
 namespace ruvo::art {
 
-void DrawCoin(Sketch& s) {
-    const Color deep = Color::Hex(0xD9820B);
-    s.Circle({0, 2.5f}, 44).Circle({0, -2.5f}, 44).Outlined(Color::Hex(0xB8650A), Color::Hex(0x5E3206), 2.5f);
-    s.Circle({0, -2.5f}, 44)
-        .Fill(Ink::Along({-30, -40}, {30, 40}, {Color::Hex(0xFFF3A6), kGoldMetal, Color::Hex(0xF29F14)}));
-    s.Circle({0, -2.5f}, 33)
-        .Outlined(Ink::Down(-35, 30, {Color::Hex(0xEE9C12), Color::Hex(0xFFD23F)}),
-                  Ink::Down(-35, 30, {deep, Color::Hex(0xFFF0A0)}), 2);
-    s.Text("R", {0, 1}, 50, deep.Scaled(0.85f));
-    s.Text("R", {0, -2.5f}, 50, Color::Hex(0xFFF8CF));
-    s.Arc({0, -2.5f}, 39.5f, 290, 340).Stroke(kWhite.WithAlpha(0.85f), 3);
+void DrawCash(Sketch& s) {
+    const Color green = Color::Hex(0x45C95E);
+    s.Path("M -46 -8 L 12 -33 L 46 -14 L 46 5 L -12 33 L -46 11 Z").Outlined(green, Color::Hex(0x0B3A1D), 2.5f);
+    s.Path("M -46 -8 L -12 13 L -12 33 L -46 11 Z").Fill(Color::Hex(0x1E8A42));
+    s.Path("M -12 13 L 46 -14 L 46 5 L -12 33 Z").Fill(Color::Hex(0x2FAE52));
+    for (const float down : {6.5f, 13.0f}) {
+        s.At({0, down}, 1, 0,
+             [&] { s.Path("M -45 -7.6 L -12 13 L 45 -13.6").Stroke(Color::Hex(0xC9F7C4, 0.65f), 1.3f); });
+    }
+    s.Path("M -46 -8 L 12 -33 L 46 -14 L -12 13 Z")
+        .Fill(Ink::Along({-20, -26}, {20, 6}, {Color::Hex(0xA9F58F), green}));
+    s.Path("M -35 -7.5 L 11.5 -27.6 L 35 -14.4 L -11.5 7.2 Z").Stroke(Color::Hex(0x1E8A42), 1.8f);
+    s.Ellipse({0, -10.2f}, {19, 10.5f}).Fill(Color::Hex(0x1E8A42));
+    s.Path("M -23 -18 L -11 -23.1 L 23 -3.3 L 11 2.3 Z").Fill(Color::Hex(0xFFFBEA));
+    s.Path("M 11 2.3 L 23 -3.3 L 23 16.1 L 11 21.9 Z").Fill(Color::Hex(0xE3D9B8));
 }
 
-void DrawGem(Sketch& s) {
+void DrawIngot(Sketch& s) {
+    s.Path("M -33 -15 L 17 -32 L 36 -21 L 46 6 L -14 32 L -45 12 Z").Outlined(kGoldMetal, Color::Hex(0x5E3206), 2.5f);
+    s.Path("M -33 -15 L -14 -2 L -14 32 L -45 12 Z")
+        .Fill(Ink::Down(-15, 32, {Color::Hex(0xEE9C12), Color::Hex(0xC26A08)}));
+    s.Path("M -14 -2 L 36 -21 L 46 6 L -14 32 Z");
+    s.Fill(Ink::Along({-14, 15}, {42, -7}, {Color::Hex(0xFFB81F), Color::Hex(0xFFDD5C), Color::Hex(0xF5A514)}));
+    s.Path("M -33 -15 L 17 -32 L 36 -21 L -14 -2 Z")
+        .Fill(Ink::Along({-24, -8}, {26, -26}, {Color::Hex(0xFFF7C2), Color::Hex(0xFFDB4D)}));
+    s.Path("M 4 -8.8 L 13 -12.3 L 11 21.2 L 1 25.5 Z").Fill(kWhite.WithAlpha(0.3f));
+    s.Path("M -31 -13.8 L -14 -2 L 34 -20.3 M -14 -2 L -14 29").Stroke(Color::Hex(0xFFFBE0), 1.6f);
+}
+
+void DrawJewel(Sketch& s) {
     struct Facet {
         std::string_view path;
         std::uint32_t rgb;

@@ -20,8 +20,9 @@ inline void Solid(Sketch& path, Color color, float top, float bottom, float outl
 }
 
 /// Each is drawn round the origin, 100 units across.
-void DrawCoin(Sketch& s);
-void DrawGem(Sketch& s);
+void DrawCash(Sketch& s);
+void DrawIngot(Sketch& s);
+void DrawJewel(Sketch& s);
 void DrawTicket(Sketch& s);
 /// A sports car from the side, facing right, with the origin on the ground under its middle.
 void DrawCarProfile(Sketch& s, Color paint);

@@ -9,6 +9,7 @@
 /// said otherwise; a number out of range gives the nearest picture. `Sketch.h` is for drawing more.
 namespace ruvo::art {
 
+/// To the player the coins are money, a bundle of notes, and the gems are gold, an ingot.
 ui::Sprite CoinPicture();
 ui::Sprite GemPicture();
 /// Heaps of size 0 (a few) to 5 (a hoard).

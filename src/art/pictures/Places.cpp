@@ -27,7 +27,7 @@ void DrawCalendar(Sketch& s) {
     s.Box(13, 16, 74, 74, 9).Inside([&] { s.Box(13, 16, 74, 22).Fill(Lit(kCherry, 16, 40)); });
     s.Mirrored(50, [&] { Solid(s.Box(28, 8, 8, 18, 4), kSilverMetal, 8, 26, 1.5f); });
     s.Text("7", {49, 64}, 48, Color::Hex(0x2A3454));
-    s.At({78, 80}, 0.3f, 10, [&] { DrawCoin(s); });
+    s.At({76, 81}, 0.42f, 0, [&] { DrawIngot(s); });
 }
 
 void DrawWheel(Sketch& s) {
@@ -47,8 +47,8 @@ void DrawWheel(Sketch& s) {
 }
 
 void DrawShop(Sketch& s) {
-    s.At({37, 28}, 0.34f, -16, [&] { DrawCoin(s); });
-    s.At({64, 26}, 0.38f, 14, [&] { DrawGem(s); });
+    s.At({37, 26}, 0.46f, -28, [&] { DrawCash(s); });
+    s.At({66, 29}, 0.42f, -12, [&] { DrawIngot(s); });
     Solid(s.Path("M 19 36 L 81 36 L 87 87 Q 87 92 82 92 L 18 92 Q 13 92 13 87 Z"), Color::Hex(0xFF8A2B), 30, 92, 2.4f);
     s.Path("M 19 36 L 81 36 L 81.8 43 L 18.2 43 Z").Fill(kWhite.WithAlpha(0.3f));
     s.Circle({34, 53}, 4.2f).Circle({66, 53}, 4.2f).Fill(Color::Hex(0x7A3508));

@@ -7,49 +7,30 @@ namespace {
 
 constexpr int kLargestHeap = 5;
 
-void DrawCoinStack(Sketch& s, Vec2 foot, int coins) {
-    constexpr float kRadius = 15, kDepth = 6, kThickness = 5.4f;
-    const Ink edge =
-        Ink::Along({foot.x - kRadius, 0}, {foot.x + kRadius, 0},
-                   {Color::Hex(0xE8940F), Color::Hex(0xFFD95A), Color::Hex(0xE8940F), Color::Hex(0xB8650A)});
-    for (int i = 0; i < coins; ++i) {
-        const Vec2 under{foot.x + (i % 3 - 1) * 0.8f, foot.y - i * kThickness};
-        const Vec2 face = under - Vec2{0, kThickness};
-        s.Ellipse(under, {kRadius, kDepth})
-            .Box(face.x - kRadius, face.y, 2 * kRadius, kThickness)
-            .Ellipse(face, {kRadius, kDepth});
-        s.Outlined(edge, Color::Hex(0x6B3A06), 0.9f);
-        s.Ellipse(face, {kRadius, kDepth}).Fill(Color::Hex(0xFFE57A));
-        s.Ellipse(face, {kRadius * 0.7f, kDepth * 0.66f}).Fill(kGoldMetal);
-    }
-}
-
-void DrawCoinHeap(Sketch& s, int size) {
-    struct Stack {
-        Vec2 foot;
-        int coins, fromSize;
-    };
-    constexpr Stack kStacks[] = {{{33, 62}, 3, 4}, {{67, 62}, 4, 3}, {{50, 70}, 3, 0},
-                                 {{19, 76}, 1, 2}, {{81, 76}, 1, 2}, {{34, 84}, 1, 1}};
-    for (const Stack& stack : kStacks) {
-        if (size >= stack.fromSize) DrawCoinStack(s, stack.foot, stack.coins + size);
-    }
-    s.At({63, 73}, 0.4f, 12, [&] { DrawCoin(s); });
-    if (size >= 3) s.Sparkle({22, 30}, 8);
-}
-
-void DrawGemHeap(Sketch& s, int size) {
-    struct Stone {
-        Vec2 at;
-        float scale, turn;
+/// Stacks blocks that lie as the bundle and the ingot do, on a floor of three by two.
+void DrawHeap(Sketch& s, int size, void (*drawBlock)(Sketch&)) {
+    struct Block {
+        float across, along, level;
         int fromSize;
     };
-    constexpr Stone kStones[] = {{{27, 33}, 0.36f, -24, 5}, {{74, 33}, 0.36f, 22, 5}, {{50, 27}, 0.46f, 4, 4},
-                                 {{21, 54}, 0.4f, -28, 3},  {{79, 54}, 0.4f, 26, 2},  {{50, 56}, 0.6f, -4, 0},
-                                 {{24, 76}, 0.34f, -14, 1}, {{75, 76}, 0.36f, 16, 0}, {{49, 84}, 0.28f, 8, 3}};
-    for (const Stone& stone : kStones) {
-        if (size >= stone.fromSize) s.At(stone.at, stone.scale, stone.turn, [&] { DrawGem(s); });
+    // Lower ones first, and of those the far ones.
+    constexpr Block kBlocks[] = {{-1, 0.5f, 0, 4},     {0, 0.5f, 0, 3},     {1, 0.5f, 0, 3},     {-1, -0.5f, 0, 2},
+                                 {0, -0.5f, 0, 0},     {1, -0.5f, 0, 0},    {-0.5f, 0.5f, 1, 4}, {0.5f, 0.5f, 1, 4},
+                                 {-0.5f, -0.5f, 1, 2}, {0.5f, -0.5f, 1, 1}, {0, 0.5f, 2, 5},     {0, -0.5f, 2, 5}};
+    constexpr Vec2 kAcross{34, 21}, kAlong{60, -26}, kLevel{0, -25};
+    std::vector<Vec2> centres;
+    Vec2 low{1e3f, 1e3f}, high = -low;
+    for (const Block& block : kBlocks) {
+        if (size < block.fromSize) continue;
+        const Vec2 centre = centres.emplace_back(kAcross * block.across + kAlong * block.along + kLevel * block.level);
+        low = {Min(low.x, centre.x), Min(low.y, centre.y)};
+        high = {Max(high.x, centre.x), Max(high.y, centre.y)};
     }
+    const float scale = (74 + 5.0f * size) / (high.x - low.x + 100);
+    for (const Vec2 centre : centres)
+        s.At(Vec2{50, 52} + (centre - (low + high) / 2) * scale, scale, 0, [&] { drawBlock(s); });
+    if (size >= 2) s.Sparkle({76, 26}, 4.0f + size);
+    if (size >= 4) s.Sparkle({14, 72}, 6);
 }
 
 void DrawFuel(Sketch& s) {
@@ -83,7 +64,7 @@ void DrawCrown(Sketch& s) {
     Solid(s.Path("M 19 74 L 11 33 L 33 50 L 50 19 L 67 50 L 89 33 L 81 74 Z"), kGoldMetal, 12, 80, 2.4f);
     s.Path("M 50 22 L 67 50 L 87 36 L 81 74 L 50 74 Z").Fill(Color::Hex(0xD9700B, 0.22f));
     Solid(s.Box(17, 72, 66, 13, 4), Color::Hex(0xF5A514), 72, 85);
-    s.At({50, 57}, 0.24f, 0, [&] { DrawGem(s); });
+    s.At({50, 57}, 0.24f, 0, [&] { DrawJewel(s); });
     s.Circle({31, 63}, 3.6f).Circle({69, 63}, 3.6f).Outlined(Color::Hex(0x45D0FF), Color::Hex(0x7A4508), 1);
 }
 
@@ -117,22 +98,26 @@ void DrawCards(Sketch& s) {
     }
 }
 
-ui::Sprite Heap(std::string_view kind, int size, void (*draw)(Sketch&, int)) {
+ui::Sprite Heap(std::string_view kind, int size, void (*drawBlock)(Sketch&)) {
     constexpr int kPixels = 384;
     size = Clamp(size, 0, kLargestHeap);
-    return Sketched(Format("{} heap {}", kind, size), kPixels, kPixels, [size, draw](Sketch& s) { draw(s, size); });
+    return Sketched(Format("{} heap {}", kind, size), kPixels, kPixels,
+                    [size, drawBlock](Sketch& s) { DrawHeap(s, size, drawBlock); });
 }
 
 } // namespace
 
 ui::Sprite CoinPicture() {
-    return Sketched("coin", [](Sketch& s) { s.At({50, 50}, 0.98f, 0, [&] { DrawCoin(s); }); });
+    return Sketched("cash", [](Sketch& s) { s.At({50, 50}, 1, 0, [&] { DrawCash(s); }); });
 }
 ui::Sprite GemPicture() {
-    return Sketched("gem", [](Sketch& s) { s.At({50, 49}, 1, 0, [&] { DrawGem(s); }); });
+    return Sketched("ingot", [](Sketch& s) {
+        s.At({50, 50}, 1, 0, [&] { DrawIngot(s); });
+        s.Sparkle({70, 24}, 12);
+    });
 }
-ui::Sprite CoinHeapPicture(int size) { return Heap("coin", size, DrawCoinHeap); }
-ui::Sprite GemHeapPicture(int size) { return Heap("gem", size, DrawGemHeap); }
+ui::Sprite CoinHeapPicture(int size) { return Heap("cash", size, DrawCash); }
+ui::Sprite GemHeapPicture(int size) { return Heap("ingot", size, DrawIngot); }
 ui::Sprite TicketPicture() {
     return Sketched("ticket", [](Sketch& s) { s.At({50, 50}, 1, -20, [&] { DrawTicket(s); }); });
 }

@@ -6,10 +6,8 @@
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/LeaguePanelHandler.h"
 #include "game/gameplay/VersusPanelHandler.h"
-#include "game/menu/LoadingScreen.h"
+#include "game/menu/BackKeyCatcher.h"
 #include "game/menu/PanelsHandler.h"
-#include "game/menu/TutorialHandler.h"
-#include "game/store/AdiveryHandler.h"
 
 namespace ruvo {
 namespace {
@@ -20,12 +18,6 @@ bool MatchPanelIsOpen() {
     return (league && league->onLeaguePanel) || (versus && versus->onVersusPanel);
 }
 
-/// What blocks the pointer from the whole menu blocks the back key too.
-bool MenuIsCovered() {
-    const auto* loading = LoadingScreen::ins();
-    return (loading && IsShown(loading->panel)) || TutorialHandler::HintOpen() || AdiveryHandler::OnAdiveryStuff();
-}
-
 } // namespace
 
 void QuitGame::QuitPanel(bool on) { SetShown(quitPanel, on); }
@@ -33,7 +25,8 @@ void QuitGame::QuitPanel(bool on) { SetShown(quitPanel, on); }
 void QuitGame::Quit() { Run::RequestQuit(); }
 
 void QuitGame::OnFrame() {
-    if (!Input::Get().Pressed(Key::Escape) || !GameManager::IsMenu() || MatchPanelIsOpen() || MenuIsCovered()) return;
+    if (!Input::Get().Pressed(Key::Escape) || !GameManager::IsMenu() || MatchPanelIsOpen()) return;
+    if (BackKeyCatcher::Catch()) return;
     if (auto* panels = PanelsHandler::ins()) panels->BackButton();
 }
 

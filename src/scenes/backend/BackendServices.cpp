@@ -12,6 +12,7 @@ namespace {
 Object& BuildWaitOverlay(Object& lasting) {
     constexpr float kQuickAnswer = 0.15f; // seconds; a request that takes less blocks presses but shows nothing
     Object& overlay = kit::MakeLayer(&lasting, "ServerWait", kit::Layer::kOverlay);
+    kit::CatchBackKey(overlay);
     kit::Panel(overlay, "Blocker", Fill(), {.color = kClear});
     Object& veil = kit::Shape(overlay, Fill(), {.color = kit::kInk.WithAlpha(0.6f)}).Owner();
     kit::Enter(veil, kit::Entry::Fade, kQuickAnswer);

@@ -72,7 +72,7 @@ Kovra_DashboardInputs& BuildDashboard(Object& parent, const Place& place) {
 
     ui::Image& revs = Gauge(dial, "RevsGauge", {10, 14}, kAccent, kOrange);
     ui::Image& nitro = Gauge(dial, "NitroGauge", {31, 9}, Color::Hex(0x2F6BFF), kNitro);
-    ui::Image& turbo = Gauge(dial, "TurboGauge", {10, 6, 142, 76}, kViolet, kGem);
+    ui::Image& turbo = Gauge(dial, "TurboGauge", {10, 6, 142, 76}, kViolet, kPink);
     feed.NOSGauge = Holder(nitro);
     feed.turboGauge = Hidden(Holder(turbo));
     AnimatorOf(Holder(nitro)).AddState("1", 0.3f, [&nitro](float t) { nitro.gradient = Lerp(kWhite, kNitro, t); });

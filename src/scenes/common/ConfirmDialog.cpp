@@ -24,9 +24,10 @@ void BuildConfirmDialog(Object& parent) {
         {.title = {"CONFIRM", "تایید"}, .icon = "help-circle", .size = {1100, 540}, .layer = kit::Layer::kConfirm});
     confirm.panel = dialog.root;
     confirm.descriptionTxt = kit::Label(dialog.body, "", Fill(20, 0, 20, 0), kit::kBody.Sized(38));
-    confirm.cancelBtn = kit::Button(dialog.buttons, "ConfirmCancel", Item(310),
-                                    {{"CANCEL", "انصراف"}, "close", kit::ButtonKind::Secondary}, kit::Call(&CA::Cancel))
-                            .Owner();
+    confirm.cancelBtn =
+        kit::OnBackKey(kit::Button(dialog.buttons, "ConfirmCancel", Item(310),
+                                   {{"CANCEL", "انصراف"}, "close", kit::ButtonKind::Secondary}, kit::Call(&CA::Cancel)))
+            .Owner();
     confirm.okButtonTxt = kit::LabelOf(AddAnswer(dialog.buttons, "ConfirmOk", confirm.icons, kit::Call(&CA::Okay)));
 
     ui::Button& bulk = AddAnswer(dialog.buttons, "ConfirmTen", confirm.x10_icons, kit::Call(&CA::Okay10));

@@ -33,6 +33,7 @@ constexpr float kAboveBanner = 110;
 void BuildLoadingScreen(Object& parent) {
     auto& loading = parent.AddChild("LoadingScreen").Add<LoadingScreen>();
     Object& panel = kit::Hidden(kit::MakeLayer(&parent, "LoadingPanel", kit::Layer::kLoading));
+    kit::CatchBackKey(panel);
     RectOf(panel).blocksPointer = true;
     panel.Get<ui::Canvas>()->opaque = true;
     loading.panel = panel;

@@ -42,7 +42,7 @@ constexpr Palette PaletteOf(ButtonKind kind) {
     constexpr Color kRim = kWhite.WithAlpha(0.35f);
     switch (kind) {
     case ButtonKind::Primary: return {Color::Hex(0xDDFF5C), Color::Hex(0xA2E600), kInk, kRim, 0.26f};
-    case ButtonKind::Buy: return {Color::Hex(0x2FC874), Color::Hex(0x0F8F4E), kText, kRim, 0};
+    case ButtonKind::Buy: return {Color::Hex(0x9366FF), Color::Hex(0x5B2FD9), kText, kRim, 0};
     case ButtonKind::Video: return {Color::Hex(0x3AA9FF), Color::Hex(0x1768DB), kText, kRim, 0};
     case ButtonKind::Danger: return {Color::Hex(0xFF5C68), Color::Hex(0xC92038), kText, kRim, 0};
     case ButtonKind::Secondary: break;

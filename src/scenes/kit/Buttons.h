@@ -24,7 +24,7 @@ Action Call(T& component, Method Base::*method, Args... args) {
 enum class ButtonKind {
     Primary,   ///< the accent: one to a screen
     Secondary, ///< glass
-    Buy,       ///< green, for prices
+    Buy,       ///< violet, for prices: both currencies stand out on it
     Video,     ///< blue, for rewarded videos
     Danger,
 };

@@ -29,9 +29,20 @@ Object& MakeLayer(Object* parent, std::string name, int layer) {
     return ui::MakeCanvas(std::move(name), layer, parent);
 }
 
+BackKeyCatcher& CatchBackKey(Object& layer) {
+    auto* catcher = layer.Get<BackKeyCatcher>();
+    return catcher ? *catcher : layer.Add<BackKeyCatcher>();
+}
+
+ui::Button& OnBackKey(ui::Button& button) {
+    CatchBackKey(button.Owner().GetInParents<ui::Canvas>()->Owner()).button = button;
+    return button;
+}
+
 Object& MakeModal(Object* parent, std::string name, int layer) {
     Object& root = Hidden(MakeLayer(parent, std::move(name), layer));
     RectOf(root).blocksPointer = true;
+    CatchBackKey(root);
     Enter(Shape(root, Fill(), {.color = Color::Hex(0x04060C, 0.76f)}).Owner(), Entry::Fade);
     return root;
 }
@@ -46,6 +57,7 @@ Dialog MakeDialog(Object* parent, std::string name, const DialogSpec& spec) {
     Object& buttons = Row(card, BottomBand(kDialogPadding, kButtonHeight, kDialogPadding), 28);
     ui::Button* close =
         spec.onClose ? &IconButton(card, name + "Close", TopRight(24, 22, 64, 64), "close", spec.onClose) : nullptr;
+    if (close) OnBackKey(*close);
     return {root, card, body, buttons, title, close};
 }
 
@@ -74,7 +86,7 @@ Page MakePage(Object* parent, std::string name, const Words& title, Action onBac
     Object& tools = Row(head, Grow(), kGap, ui::Align::End);
     Object& body = Group(root, "Body", Fill(kMargin, kPageHead, kMargin, kMargin));
     Enter(body, Entry::FromBottom);
-    return {root, body, tools, heading, back};
+    return {root, body, tools, heading, OnBackKey(back)};
 }
 
 } // namespace ruvo::scenes::kit

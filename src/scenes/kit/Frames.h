@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/menu/BackKeyCatcher.h"
 #include "scenes/kit/Buttons.h"
 
 namespace ruvo::scenes::kit {
@@ -8,6 +9,11 @@ namespace ruvo::scenes::kit {
 Object& MakeLayer(Object* parent, std::string name, int layer);
 /// The same, hidden, and dimming and blocking all below it.
 Object& MakeModal(Object* parent, std::string name, int layer = Layer::kDialog);
+
+/// Keeps the menu's back key from reaching what lies below a layer. Modals and pages do so by themselves.
+BackKeyCatcher& CatchBackKey(Object& layer);
+/// Lets the back key press this button of a layer. A dialog's cross and a page's back button have it already.
+ui::Button& OnBackKey(ui::Button& button);
 
 struct Dialog {
     Object& root; ///< hidden at first: this is the "panel" to switch

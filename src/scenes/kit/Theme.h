@@ -30,7 +30,8 @@ inline constexpr Color kMuted = Color::Hex(0x9FACC4);
 inline constexpr Color kHairline = Color::Hex(0xFFFFFF, 0.13f);
 // Colours that mean something.
 inline constexpr Color kGold = Color::Hex(0xFFC933);
-inline constexpr Color kGem = Color::Hex(0xFF5FD2);
+inline constexpr Color kGem = Color::Hex(0xF59A1B); ///< behind the gold currency
+inline constexpr Color kPink = Color::Hex(0xFF5FD2);
 inline constexpr Color kGood = Color::Hex(0x3DDC84);
 inline constexpr Color kBad = Color::Hex(0xFF4757);
 inline constexpr Color kInfo = Color::Hex(0x38B6FF);

@@ -29,10 +29,10 @@ void BuildNameDialog(const MenuShell& shell) {
     name.costsText = kit::Amount(price, art::GemPicture(), "0", Item(kFit), kit::kHeading.Sized(34));
     name.header = price;
 
-    name.cancelButton =
-        kit::Button(dialog.buttons, "NameCancel", Item(290), {{"CANCEL", "انصراف"}, "close", ButtonKind::Secondary},
-                    kit::Call(&ChangeNameHandler::Active, false))
-            .Owner();
+    name.cancelButton = kit::OnBackKey(kit::Button(dialog.buttons, "NameCancel", Item(290),
+                                                   {{"CANCEL", "انصراف"}, "close", ButtonKind::Secondary},
+                                                   kit::Call(&ChangeNameHandler::Active, false)))
+                            .Owner();
     name.videoButton = kit::Hidden(kit::Button(dialog.buttons, "NameVideo", Item(290),
                                                {{"FREE", "رایگان"}, "movie", ButtonKind::Video},
                                                kit::Call(&ChangeNameHandler::ReqVideo)))
@@ -67,8 +67,9 @@ void BuildAvatarDialog(const MenuShell& shell) {
             .Owner();
     kit::Icon(*avatar.saveObj, "check", Center(0, 0, 36, 36), kit::kInk);
 
-    kit::Button(dialog.buttons, "AvatarCancel", Item(320), {{"CANCEL", "انصراف"}, "close", ButtonKind::Secondary},
-                kit::Call(&ChangeAvatar::Cancel));
+    kit::OnBackKey(kit::Button(dialog.buttons, "AvatarCancel", Item(320),
+                               {{"CANCEL", "انصراف"}, "close", ButtonKind::Secondary},
+                               kit::Call(&ChangeAvatar::Cancel)));
     avatar.priceTxt = kit::LabelOf(kit::PriceButton(dialog.buttons, "AvatarSave", Item(320), art::CoinPicture(), "",
                                                     kit::Call(&ChangeAvatar::Save)));
 }
@@ -82,8 +83,8 @@ void BuildQuitDialog(const MenuShell& shell) {
                Fill(), kit::kBody.Sized(38));
     kit::Button(dialog.buttons, "QuitYes", Item(320), {{"QUIT", "خروج"}, "power", ButtonKind::Danger},
                 kit::Call(&QuitGame::Quit));
-    kit::Button(dialog.buttons, "QuitNo", Item(320), {{"STAY", "می‌مانم"}, "steering"},
-                kit::Call(&QuitGame::QuitPanel, false));
+    kit::OnBackKey(kit::Button(dialog.buttons, "QuitNo", Item(320), {{"STAY", "می‌مانم"}, "steering"},
+                               kit::Call(&QuitGame::QuitPanel, false)));
 }
 
 void BuildRateDialog(const MenuShell& shell) {
@@ -100,8 +101,9 @@ void BuildRateDialog(const MenuShell& shell) {
                {"A rating in the store helps us make the game better.",
                 "امتیاز تو در فروشگاه به بهتر شدن بازی کمک می‌کند."},
                Fill(20, 170, 20, 0), kit::kBody.Sized(33));
-    kit::Button(dialog.buttons, "RateLater", Item(340), {{"NOT NOW", "الان نه"}, "clock", ButtonKind::Secondary},
-                kit::Call(&ContactHandler::RejectRateUsPanel));
+    kit::OnBackKey(kit::Button(dialog.buttons, "RateLater", Item(340),
+                               {{"NOT NOW", "الان نه"}, "clock", ButtonKind::Secondary},
+                               kit::Call(&ContactHandler::RejectRateUsPanel)));
     kit::Button(dialog.buttons, "RateNow", Item(340), {{"RATE US", "امتیاز بده"}, "star"},
                 kit::Call(&ContactHandler::RateUs));
 }

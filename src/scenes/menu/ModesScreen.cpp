@@ -45,15 +45,16 @@ Object& AddMode(Object& cell, const Mode& mode) {
     kit::Picture(card, mode.picture, Fill(kPadding, kPadding, kPadding, 150));
     kit::Label(card, mode.title, BottomBand(80, 56, kPadding), kit::kTitle.Sized(44));
     kit::Label(card, mode.blurb, BottomBand(22, 54, kPadding), kit::kBody.Sized(25));
-    Object& offline = kit::Holder(kit::Tag(card, {"<icon=wifi-off> OFFLINE", "<icon=wifi-off> آفلاین"},
-                                           TopLeft(18, 16, kFit, 44), kit::kBad));
+    Object& offline = kit::Holder(
+        kit::Tag(card, {"<icon=wifi-off> OFFLINE", "<icon=wifi-off> آفلاین"}, TopLeft(18, 16, kFit, 44), kit::kBad));
     AddLock(cell, mode);
     return kit::Hidden(offline);
 }
 
 void AddSpawnTabs(Object& column, FreeRideHandler& ride) {
     const kit::Words kPlaces[] = {{"EAST", "شرق"}, {"SOUTH", "جنوب"}, {"CENTRE", "مرکز"}, {"WEST", "غرب"}};
-    kit::Label(column, {"<icon=map-marker> START FROM", "<icon=map-marker> نقطه شروع"}, Item(0, 30), kit::kCaption.Natural());
+    kit::Label(column, {"<icon=map-marker> START FROM", "<icon=map-marker> نقطه شروع"}, Item(0, 30),
+               kit::kCaption.Natural());
     Object& row = kit::Row(column, Item(0, 72), 10);
     for (const kit::Words& place : kPlaces) {
         const int id = Count(ride.tabObjects);
@@ -112,17 +113,16 @@ void BuildModesScreen(const MenuShell& shell) {
     Object& rides = kit::Row(others, Grow(), 24);
 
     using Lock = UnlockMsgHandler;
-    Object& leagueOffline =
-        AddMode(AddCell(shell, races, Grow(), 0.05f),
-                {"ModeLeague",
-                 Lock::kLeague,
-                 GameModeType::league_race,
-                 10,
-                 {"LEAGUE", "لیگ"},
-                 {"Race four rivals for trophies", "با چهار رقیب برای کاپ مسابقه بده"},
-                 art::TrophyPicture(),
-                 kit::kOrange,
-                 kit::Call(&LeaguePanelHandler::Switch, true)});
+    Object& leagueOffline = AddMode(AddCell(shell, races, Grow(), 0.05f),
+                                    {"ModeLeague",
+                                     Lock::kLeague,
+                                     GameModeType::league_race,
+                                     10,
+                                     {"LEAGUE", "لیگ"},
+                                     {"Race four rivals for trophies", "با چهار رقیب برای کاپ مسابقه بده"},
+                                     art::TrophyPicture(),
+                                     kit::kOrange,
+                                     kit::Call(&LeaguePanelHandler::Switch, true)});
     Object& versusOffline =
         AddMode(AddCell(shell, races, Grow(), 0.1f),
                 {"ModeVersus",
@@ -134,27 +134,26 @@ void BuildModesScreen(const MenuShell& shell) {
                  art::FlagsPicture(),
                  kit::kBad,
                  kit::Call(&VersusPanelHandler::Switch, true)});
-    ride.disconnectPanel = AddMode(AddCell(shell, rides, Grow(), 0.15f),
-                                   {"ModeOnline",
-                                    Lock::kOnline,
-                                    GameModeType::freeRide_online,
-                                    15,
-                                    {"ONLINE CITY", "شهر آنلاین"},
-                                    {"Meet and race other drivers",
-                                     "راننده‌های دیگر را ببین و به چالش بکش"},
-                                    art::MedallionPicture("earth", 0x2E9BFF),
-                                    kit::kInfo,
-                                    kit::Call(&FreeRideHandler::FreeRideOnline, kDrivingScene)});
-    AddMode(AddCell(shell, rides, Grow(), 0.2f),
-            {"ModeLocal",
-             Lock::kLocal,
-             GameModeType::local,
-             5,
-             {"WITH FRIENDS", "بازی با دوستان"},
-             {"Drive together on one network", "روی یک شبکه با هم رانندگی کنید"},
-             art::MedallionPicture("account-multiple", 0x9A6BFF),
-             kit::kViolet,
-             kit::Call(&FreeRideHandler::FreeRideLocal, kDrivingScene)});
+    ride.disconnectPanel = AddMode(
+        AddCell(shell, rides, Grow(), 0.15f),
+        {"ModeOnline",
+         Lock::kOnline,
+         GameModeType::freeRide_online,
+         15,
+         {"ONLINE CITY", "شهر آنلاین"},
+         {"Meet and race other drivers", "راننده‌های دیگر را ببین و به چالش بکش"},
+         art::MedallionPicture("earth", 0x2E9BFF),
+         kit::kInfo,
+         kit::Call(&FreeRideHandler::FreeRideOnline, kDrivingScene)});
+    AddMode(AddCell(shell, rides, Grow(), 0.2f), {"ModeLocal",
+                                                  Lock::kLocal,
+                                                  GameModeType::local,
+                                                  5,
+                                                  {"WITH FRIENDS", "بازی با دوستان"},
+                                                  {"Drive together on one network", "روی یک شبکه با هم رانندگی کنید"},
+                                                  art::MedallionPicture("account-multiple", 0x9A6BFF),
+                                                  kit::kViolet,
+                                                  kit::Call(&FreeRideHandler::FreeRideLocal, kDrivingScene)});
     if (auto* league = LeaguePanelHandler::ins()) league->disconnectPanel = leagueOffline;
     if (auto* versus = VersusPanelHandler::ins()) versus->disconnectPanel = versusOffline;
 

@@ -169,12 +169,13 @@ void BuildChestReveal(Object& screens) {
     box.gemTxt = kit::Amount(money, art::GemPicture(), "", Item(0, 72), kit::kHeading.Sized(44));
 
     box.backButton =
-        kit::Button(layer, "ChestBack", BottomLeft(kit::kMargin, kit::kMargin, kChestColumn - 2 * kit::kMargin, 96),
-                    {{"CONTINUE", "ادامه"}, "check"},
-                    [panel = Ref(layer)] {
-                        SetShown(panel, false);
-                        ChestsHandler::BackRewardPanel();
-                    })
+        kit::OnBackKey(kit::Button(layer, "ChestBack",
+                                   BottomLeft(kit::kMargin, kit::kMargin, kChestColumn - 2 * kit::kMargin, 96),
+                                   {{"CONTINUE", "ادامه"}, "check"},
+                                   [panel = Ref(layer)] {
+                                       SetShown(panel, false);
+                                       ChestsHandler::BackRewardPanel();
+                                   }))
             .Owner();
 }
 

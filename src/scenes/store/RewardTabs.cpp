@@ -67,7 +67,7 @@ void AddPerks(Object& row) {
         kit::Words text;
     };
     const Perk kPerks[] = {
-        {art::CoinHeapPicture(3), {"Double coins and gold from races", "سکه و طلای دو برابر در مسابقه ها"}},
+        {art::CoinHeapPicture(3), {"Double money and gold from races", "پول و طلای دو برابر در مسابقه ها"}},
         {art::ChestPicture(3), {"League chests unlock twice as fast", "باز شدن جعبه های لیگ در نصف زمان"}},
         {art::TrophyPicture(1), {"A league chest for second place", "جعبه لیگ برای مقام دوم"}},
         {art::FlagsPicture(), {"Distance counts double", "کیلومتر دو برابر"}},

@@ -40,7 +40,7 @@ RewardView ViewOf(const Reward& reward) {
     case Reward::Kind::Coins:
         return {art::CoinHeapPicture(SizeOf(amount, {1000, 3000, 10'000, 30'000, 100'000})),
                 CF::Comma(amount),
-                {"Coins", "سکه"},
+                {"Money", "پول"},
                 kit::kOrange};
     case Reward::Kind::Gems:
         return {amount == 1 ? art::GemPicture() : art::GemHeapPicture(SizeOf(amount, {5, 10, 25, 50, 100})),

@@ -30,7 +30,7 @@ constexpr TabInfo kTabs[] = {
     {Tab::kChests, "ChestsTab", "CHESTS", "جعبه قطعات", "package-variant", AH::kBox},
     {Tab::kCarChests, "CarChestsTab", "CARS", "جعبه ماشین", "car", AH::kCarBox},
     {Tab::kGold, "GoldTab", "GOLD", "طلا", "diamond", AH::kFreeGem},
-    {Tab::kCoins, "CoinsTab", "COINS", "سکه", "coin", AH::kFreeCoin},
+    {Tab::kCoins, "CoinsTab", "MONEY", "پول", "cash-multiple", AH::kFreeCoin},
     {Tab::kTickets, "TicketsTab", "TICKETS", "بلیط", "ticket", AH::kTicket},
     {Tab::kVip, "VipTab", "VIP", "عضو ویژه", "crown"},
 };

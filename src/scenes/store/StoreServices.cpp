@@ -36,6 +36,7 @@ const kit::Words kAdvertisement{"ADVERTISEMENT", "تبلیغات"};
 
 void BuildFullScreenAd(AdPlaceholders& ads) {
     Object& layer = kit::Hidden(kit::MakeLayer(&ads.Owner(), "Advertisement", kit::Layer::kAdvertisement));
+    kit::CatchBackKey(layer);
     ads.fullScreen = layer;
     kit::AddBackdrop(layer, kit::kViolet);
     kit::Tag(layer, kAdvertisement, TopLeft(kit::kMargin, kit::kMargin, kFit, 48), kit::kGold);

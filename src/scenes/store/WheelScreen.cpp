@@ -16,7 +16,7 @@ constexpr float kSliceAngle = 360.0f / kWheelPrizeCount;
 /// Returns the light on the slice under the pointer.
 ui::Rect& BuildWheel(SpinWheel& spin, Object& area) {
     Object& stand = kit::Group(area, "Stand", Center(0, 20, kWheelSize, kWheelSize));
-    kit::Glow(stand, Fill(-110), kit::kGem.WithAlpha(0.55f));
+    kit::Glow(stand, Fill(-110), kit::kPink.WithAlpha(0.55f));
     Object& disc = kit::Picture(stand, art::WheelFacePicture(kWheelPrizeCount), Fill(36)).Owner();
     spin.wheel = RectOf(disc);
     for (int i = 0; i < kWheelPrizeCount; ++i) {
@@ -44,7 +44,7 @@ void BuildPrizeWindow(SpinWheel& spin, Object& side, ui::Rect& light) {
                                             {art::GiftPicture(),
                                              {"Feeling lucky?", "شانست را امتحان کن"},
                                              {"One silver ticket, one spin", "هر بلیط نقره ای یک چرخش"},
-                                             kit::kGem},
+                                             kit::kPink},
                                             48));
     Object& won = kit::Group(window, "Won");
     AddRays(won, Center(0, -20, 720, 720), kit::kGold.WithAlpha(0.4f));
@@ -79,7 +79,7 @@ void BuildLuckyWheel(const MenuShell& shell) {
                             Curve{{0, 0, 0, 1}, {0.25f, 0.52f, 2.1f, 2.1f}, {0.7f, 0.98f, 0.2f, 0.2f}, {1, 1, 0, 0}}};
     const auto page = kit::MakePage(
         &shell.screens, "Wheel", {"LUCKY WHEEL", "گردونه شانس"}, [] { SetShown(SpinWheel::ins()->panel, false); },
-        kit::kGem);
+        kit::kPink);
     spin.panel = page.root;
 
     Object& side = kit::Column(page.body, RightBand(0, kSideWidth));

@@ -48,6 +48,7 @@ Object& AddFootnote(Object& body, std::string_view icon, const HintText::Pair& t
 
 Object& AddHint(TutorialHandler& tutorial, int id, const HintText& hint) {
     Object& layer = kit::Hidden(kit::MakeLayer(&tutorial.Owner(), Format("Hint{}", id), kit::Layer::kHint));
+    kit::CatchBackKey(layer);
     kit::Enter(kit::Panel(layer, "Veil", Fill(), {.color = kit::kInk.WithAlpha(0.32f)}), kit::Entry::Fade);
     for (const std::string& target : hint.points) AddSpotlight(layer, {target});
 

@@ -19,11 +19,19 @@ constexpr float kSchemeHintAt = 170;
 constexpr float kCornerLength = 70, kStraightLength = 260, kWarningBeforeCorner = 45;
 
 void AddPointers(Object& screens, Tutorial_Helper& helper) {
-    const std::vector<std::string> kTargets[TutorialPointer::Count] = {
-        {"SteerLeft", "SteeringWheel"}, {"SteerRight"}, {"Gas"}, {"Brake"}, {"Handbrake"}, {"Nitro"},
-        {"CameraButton"}, {"ResetButton"}, {"MiniMapFrame"}, {"MissionReadouts"}};
+    const std::vector<std::string> kTargets[TutorialPointer::Count] = {{"SteerLeft", "SteeringWheel"},
+                                                                       {"SteerRight"},
+                                                                       {"Gas"},
+                                                                       {"Brake"},
+                                                                       {"Handbrake"},
+                                                                       {"Nitro"},
+                                                                       {"CameraButton"},
+                                                                       {"ResetButton"},
+                                                                       {"MiniMapFrame"},
+                                                                       {"MissionReadouts"}};
     Object& layer = kit::MakeLayer(&screens, "TutorialPointers", kAboveHints);
-    for (int id = 0; id < TutorialPointer::Count; ++id) helper.tut_1_ui[id] = kit::Hidden(AddSpotlight(layer, kTargets[id]));
+    for (int id = 0; id < TutorialPointer::Count; ++id)
+        helper.tut_1_ui[id] = kit::Hidden(AddSpotlight(layer, kTargets[id]));
 }
 
 /// Marks the tile of the steering scheme that is in use.
@@ -47,7 +55,9 @@ void AddSchemePanel(Object& screens, Tutorial_Helper& helper) {
     ObjectList& marks = panel.Add<SchemeMarks>().marks;
     Object& row = kit::Row(panel, Center(0, 150, 800, 200));
     for (const Scheme& scheme : kSchemes) {
-        Object& tile = kit::Tile(row, scheme.name, Item(230), art::MedallionPicture(scheme.icon, 0x2E9BFF), scheme.caption).Owner();
+        Object& tile =
+            kit::Tile(row, scheme.name, Item(230), art::MedallionPicture(scheme.icon, 0x2E9BFF), scheme.caption)
+                .Owner();
         tile.Add<SettingsButton>(SettingButtonType::controller, Count(marks));
         marks.push_back(kit::Shape(tile, Fill(), kit::kChosen).Owner());
     }
@@ -73,7 +83,8 @@ public:
 private:
     float Turn(float start, float length) const {
         float degrees = 0;
-        for (float at = start; at < start + length; at += spacing_) degrees += std::abs(DeltaAngle(At(at).yaw, At(at + spacing_).yaw));
+        for (float at = start; at < start + length; at += spacing_)
+            degrees += std::abs(DeltaAngle(At(at).yaw, At(at + spacing_).yaw));
         return degrees;
     }
 

@@ -48,8 +48,9 @@ protected:
 
 TEST_F(InterfaceTest, AnchorsFollowTheAspectOfTheScreen) {
     const Rect& corner = RectOf(AddRect(canvas, "Corner", BottomRight(40, 20, 200, 100)));
-    const std::pair<Vec2, Box> cases[] = {
-        {{1280, 720}, {1680, 960, 200, 100}}, {{960, 720}, {1680, 1320, 200, 100}}, {{1260, 540}, {2280, 960, 200, 100}}};
+    const std::pair<Vec2, Box> cases[] = {{{1280, 720}, {1680, 960, 200, 100}},
+                                          {{960, 720}, {1680, 1320, 200, 100}},
+                                          {{1260, 540}, {2280, 960, 200, 100}}};
     for (const auto& [pixels, box] : cases) {
         Screen::Get() = {static_cast<int>(pixels.x), static_cast<int>(pixels.y)};
         EXPECT_NEAR(Distance(corner.Center(), box.Center()), 0, 0.01f);

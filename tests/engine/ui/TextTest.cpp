@@ -55,7 +55,8 @@ TEST(Shaper, JoinsPersianLettersAlsoAcrossAColourTag) {
 }
 
 TEST(Shaper, OrdersPersianLatinAndDigits) {
-    EXPECT_EQ(SideBySide({"خرید VIP برای 30 روز"}), SideBySide({"روز", " ", "۳۰", " ", "برای", " ", "VIP", " ", "خرید"}));
+    EXPECT_EQ(SideBySide({"خرید VIP برای 30 روز"}),
+              SideBySide({"روز", " ", "۳۰", " ", "برای", " ", "VIP", " ", "خرید"}));
     EXPECT_EQ(SideBySide({"VIP شدید"}), SideBySide({"شدید", " ", "VIP"}));
     EXPECT_EQ(SideBySide({"Hello from علی!"}), SideBySide({"Hello from ", "علی", "!"}));
     EXPECT_EQ(GlyphsOf(Shape("30 روز", {.keepDigits = true}).lines[0]), SideBySide({"روز", " ", "30"}));

@@ -2,12 +2,13 @@
 
 #include "MenuTest.h"
 #include "engine/core/Json.h"
+#include "engine/core/Scenes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/menu/AH_Holder.h"
 #include "game/menu/Leaderboard_Item.h"
+#include "game/menu/Leaderboard_SR_Items.h"
 #include "game/menu/Leaderboard_SeasonRewards.h"
-#include "game/menu/LoadingScreen.h"
 #include "game/playerdata/CF.h"
 #include "play/LocalServer.h"
 
@@ -65,10 +66,9 @@ TEST_F(Ranking, ARewardIsGrantedOnceWhenItsPointsAreReached) {
 
 TEST_F(Ranking, AClaimThatOutlivesTheMenuIsStillGranted) {
     Start(R"({"account": {"leagueData": {"points": 200}}})");
-    game->Server().Delay("League_CollectRewards", 3);
-    Do("tap LeagueRewards \n wait 0.5 \n tap SeasonReward0");
-    LoadingScreen::ins()->SwitchMap(kMenuScene);
-    Do("wait 5 \n value res.coin 32000");
+    Leaderboard_SeasonRewards::ins()->rewards[0]->Click();
+    Scenes::LoadNow(kMenuScene);
+    Do("wait 1 \n value res.coin 32000");
 }
 
 TEST_F(Ranking, ANewSeasonClearsTheClaims) {

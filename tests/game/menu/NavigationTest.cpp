@@ -42,6 +42,18 @@ TEST_F(Navigation, EscapeLeadsBackToTheMainMenuAndThenAsksToQuit) {
     EXPECT_TRUE(ruvo::Run::QuitRequested());
 }
 
+TEST_F(Navigation, EscapeClosesWhatCoversTheMainMenuBeforeItAsksToQuit) {
+    Start();
+    for (const char* entry :
+         {"Ranking", "LeagueRewards", "Avatar", "Nickname", "DailyRewards", "SeasonPass", "LuckyWheel"}) {
+        game->Tap(entry);
+        game->Wait(1);
+        ASSERT_FALSE(game->CanTap("Play")) << entry;
+        Escape();
+        ASSERT_TRUE(game->CanTap("Play")) << entry;
+    }
+}
+
 TEST_F(Navigation, SettingsOpenOnlyFromTheMainMenu) {
     Start();
     Do("tap Garage \n wait 1");

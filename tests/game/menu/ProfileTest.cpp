@@ -66,7 +66,8 @@ TEST_F(Profile, AnAvatarIsOnlyAPreviewUntilItIsPaidFor) {
     Start(R"({"res": {"coin": 2500}, "leagueData": {"avatar": 99}})");
     Do("tap Avatar \n wait 0.5 \n tap Avatar3 \n tap AvatarCancel");
     EXPECT_EQ(ChangeAvatar::ins()->tempAvatar, 0);
-    Do("tap Avatar \n wait 0.5 \n tap Avatar7 \n tap AvatarSave \n expect \"Avatar changed successfully\" \n tap MessageClose");
+    Do("tap Avatar \n wait 0.5 \n tap Avatar7 \n tap AvatarSave \n expect \"Avatar changed successfully\" \n tap "
+       "MessageClose");
     Do("tap Avatar \n wait 0.5 \n tap Avatar2 \n tap AvatarSave \n restart \n wait menu");
     Do("value leagueData.avatar 7 \n value res.coin 500");
 }

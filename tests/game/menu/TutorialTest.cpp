@@ -17,7 +17,8 @@ TEST_F(Tutorial, TheFirstRaceIsRunAgainUntilItIsWon) {
     Do("expect \"WELCOME TO RUVO\" within 10 \n wait 1");
     const GameManager& state = *GameManager::ins();
     EXPECT_EQ(state.CurrentCar, 52);
-    EXPECT_EQ((std::array{state.leagueData.mapId, state.leagueData.weather, state.leagueData.lap}), (std::array{9, 2, 1}));
+    EXPECT_EQ((std::array{state.leagueData.mapId, state.leagueData.weather, state.leagueData.lap}),
+              (std::array{9, 2, 1}));
 
     Do("tap HintOk \n expect \"TAKE THE WHEEL\" within 15");
     EXPECT_EQ(Time::Scale(), 0.02f);
