@@ -16,7 +16,8 @@ void AddTexts(Object& layer) {
     kit::Label(column, "An <color=#C8FF2E>English</color> line, <size=48>large</size> and small", Item(0, 60),
                kit::kLabel.Left());
     kit::Label(column,
-               "این یک بند فارسی است که در چند خط می‌شکند. خط اول باید بالا باشد، حروف به هم بچسبند و هر خط از "
+               "این یک بند فارسی است که در چند خط می‌شکند. خط اول باید بالا باشد، حروف به هم بچسبند و هر خط "
+               "از "
                "راست "
                "به چپ خوانده شود تا به پایان برسد.",
                Item(0, kFit), kit::kBody.Sized(36).Natural());

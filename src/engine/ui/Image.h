@@ -37,6 +37,7 @@ public:
     enum class Fit { Contain, Cover, Stretch };
     Sprite sprite;
     Fit fit = Fit::Contain;
+    Vec2 gravity{0.5f, 0.5f}; ///< the point, in fractions, that picture and rect have in common
     bool pictureOnly = false; ///< without a sprite it shows nothing, rather than its shape
 
     /// Clamped to 0..1.

@@ -41,6 +41,7 @@ void BuildLoadingScreen(Object& parent) {
     loading.sprites = art::LoadingBackdrops();
     loading.bg = kit::Picture(panel, loading.sprites.front(), Fill());
     loading.bg->fit = ui::Image::Fit::Cover;
+    loading.bg->gravity.y = 1; // a wide screen loses sky, and keeps the road under the words
     kit::Picture(panel, art::LogoPicture(), TopLeft(70, 60, 600, 200));
 
     Object& foot = kit::Group(panel, "Progress", Bottom(0, kAboveBanner, 1700, 84));

@@ -48,7 +48,8 @@ private:
     void FitPicture(Vec2 spriteSize) {
         const float across = box_.width / spriteSize.x, down = box_.height / spriteSize.y;
         const Vec2 size = spriteSize * (image_.fit == Image::Fit::Contain ? Min(across, down) : Max(across, down));
-        pictureBox_ = {(box_.width - size.x) / 2, (box_.height - size.y) / 2, size.x, size.y};
+        const Vec2 corner = (box_.Size() - size) * image_.gravity;
+        pictureBox_ = {corner.x, corner.y, size.x, size.y};
         box_ = box_.Intersection(pictureBox_);
     }
 
