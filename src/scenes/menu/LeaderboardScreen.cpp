@@ -22,7 +22,8 @@ void AddRankedRow(Object& list, Leaderboard& board) {
     row.icon = kit::Shape(
         object, Left(14, 0, 58, 58),
         {.color = Color::Hex(0x2A3554), .radius = ui::kRound, .border = 3, .borderColor = kWhite.WithAlpha(0.3f)});
-    row.rankTxt = kit::Label(row.icon->Owner(), "", Fill(6), kit::kHeading.Sized(28).Shadowed());
+    kit::Shape(row.icon->Owner(), Fill(7), {.color = kit::kInk.WithAlpha(0.72f), .radius = ui::kRound});
+    row.rankTxt = kit::Label(row.icon->Owner(), "", Fill(9), kit::kHeading.Sized(26));
     row.nameTxt =
         kit::Label(object, "", Fill(94, 0, kPrizeWidth + kPointsWidth + 40, 0), kit::kLabel.Sized(32).Left().Plain());
     row.pointsTxt = kit::Amount(object, art::TrophyPicture(), "", RightBand(kPrizeWidth + 20, kPointsWidth),

@@ -42,7 +42,7 @@ void AddLock(Object& card, const Mode& mode) {
 Object& AddMode(Object& cell, const Mode& mode) {
     Object& card = kit::Card(cell, mode.name, Fill(), kit::Washed(mode.hue), mode.start).Owner();
     kit::Glow(card, Span({0.15f, 0.02f}, {0.85f, 0.68f}), Lerp(mode.hue, kWhite, 0.4f).WithAlpha(0.45f));
-    kit::Picture(card, mode.picture, Fill(kPadding, kPadding, kPadding, 150));
+    kit::Picture(card, mode.picture, Span({0.22f, 0.07f}, {0.78f, 0.66f}));
     kit::Label(card, mode.title, BottomBand(80, 56, kPadding), kit::kTitle.Sized(44));
     kit::Label(card, mode.blurb, BottomBand(22, 54, kPadding), kit::kBody.Sized(25));
     Object& offline = kit::Holder(

@@ -97,6 +97,16 @@ public:
     }
 };
 
+/// On the track's list: opens it at the first reward that has not been claimed.
+class OpensAtNextReward final : public Component {
+public:
+    void OnEnable() override {
+        for (const Leaderboard_SR_Items* reward : Leaderboard_SeasonRewards::ins()->rewards) {
+            if (!reward->claimed) return Owner().Get<ui::ScrollList>()->Reveal(RectOf(*reward), true);
+        }
+    }
+};
+
 void AddStanding(Object& body, Leaderboard_SeasonRewards& season) {
     Object& strip = kit::Panel(body, "Standing", BottomBand(0, 130));
     kit::Picture(strip, {}, Left(24, 0, 110, 110)).Owner().Add<OwnLeagueBadge>();
@@ -119,6 +129,7 @@ void BuildSeasonTrackScreen(const MenuShell& shell) {
 
     constexpr float kLength = kStretch * Leaderboard_SeasonRewards::kFullBar;
     Object& list = kit::ScrollRow(page.body, "SeasonTrackList", Fill(-kit::kMargin, 0, -kit::kMargin, 150));
+    kit::ListOf(list).Owner().Add<OpensAtNextReward>();
     Object& track = kit::Group(list, "Track", Item(kStartMargin + kLength + kEndMargin));
     season.pointsFill = kit::Bar(track, Left(kStartMargin, kBarLevel, kLength, 24), kit::kGold);
     season.pointsFill->SetFill(0);

@@ -15,7 +15,7 @@
 namespace ruvo {
 namespace {
 
-class Ranking : public MenuTest {
+class LeagueSeason : public MenuTest {
 protected:
     /// Opens the leaderboard on a list of that length whose second entry is the player.
     void ShowStandings(int entries, double secondsLeft) {
@@ -37,7 +37,7 @@ protected:
     static int Badge() { return AH_Holder::ins()->CountOf(AH_Holder::kLeagueRewardsMenu); }
 };
 
-TEST_F(Ranking, RowsShowPrizesAndThePlayerWhateverTheLengthOfTheList) {
+TEST_F(LeagueSeason, RowsShowPrizesAndThePlayerWhateverTheLengthOfTheList) {
     Start();
     ShowStandings(500, 3600);
     const auto rows = ShownRows();
@@ -54,7 +54,7 @@ TEST_F(Ranking, RowsShowPrizesAndThePlayerWhateverTheLengthOfTheList) {
     EXPECT_TRUE(Sees("END OF SEASON"));
 }
 
-TEST_F(Ranking, ARewardIsGrantedOnceWhenItsPointsAreReached) {
+TEST_F(LeagueSeason, ARewardIsGrantedOnceWhenItsPointsAreReached) {
     Start(R"({"account": {"leagueData": {"points": 400}}})");
     EXPECT_EQ(Badge(), 2);
     Do("tap LeagueRewards \n wait 0.5 \n tap SeasonReward2 \n expect \"You need more trophies\" \n tap MessageClose");
@@ -64,14 +64,14 @@ TEST_F(Ranking, ARewardIsGrantedOnceWhenItsPointsAreReached) {
     Do("tap SeasonReward1 \n expect \"Reward is already claimed\" \n value res.gem 15");
 }
 
-TEST_F(Ranking, AClaimThatOutlivesTheMenuIsStillGranted) {
+TEST_F(LeagueSeason, AClaimThatOutlivesTheMenuIsStillGranted) {
     Start(R"({"account": {"leagueData": {"points": 200}}})");
     Leaderboard_SeasonRewards::ins()->rewards[0]->Click();
     Scenes::LoadNow(kMenuScene);
     Do("wait 1 \n value res.coin 32000");
 }
 
-TEST_F(Ranking, ANewSeasonClearsTheClaims) {
+TEST_F(LeagueSeason, ANewSeasonClearsTheClaims) {
     Start(R"({"account": {"leagueData": {"points": 200}}})");
     Do("tap LeagueRewards \n wait 0.5 \n tap SeasonReward0 \n wait 1");
     EXPECT_EQ(Badge(), 0);

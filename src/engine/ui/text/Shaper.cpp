@@ -15,6 +15,8 @@ namespace {
 // Line metrics as fractions of the size. Capitals and icons sit in the middle of a line.
 constexpr float kLatinLineHeight = 1.24f, kPersianLineHeight = 1.5f;
 constexpr float kLatinBelowMiddle = 0.365f, kPersianBelowMiddle = 0.29f;
+/// The Arabic face is drawn small for its size; this brings it level with the Latin one.
+constexpr float kArabicEnlargement = 1.08f;
 constexpr float kSpacingUnit = 0.005f;
 constexpr char32_t kPersianZero = U'۰';
 constexpr char32_t kNonJoiner = 0x200C, kJoiner = 0x200D;
@@ -42,6 +44,8 @@ struct Run {
     Face face = Face::LatinRegular;
     float size = 0;
     std::vector<Glyph> glyphs; // left to right
+
+    float GlyphSize() const { return IsArabicFace(face) ? size * kArabicEnlargement : size; }
 };
 
 /// The text between two forced line breaks.
@@ -112,7 +116,7 @@ private:
         unsigned count = 0;
         const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);
         const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer.get(), nullptr);
-        const float unit = run.size / kShapingUnits;
+        const float unit = run.GlyphSize() / kShapingUnits;
         const float spacing = run.face <= Face::LatinDisplay ? style_.spacing * run.size * kSpacingUnit : 0;
         for (unsigned i = 0; i < count; ++i) {
             const float advance = positions[i].x_advance * unit + spacing;
@@ -169,7 +173,7 @@ private:
             for (const Run::Glyph& glyph : run->glyphs) {
                 if (glyph.character < begin || glyph.character >= end) continue;
                 const Vec2 pen{line.width + glyph.offset.x, glyph.offset.y};
-                line.glyphs.push_back({run->face, glyph.index, run->size, pen, chars_[glyph.character].color});
+                line.glyphs.push_back({run->face, glyph.index, run->GlyphSize(), pen, chars_[glyph.character].color});
                 line.width += glyph.advance;
             }
         }
