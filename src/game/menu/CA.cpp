@@ -1,5 +1,6 @@
 #include "game/menu/CA.h"
 
+#include "engine/core/Scenes.h"
 #include "engine/core/Strings.h"
 #include "engine/ui/Text.h"
 #include "game/playerdata/LH.h"
@@ -21,6 +22,11 @@ void Answer(void (T::*method)(Args...), Args... args) {
 }
 
 } // namespace
+
+/// The dialog lasts the run, but a question ends with the scene that asked it.
+void CA::OnCreate() {
+    Scenes::Loaded().Add(this, [this](int) { SetShown(panel, false); });
+}
 
 void CA::OpenPanel(int _alertId, const std::string& description, const std::string& okButtonText, bool needCancelBtn,
                    int iconId, bool x10) {

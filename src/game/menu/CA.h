@@ -25,6 +25,8 @@ public:
     void Okay();
     void Okay10();
     void Cancel();
+
+    void OnCreate() override;
 };
 
 } // namespace ruvo

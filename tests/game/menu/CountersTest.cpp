@@ -37,6 +37,10 @@ TEST_F(TopBar, TheConfirmDialogOffersTenTimesOnlyForANumber) {
     dialog.OpenPanel(CA::kVipNotice, "Sure?", "LETS GO", false, CA::kNoIcon, true);
     EXPECT_FALSE(game->CanTap("ConfirmTen") || game->CanTap("ConfirmCancel"));
     Do("tap ConfirmOk \n absent Sure?");
+
+    dialog.OpenPanel(CA::kChest, "Sure?", "150", true, CA::kGemIcon, false);
+    ChangeScene::ins()->Change(0);
+    Do("wait 0.1 \n absent Sure?");
 }
 
 TEST(Badges, FlagsStayWithinOneAndCountsMayGoBelowZero) {
