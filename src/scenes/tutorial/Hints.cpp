@@ -56,8 +56,9 @@ Object& AddHint(TutorialHandler& tutorial, int id, const HintText& hint) {
     kit::Enter(card, kit::Entry::Pop);
     AddPortrait(card);
     Object& body = kit::Group(card, "Body", Fill(kPortraitWidth + kPadding, 26, kPadding, 26));
-    kit::Icon(body, hint.icon, TopLeft(0, 3, 50, 50), kit::kAccent);
-    kit::Label(body, WordsOf(hint.title), {{0, 0}, {1, 0}, {1, 0}, {}, {-66, 56}}, kit::kTitle.Sized(42).Natural());
+    // As part of the title, the icon stands where the line begins in either language.
+    const std::string icon = Format("<color=#C8FF2E>{}</color> ", ui::IconTag(hint.icon));
+    kit::Label(body, {icon + hint.title[0], icon + hint.title[1]}, TopBand(0, 56), kit::kTitle.Sized(42).Natural());
     Object& text = AddText(body, hint.text);
     if (id == Hint::Handbrake) tutorial.handBrake = {text, kit::Hidden(AddText(body, hint.extra))};
     if (id == Hint::MenuRewards) AddFootnote(body, "gift", hint.extra).name = kPersianOnlyHint;
