@@ -25,7 +25,7 @@ class TrafficLight;
 struct PD_Suspension;
 
 /// Makes a car drivable, whoever drives it: the player, a computer driver or a friend on the network. Speeds are km/h,
-/// angles degrees, torques newton metres at the wheel. Its code is spread over `CarController*.cpp` by topic.
+/// angles degrees, torques newton metres at the wheel. Its code is spread over files by topic.
 ///
 /// The stat loaders and the suspension setters may be called before the car is first switched on.
 class Kovra_CarControllerV3 final : public Component {
