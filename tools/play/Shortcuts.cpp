@@ -10,6 +10,7 @@
 #include "game/menu/LoadingScreen.h"
 #include "game/playerdata/CF.h"
 #include "game/playerdata/DH.h"
+#include "game/vehicle/Kovra_Camera.h"
 #include "game/vehicle/Kovra_CarControllerV3.h"
 
 namespace ruvo::play {
@@ -70,6 +71,7 @@ void PutCar(Vec3 position, float yaw, float kmh) {
     Kovra_CarControllerV3& car = *SpawnCar::PlayerController();
     car.VelocityToZer();
     car.Owner().SetPose(position, Quat::FromEuler(0, yaw, 0));
+    SpawnCar::ins()->cam->SetPlayerCar(&car.Owner(), &car);
     car.RB()->SetVelocity(car.Owner().Forward() * (kmh / kKmhPerMetrePerSecond));
 }
 

@@ -42,14 +42,17 @@ Object& AddLandmarks(std::string name, const std::vector<art::Place>& places, st
 }
 
 template <class Toggle>
-void AddToggle(const HudShell& shell, std::string name, std::string_view icon) {
+void AddToggle(const HudShell& shell, std::string name, std::string_view icon, const kit::Words& caption) {
     auto& toggle = shell.screens.Add<Toggle>();
     Object& button = kit::Card(shell.tools, std::move(name), Item(kHudButton, kHudButton), kit::kGlass, [&toggle] {
                          toggle.Do();
                      }).Owner();
-    toggle.offLook = kit::Icon(button, icon, Center(0, 0, 54, 54)).Owner();
+    toggle.offLook = kit::Group(button, "Off");
     toggle.onLook = kit::Hidden(kit::Shape(button, Fill(), {.color = kit::kAccent, .radius = kit::kRadius})).Owner();
-    kit::Icon(*toggle.onLook, icon, Center(0, 0, 54, 54), kit::kInk);
+    for (const auto& [look, color] : {std::pair{toggle.offLook, kit::kText}, {toggle.onLook, kit::kInk}}) {
+        kit::Icon(*look, icon, Top(0, 10, 46, 46), color);
+        kit::Label(*look, caption, BottomBand(8, 26, 6), kit::kLabel.Sized(18).Colored(color));
+    }
 }
 
 void AddOdometer(const HudShell& shell) {
@@ -89,8 +92,8 @@ HudShell BuildHud(Object& screens, GP& gp, SpawnCar& spawner) {
     screens.Add<FrameRate>().txt = kit::Label(hud, "", TopLeft(12, 6, 60, 30), kit::kCaption.Left().Shadowed());
     kit::IconButton(shell.tools, "OpenMusic", Item(kHudButton, kHudButton), "music-note",
                     kit::Call(&MusicPlayer::OpenPanel));
-    AddToggle<CarLightChangeSprite>(shell, "HudLights", "spotlight-beam");
-    AddToggle<ChangeDriftMode>(shell, "HudDrift", "rotate-3d");
+    AddToggle<CarLightChangeSprite>(shell, "HudLights", "lightbulb", {"LIGHTS", "چراغ"});
+    AddToggle<ChangeDriftMode>(shell, "HudDrift", "rotate-3d", {"DRIFT", "دریفت"});
     return shell;
 }
 

@@ -51,7 +51,7 @@ void AddFoot(Object& card, GP& gp) {
 
 void BuildMissionCard(const HudShell& shell) {
     GP& gp = shell.gp;
-    Object& card = kit::Hidden(kit::Panel(shell.hud, "MissionCard", Top(0, 30, 900, 420)));
+    Object& card = kit::Hidden(kit::Panel(shell.hud, "MissionCard", Top(0, 136, 900, 420)));
     gp.missionPanel = card;
     gp.missionPanelAnim = kit::InAndOut(card, kit::Entry::FromTop, "1", "2", false);
     AddHead(card, gp);

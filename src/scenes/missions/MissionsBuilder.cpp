@@ -5,6 +5,7 @@
 #include "art/missions/MissionProps.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/gameplay/GP.h"
@@ -169,12 +170,26 @@ ObjectList AddStreetStarts(Object& parent, std::vector<art::Place> starts) {
     return PlaceObjects(parent, "Start", starts);
 }
 
+/// Tips the flat arrow towards the camera, which would otherwise see only its edge.
+class TippedArrow final : public Component {
+public:
+    void OnAfterFrame() override {
+        constexpr float kTip = 42; // degrees
+        const Camera* camera = Camera::Main();
+        if (!camera) return;
+        Owner().SetRotation(Quat::FromAxisAngle(camera->Owner().Right(), -kTip) * Owner().Parent()->Rotation());
+    }
+};
+
 void AddNavigationArrow(Object& parent) {
     auto& navigation = parent.Add<NavigationArrow>();
     navigation.arrow = parent.AddChild("NavigationArrow", false);
-    navigation.offset_y = 2.5f;
+    navigation.offset_y = 2.7f;
     navigation.rotationSpeed = 10;
-    AddProp(*navigation.arrow, art::PointerMesh()).castShadows = false;
+    Object& look = navigation.arrow->AddChild("Look");
+    look.SetLocalScale(kOne * 0.8f);
+    look.Add<TippedArrow>();
+    AddProp(look, art::PointerMesh()).castShadows = false;
 }
 
 } // namespace
