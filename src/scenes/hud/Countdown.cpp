@@ -76,7 +76,8 @@ void BuildCountdown(const HudShell& shell) {
     gp.animCam = AddIntroCamera(shell);
     AddCurtain(overlay);
     gp.countDownTxt =
-        kit::Label(overlay, "", Center(0, -220, 900, 280), kit::kTitle.Sized(240).Colored(kit::kAccent).Shadowed());
+        kit::Label(overlay, "", Center(0, -220, 900, 440), kit::kTitle.Sized(240).Colored(kit::kAccent).Shadowed());
+    gp.countDownTxt->Owner().Add<ui::Image>(SoftShade(220));
     kit::Enter(gp.countDownTxt->Owner(), kit::Entry::Pop);
 }
 

@@ -41,6 +41,11 @@ void BuildPauseMenu(const HudShell& shell);
 void BuildEndPanel(const HudShell& shell);
 void BuildConnectionOverlays(const HudShell& shell);
 
+/// Darkens the scene behind words that stand straight over it; its edge fades over `softness`.
+constexpr ui::ImageLook SoftShade(float softness) {
+    return {.color = kit::kInk.WithAlpha(0.6f), .radius = ui::kRound, .softness = softness};
+}
+
 /// A small cell with an icon and a label for the game to fill; returns the label.
 ui::Text& DetailChip(Object& parent, std::string_view icon, const Place& place);
 

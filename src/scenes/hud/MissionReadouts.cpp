@@ -75,12 +75,14 @@ void BuildMissionReadouts(const HudShell& shell) {
 void BuildDriftCombo(const HudShell& shell) {
     auto& drift = shell.screens.Add<DriftTextHandler>();
     Object& combo = kit::Hidden(kit::Group(shell.hud, "DriftCombo", Top(0, 150, 520, 130)));
+    kit::Shape(combo, Fill(-50), SoftShade(100));
     kit::Label(combo, {"DRIFT", "دریفت"}, Top(0, 0, 300, 36), kit::kLabel.Sized(28).Colored(kit::kAccent).Shadowed());
     drift.panel = combo;
     drift.driftTxt = kit::Label(combo, "", Top(0, 34, 280, 84), kit::kTitle.Sized(76).Shadowed());
     drift.percentTxt = kit::Label(combo, "", TopRight(0, 56, 116, 56), kit::kHeading.Left().Shadowed());
 
     Object& record = kit::Hidden(kit::Group(shell.hud, "DriftResult", Top(0, 280, 520, 130)));
+    kit::Shape(record, Fill(20, -40, 20, -20), SoftShade(90));
     drift.recordPanel = record;
     drift.recortDriftTxt = kit::Label(record, "", TopBand(0, 70), kit::kTitle.Colored(kit::kGold).Shadowed());
     drift.recordTitleTxt = kit::Label(record, "", TopBand(70, 50), kit::kHeading.Shadowed());

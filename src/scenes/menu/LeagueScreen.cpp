@@ -64,11 +64,10 @@ void AddStanding(Object& page, LeagueHandler& league, LeaguePanelHandler& panel)
         kit::Button(links, "LeagueRewards", Item(0, 80), {{"SEASON REWARDS", "جوایز فصل"}, "gift", Secondary},
                     kit::Call(&Leaderboard_SeasonRewards::Active, true));
     kit::AddBadge(rewards.Owner(), AH_Holder::kLeagueRewards);
-    panel.accountDataNote = kit::Label(links,
+    panel.accountDataNote = kit::Shape(links, Item(0, 90), kit::kGlass).Owner();
+    kit::Label(*panel.accountDataNote, 
                                        {"Complete your account details to receive season prizes.",
-                                        "برای دریافت جوایز فصل، اطلاعات حساب خود را کامل کنید."},
-                                       Item(0, 70), kit::kBody.Sized(23).Shadowed())
-                                .Owner();
+                                        "برای دریافت جوایز فصل، اطلاعات حساب خود را کامل کنید."}, Fill(20, 6, 20, 6), kit::kBody.Sized(23));
 }
 
 void AddFuel(Object& page, LeagueGasHandler& fuel) {

@@ -72,6 +72,10 @@ public:
 
     void OnFrame() override {
         ring_.tint = Missions().Kind(marker_.data.type).color;
+        // From close by it would fill the screen.
+        if (const Camera* camera = Camera::Main()) {
+            marker_.missionIcon->color.a = InverseLerp(12, 22, Distance(camera->Owner().Position(), Owner().Position()));
+        }
         marker_.missionIcon->Owner().SetLocalPosition(kUp *
                                                       (4.8f + 0.3f * static_cast<float>(std::sin(2 * Time::Now()))));
     }

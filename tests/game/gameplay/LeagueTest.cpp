@@ -138,6 +138,7 @@ TEST(League, TheCountdownKeepsItsTimesAndTheRaceRunsOnInThePause) {
     game.Do("expect \"5  /  5\" \n expect \"1 / 2\"");
     EXPECT_EQ(Car().NoS, 100);
     EXPECT_EQ(LightingHandler::ins()->weather, Weather::thunder);
+    EXPECT_NEAR(LightingHandler::ins()->timeOfDay, 21, 0.5);
     EXPECT_FALSE(Physics::LayersCollide(Car().Owner().Layer(), SpawnCar::ins()->opponents[0]->Layer()));
     game.Do("tap HudPause \n wait 3");
     EXPECT_GE(gp.Time, 2);
