@@ -3,6 +3,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/text/Markup.h"
 #include "game/gameplay/CalculateDistance.h"
@@ -40,7 +41,8 @@ void Gameplay_PanelHandler::OnCreate() {
 void Gameplay_PanelHandler::OnFrame() {
     if (!Input::Get().Pressed(Key::Escape) || AdiveryHandler::OnAdiveryStuff() || TutorialHandler::HintOpen()) return;
     if (auto* loading = LoadingScreen::ins(); loading && IsShown(loading->panel)) return;
-    if (IsShown(GP_EndGame::ins()->endPanel)) return;
+    // A page that lies over the pause menu, such as the shop, has its own way back.
+    if (IsShown(GP_EndGame::ins()->endPanel) || (ui::SceneIsCovered() && curId != kSettingsPage)) return;
     curId == kClosed ? Pause() : Back();
 }
 

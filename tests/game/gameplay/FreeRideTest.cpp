@@ -68,6 +68,23 @@ TEST_F(FreeRide, AMarkerOffersItsMissionAndTheRideGoesOnAfterIt) {
     EXPECT_TRUE(TrafficReturns());
 }
 
+TEST_F(FreeRide, EveryMarkerHasWhatAnyMissionNeeds) {
+    for (int id = 0; id < ModeHandler::kSecondRaceMarker; ++id) {
+        GP_Modes& marker = *ModeHandler::ins()->race[id];
+        for (int kind = 0; kind < kSoccerKind; ++kind) {
+            SCOPED_TRACE(Format("marker {}, kind {}", id, kind));
+            marker.InitilizeFreeRideMods(kind);
+            const RaceData& offer = marker.data;
+            const bool scored = kind == kSurvivalKind || kind == kExplosionKind || kind == kDriftKind;
+            EXPECT_GT(offer.Coin(), 0);
+            EXPECT_NE(offer.Cps().empty(), !scored);
+            EXPECT_GT(offer.Time() + offer.TopSpeed() + offer.Laps(), 0);
+            EXPECT_GE(Count(offer.StartPoints()), 6);
+            EXPECT_GT(Distance(offer.StartPoints()[0]->Position(), marker.Owner().Position()), 10);
+        }
+    }
+}
+
 TEST_F(FreeRide, ARunningMissionKeepsItsRecord) {
     // The draw that arms the markers is still going on.
     BeginMission(game, GP_Type::drift);

@@ -14,6 +14,7 @@
 #include "game/playerdata/Packs.h"
 #include "game/vehicle/SetCarDetails.h"
 #include "game/world/LightingHandler.h"
+#include "platform/Files.h"
 #include "play/LocalServer.h"
 
 namespace ruvo::driving {
@@ -138,7 +139,7 @@ TEST(League, TheCountdownKeepsItsTimesAndTheRaceRunsOnInThePause) {
     game.Do("expect \"5  /  5\" \n expect \"1 / 2\"");
     EXPECT_EQ(Car().NoS, 100);
     EXPECT_EQ(LightingHandler::ins()->weather, Weather::thunder);
-    EXPECT_NEAR(LightingHandler::ins()->timeOfDay, 21, 0.5);
+    EXPECT_NEAR(LightingHandler::ins()->TimeOfDay, 21, 0.5);
     EXPECT_FALSE(Physics::LayersCollide(Car().Owner().Layer(), SpawnCar::ins()->opponents[0]->Layer()));
     game.Do("tap HudPause \n wait 3");
     EXPECT_GE(gp.Time, 2);
@@ -193,6 +194,61 @@ TEST(League, AReportThatDoesNotArriveGrantsNothing) {
     EXPECT_EQ(loads, 1);
 }
 
+TEST(League, AChestNeedsAFreeSlotAndSecondPlaceWinsOneOnlyForAVip) {
+    struct Case {
+        bool vip, slotsFull;
+        int place;
+        bool chest;
+        int boxSlot, prizeHalves;
+    };
+    for (const Case& each : {Case{false, true, 1, false, 99, 2}, {false, false, 2, false, 0, 1}, {true, false, 2, true, 0, 2}}) {
+        SCOPED_TRACE(Format("vip {}, place {}", each.vip, each.place));
+        Session game({.player = Veteran(100)});
+        EnterRace(game, GameModeType::league_race);
+        if (each.vip) Player().vip.isVip = DH::ins()->gameData.vipChecker[0];
+        if (each.slotsFull) DH::ins()->serverData.leagueData.chests.chests = {1, 1, 1};
+        const Earnings earned;
+        WaitForGreenLight(game);
+        if (each.place == 2) FinishRace(game, SpawnCar::ins()->opponents.front());
+        WinRace(game);
+
+        const auto report = LastSent<Pack_4>(game, "Send_League_Data");
+        EXPECT_EQ(report.position, each.place);
+        EXPECT_EQ(report.boxId > 0, each.chest);
+        EXPECT_EQ(report.boxSlot, each.boxSlot);
+        EXPECT_EQ(earned.Coins(), Mission().Coin() * each.prizeHalves / 2);
+    }
+}
+
+TEST(League, AVideoBuysDoubleNitroForOneRaceAndARefusedReportIsSilent) {
+    Session game({.player = Veteran(100)});
+    Open(game, "ModeLeague");
+    game.Do("tap LeagueNitroVideo \n wait 6 \n expect \"2x NITRO ON\" \n tap LeagueStart");
+    WaitForScene(game, kDrivingScene, 15);
+    EXPECT_TRUE(GP::GetNX2());
+    EXPECT_FALSE(GameManager::ins()->doubleNitro);
+
+    const Earnings earned;
+    game.Server().Fake("Send_League_Data", server::Reply{.body = R"({"con": false, "msg": 2})"});
+    WinRace(game);
+    game.Do("wait 1 \n absent \"Something went wrong\"");
+    EXPECT_EQ(earned.Coins() + earned.Xp(), 0);
+}
+
+void LoseTheNameList(Session& game) {
+    game.Server().Fake("FindOpponent", server::Reply{.body = R"({"con": false, "msg": 2})"});
+    DH::ins()->playersName.List.clear();
+    ASSERT_TRUE(platform::SetFileAside(platform::DataPath(DH::PLAYERSNAME_SAVENAME)));
+}
+
+TEST(OnlineRide, DoesNotStartWithoutNames) {
+    Session game({.player = Veteran(0)});
+    game.WaitForMenu();
+    LoseTheNameList(game);
+    game.Do("tap Play \n wait 1 \n tap ModeOnline \n wait 3 \n tap MessageClose");
+    EXPECT_TRUE(CF::SceneIndex(kMenuScene));
+}
+
 class Versus : public testing::Test {
 protected:
     Versus() {
@@ -231,6 +287,13 @@ TEST_F(Versus, TheOpponentFinishingFirstLosesTheBet) {
     game.Do("expect \"You Lose!\" \n expect \"You finished the race as 2\"");
     EXPECT_EQ(earned.Coins(), -Bet());
     EXPECT_EQ(earned.Xp(), 0);
+}
+
+TEST_F(Versus, DoesNotTakeTheBetWithoutNames) {
+    const Earnings earned;
+    LoseTheNameList(game);
+    game.Do("tap VersusStart \n expect \"Something went wrong\" within 6.2 \n expect \"START RACE\"");
+    EXPECT_EQ(earned.Coins(), 0);
 }
 
 TEST_F(Versus, TheBetIsNotTakenFromAnEmptyPurseNorAfterADisconnect) {
