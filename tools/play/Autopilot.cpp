@@ -1,5 +1,7 @@
 #include "play/Autopilot.h"
 
+#include <algorithm>
+
 #include "art/world/WorldLayout.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
@@ -38,6 +40,38 @@ RacingLine StreetLine(const std::vector<Vec3>& way, float endSpeed) {
     RacingLine::Style style = kStreetStyle;
     style.endSpeed = endSpeed;
     return {way, style};
+}
+
+/// A long way through the city that turns only where it must: pursuers strike when a car brakes for a corner.
+std::vector<Vec3> StraightOn(Vec3 position, Vec3 heading) {
+    constexpr int kStreets = 40;
+    constexpr float kLeadIn = 15; // metres
+    const auto cost = [&](Vec3 junction) {
+        const Vec3 to = junction - position;
+        return Dot(to, heading) < kLeadIn ? 1e9f : Length(to) + 10 * Length(Cross(to, heading));
+    };
+    const std::vector<Vec3>& junctions = City().junctions;
+    const auto first = std::min_element(junctions.begin(), junctions.end(), [&](Vec3 a, Vec3 b) { return cost(a) < cost(b); });
+    std::vector<Vec3> way = City().Route(position, *first);
+
+    int at = static_cast<int>(first - junctions.begin());
+    for (int i = 0; i < kStreets; ++i) {
+        const art::Street* best = nullptr;
+        std::vector<Vec3> onward;
+        const auto turn = [&](const std::vector<Vec3>& points) { return AngleBetween(heading, points[1] - points[0]); };
+        for (const art::Street& street : City().streets) {
+            if (street.from != at && street.to != at) continue;
+            std::vector<Vec3> points = street.points;
+            if (street.to == at) std::reverse(points.begin(), points.end());
+            if (best && turn(points) >= turn(onward)) continue;
+            best = &street;
+            onward = std::move(points);
+        }
+        at = best->from == at ? best->to : best->from;
+        heading = onward.back() - onward[onward.size() - 2];
+        way.insert(way.end(), onward.begin(), onward.end());
+    }
+    return way;
 }
 
 /// Metres to the right of the line; swinging from side to side keeps a car in drift mode sliding.
@@ -154,22 +188,7 @@ void Autopilot::Race(const RaceData& mission) {
 }
 
 void Autopilot::Roam() {
-    // Always towards the farthest destination that lies ahead, so that it never turns into its pursuers.
-    constexpr float kNear = 150; // metres
-    if (!line_.Empty() && Distance(line_.Ahead(1e5f), Flat(Position())) < kNear) goal_ = nullptr;
-    Follow(&car_->Owner(), [&] {
-        std::vector<Vec3> best;
-        float bestScore = -1;
-        for (const art::Place& goal : City().goals) {
-            std::vector<Vec3> way = WayTo(goal.position);
-            RacingLine line = StreetLine(way, 0);
-            line.Follow(Position());
-            const bool ahead = Dot(line.Ahead(20) - Position(), car_->Owner().Forward()) > 0;
-            const float score = ahead ? Distance(goal.position, Position()) : 0;
-            if (score > bestScore) bestScore = score, best = std::move(way);
-        }
-        return StreetLine(best, 20);
-    });
+    Follow(&car_->Owner(), [&] { return StreetLine(StraightOn(Position(), car_->Owner().Forward()), 0); });
 }
 
 void Autopilot::RunSpeedTrap(Object& trap) {
