@@ -23,8 +23,8 @@ namespace ruvo::play {
 
 namespace {
 
-constexpr RacingLine::Style kTrackStyle{.grip = 17, .braking = 9, .rounding = 300, .closed = true};
-constexpr RacingLine::Style kStreetStyle{.grip = 8, .braking = 7, .rounding = 30};
+constexpr RacingLine::Style kTrackStyle{.grip = 32, .braking = 16, .rounding = 300, .closed = true};
+constexpr RacingLine::Style kStreetStyle{.grip = 12, .braking = 9, .rounding = 30};
 constexpr RacingLine::Style kYardStyle{.grip = 2.5f, .braking = 4, .endSpeed = 2, .rounding = 2};
 constexpr float kFlatOut = 150, kSlalomSpeed = 28; ///< metres a second
 
