@@ -17,7 +17,7 @@ ObjectList Points(std::initializer_list<float> zs) {
     return points;
 }
 
-TEST(Ranking, LapsOutweighCheckpointsAndLevelCarsShareTheWorsePlace) {
+TEST(RacePositions, LapsOutweighCheckpointsAndLevelCarsShareTheWorsePlace) {
     ruvo::Run run;
     auto& ranking = Object::Make("Ranking").Add<PosHandler>();
     for (const auto& [lap, checkpoint] : {std::pair{1, 30}, {2, 0}, {1, 30}, {1, 4}}) {
