@@ -51,7 +51,8 @@ std::vector<Vec3> StraightOn(Vec3 position, Vec3 heading) {
         return Dot(to, heading) < kLeadIn ? 1e9f : Length(to) + 10 * Length(Cross(to, heading));
     };
     const std::vector<Vec3>& junctions = City().junctions;
-    const auto first = std::min_element(junctions.begin(), junctions.end(), [&](Vec3 a, Vec3 b) { return cost(a) < cost(b); });
+    const auto first =
+        std::min_element(junctions.begin(), junctions.end(), [&](Vec3 a, Vec3 b) { return cost(a) < cost(b); });
     std::vector<Vec3> way = City().Route(position, *first);
 
     int at = static_cast<int>(first - junctions.begin());

@@ -31,10 +31,10 @@ TexturePtr Cached(Painter paint, int id, int count) {
     return texture;
 }
 
-Image PictureCar(int id) {
+Image PictureCarIn(int id, Color paint) {
     const Hull hull(CarDesigns()[id]);
     const CarDesign& design = hull.design;
-    WholeCar car = AssembleCar(hull, Detail::Near, design.color, design.rims, true);
+    WholeCar car = AssembleCar(hull, Detail::Near, paint, design.rims, true);
     const Photo photo{std::move(car.solid),
                       std::move(car.glass),
                       42,
@@ -43,6 +43,10 @@ Image PictureCar(int id) {
                       {0, 0, (hull.nose + hull.tail) / 2}};
     return photo.Take(512, 256);
 }
+
+Image PictureCar(int id) { return PictureCarIn(id, CarDesigns()[id].color); }
+
+Image PictureWhiteCar(int id) { return PictureCarIn(id, kWhite); }
 
 Image PicturePart(Shape part, float yaw, float pitch) {
     return Photo{.solid = std::move(part), .yaw = yaw, .pitch = pitch}.Take(kPartPictureSize, kPartPictureSize);
@@ -100,6 +104,8 @@ Image PaintOcclusion(int id) {
 } // namespace
 
 TexturePtr CarPicture(int id) { return Cached(PictureCar, id, kCarModelCount); }
+
+TexturePtr WhiteCarPicture(int id) { return Cached(PictureWhiteCar, id, kCarModelCount); }
 
 TexturePtr CarPartPicture(CarPart part, int id) {
     constexpr Painter kPainters[] = {PicturePattern, PictureDecal,    PictureRim,          PictureCaliper,

@@ -17,6 +17,8 @@ constexpr int CarPartCount(CarPart part) {
 
 /// The model in its showroom colour, from the front quarter, on a clear ground; twice as wide as it is high.
 TexturePtr CarPicture(int id);
+/// The same in white, to be tinted with any paint.
+TexturePtr WhiteCarPicture(int id);
 /// Square, on a clear ground. Later ids are the fancier ones.
 TexturePtr CarPartPicture(CarPart part, int id);
 

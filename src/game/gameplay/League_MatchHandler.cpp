@@ -101,11 +101,9 @@ void League_MatchHandler::ShowRaceSetUp(const LeagueRaceData& race) {
 }
 
 void League_MatchHandler::ShowCar(int slot, int model, int color) {
-    const auto* cards = Shop_CarBoxHandler::ins();
-    if (!cards) return;
-    SetSprite(At(carAvatar, slot), cards->CarBgSprite(model));
+    if (const auto* cards = Shop_CarBoxHandler::ins()) SetSprite(At(carAvatar, slot), cards->CarBgSprite(model));
     if (ui::Image* paint = At(carColorAvatar, slot)) {
-        paint->sprite = cards->CarBaseSprite(model);
+        paint->sprite = At(carColorSprites, model);
         paint->color = DH::ins()->GetColor(color);
     }
 }

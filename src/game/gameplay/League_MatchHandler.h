@@ -25,7 +25,8 @@ public:
     std::vector<Ref<ui::Text>> FindPanel_Txts; ///< laps, length, time of day, weather, traffic, best time
     std::vector<Ref<ui::Image>> carAvatar, carColorAvatar;
     Ref<Object> doubleNitroObject;
-    std::function<bool(int model)> canPlay; ///< this edition has the model
+    std::vector<ui::Sprite> carColorSprites; ///< by model; white, to take the racer's paint
+    std::function<bool(int model)> canPlay;  ///< this edition has the model
     bool onFinding = false;
     bool isReset = true; ///< a running search may be cancelled
 

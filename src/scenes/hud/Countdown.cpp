@@ -75,10 +75,12 @@ void BuildCountdown(const HudShell& shell) {
     gp.mainCam = gp.cam->cam->Owner();
     gp.animCam = AddIntroCamera(shell);
     AddCurtain(overlay);
-    gp.countDownTxt =
-        kit::Label(overlay, "", Center(0, -220, 900, 440), kit::kTitle.Sized(240).Colored(kit::kAccent).Shadowed());
-    gp.countDownTxt->Owner().Add<ui::Image>(SoftShade(220));
-    kit::Enter(gp.countDownTxt->Owner(), kit::Entry::Pop);
+    Object& call = kit::Shape(overlay, Center(0, -220, 900, 440), SoftShade(220)).Owner();
+    gp.countDownTxt = call.Add<ui::Text>();
+    gp.countDownTxt->font = ui::Font::Display;
+    gp.countDownTxt->size = 240;
+    gp.countDownTxt->color = kit::kAccent;
+    kit::Enter(call, kit::Entry::Pop);
 }
 
 } // namespace ruvo::scenes

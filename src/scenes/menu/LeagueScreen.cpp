@@ -1,3 +1,4 @@
+#include "art/cars/CarCatalog.h"
 #include "art/pictures/Pictures.h"
 #include "game/gameplay/LeagueGasHandler.h"
 #include "game/gameplay/LeagueHandler.h"
@@ -65,9 +66,10 @@ void AddStanding(Object& page, LeagueHandler& league, LeaguePanelHandler& panel)
                     kit::Call(&Leaderboard_SeasonRewards::Active, true));
     kit::AddBadge(rewards.Owner(), AH_Holder::kLeagueRewards);
     panel.accountDataNote = kit::Shape(links, Item(0, 90), kit::kGlass).Owner();
-    kit::Label(*panel.accountDataNote, 
-                                       {"Complete your account details to receive season prizes.",
-                                        "برای دریافت جوایز فصل، اطلاعات حساب خود را کامل کنید."}, Fill(20, 6, 20, 6), kit::kBody.Sized(23));
+    kit::Label(*panel.accountDataNote,
+               {"Complete your account details to receive season prizes.",
+                "برای دریافت جوایز فصل، اطلاعات حساب خود را کامل کنید."},
+               Fill(20, 6, 20, 6), kit::kBody.Sized(23));
 }
 
 void AddFuel(Object& page, LeagueGasHandler& fuel) {
@@ -121,8 +123,8 @@ void AddRacerSlot(Object& row, League_MatchHandler& match, bool player) {
     match.racersObj.emplace_back(slot);
     match.avatars.emplace_back(kit::Picture(slot, nullptr, Top(0, 24, 150, 150)));
     match.names.emplace_back(kit::Label(slot, "", TopBand(184, 54, 14), kit::kHeading.Sized(34)));
-    match.carColorAvatar.emplace_back(kit::Picture(slot, nullptr, Bottom(0, 16, 310, 160)));
     match.carAvatar.emplace_back(kit::Picture(slot, nullptr, Bottom(0, 16, 310, 160)));
+    match.carColorAvatar.emplace_back(kit::Picture(slot, nullptr, Bottom(0, 16, 310, 160)));
 }
 
 void AddMatchPanel(Object& page, League_MatchHandler& match) {
@@ -133,6 +135,9 @@ void AddMatchPanel(Object& page, League_MatchHandler& match) {
     Object& racers = kit::Row(panel, Center(0, -110, 1800, 430));
     for (int slot = 0; slot <= League_MatchHandler::kOpponents; ++slot) AddRacerSlot(racers, match, slot == 0);
     match.avatarsSprites = art::AvatarPictures();
+    for (int model = 0; model < art::kCarModelCount; ++model) {
+        match.carColorSprites.push_back(ui::LazyTextureSprite([model] { return art::WhiteCarPicture(model); }));
+    }
 
     Object& details = kit::Row(panel, Center(0, 190, 1730, 76), 14);
     for (const char* icon :

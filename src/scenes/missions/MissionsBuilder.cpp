@@ -74,7 +74,8 @@ public:
         ring_.tint = Missions().Kind(marker_.data.type).color;
         // From close by it would fill the screen.
         if (const Camera* camera = Camera::Main()) {
-            marker_.missionIcon->color.a = InverseLerp(12, 22, Distance(camera->Owner().Position(), Owner().Position()));
+            marker_.missionIcon->color.a =
+                InverseLerp(12, 22, Distance(camera->Owner().Position(), Owner().Position()));
         }
         marker_.missionIcon->Owner().SetLocalPosition(kUp *
                                                       (4.8f + 0.3f * static_cast<float>(std::sin(2 * Time::Now()))));
@@ -217,6 +218,7 @@ void BuildMissions(GP& gp, SpawnCar& spawner) {
         data.modesId = Count(modes.race);
         modes.race.emplace_back(marker);
         SetTerms(data, shared);
+        marker.SetMiniMapIcon(static_cast<int>(data.type));
 
         if (data.modesId == ModeHandler::kSoccerMarker) {
             data.type = GP_Type::soccer;

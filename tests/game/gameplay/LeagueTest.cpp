@@ -201,7 +201,8 @@ TEST(League, AChestNeedsAFreeSlotAndSecondPlaceWinsOneOnlyForAVip) {
         bool chest;
         int boxSlot, prizeHalves;
     };
-    for (const Case& each : {Case{false, true, 1, false, 99, 2}, {false, false, 2, false, 0, 1}, {true, false, 2, true, 0, 2}}) {
+    for (const Case& each :
+         {Case{false, true, 1, false, 99, 2}, {false, false, 2, false, 0, 1}, {true, false, 2, true, 0, 2}}) {
         SCOPED_TRACE(Format("vip {}, place {}", each.vip, each.place));
         Session game({.player = Veteran(100)});
         EnterRace(game, GameModeType::league_race);
