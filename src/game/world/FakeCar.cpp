@@ -15,6 +15,12 @@ constexpr float kRayLength = 5;
 constexpr float kGroundReach = 1.2f; // metres below the car; it is placed 1 m up
 constexpr float kStopFactor = 10, kSlowFactor = 1.5f;
 
+/// Crossing cars that each waited for the other would block a junction for good.
+bool WaitsAcross(const Object& other, const Object& car) {
+    const FakeCar* driver = other.Get<FakeCar>();
+    return driver && driver->onTouch && !driver->distruct && AngleBetween(other.Forward(), car.Forward()) > 30;
+}
+
 } // namespace
 
 void FakeCar::Initialize(int laneIndex) {
@@ -69,7 +75,8 @@ bool FakeCar::SeesObstacle() const {
     const Object& car = Owner();
     for (float side : {0.0f, 2.5f, -2.5f}) {
         const Vec3 direction = car.Forward() * 7 + car.Right() * side;
-        if (Physics::Raycast(car.Position() + kUp, direction, kRayLength, tocuhMask, &car)) return true;
+        const auto hit = Physics::Raycast(car.Position() + kUp, direction, kRayLength, tocuhMask, &car);
+        if (hit && !WaitsAcross(hit->collider->BodyObject(), car)) return true;
     }
     return false;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "art/world/WorldLayout.h"
 #include "engine/core/Scenes.h"
 #include "engine/physics/Physics.h"
@@ -86,25 +88,28 @@ TEST_F(Traffic, AppearsAheadAndIsToppedUpEveryTwelveSeconds) {
     EXPECT_TRUE(game_.WaitUntil(followed, 0.2));
 }
 
-TEST_F(Traffic, KeepsToItsLaneRoundCorners) {
+TEST_F(Traffic, KeepsToItsLaneRoundCornersAndNeverJams) {
     play::PutCar({-560, 0.2f, 320}, 90);
     Spawner().Find();
     float driven = 0;
-    for (int look = 0; look < 100; ++look) {
+    std::map<FakeCar*, float> standing;
+    for (int look = 0; look < 240; ++look) {
         game_.Wait(0.5);
         for (FakeCar* car : Driving()) {
             const Vec3 at = car->Owner().Position();
             ASSERT_LT(Length(Flat(at - City().NearestRoad(at).position)), 7.6f) << at.x << ", " << at.z;
             driven += car->speed / 2;
+            standing[car] = car->speed == 0 ? standing[car] + 0.5f : 0;
+            ASSERT_LT(standing[car], 30) << "jammed at " << at.x << ", " << at.z;
         }
     }
-    EXPECT_GT(driven, 4000);
+    EXPECT_GT(driven, 10000);
 }
 
 TEST_F(Traffic, IsInViewMostOfTheTime) {
     const auto inView = [](FakeCar* car) {
         const Vec3 way = car->Owner().Position() - Player().Position();
-        return Length(way) < 220 && AngleBetween(Player().Forward(), way) < 45 &&
+        return Length(way) < 150 && AngleBetween(Player().Forward(), way) < 45 &&
                !Physics::Linecast(Player().Position() + kUp * 2, car->Owner().Position() + kUp,
                                   LayerBit(Layers::kNavWalls));
     };
@@ -164,6 +169,7 @@ class TrafficLights : public Traffic {
 protected:
     TrafficLights() {
         Spawner().StopFind();
+        Spawner().origin = nullptr;
         play::PutCar({-640, 0.2f, 240}, 0);
     }
 

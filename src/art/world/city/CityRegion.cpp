@@ -46,7 +46,7 @@ void AddCountry(CityRegion& city) {
     }
     const Bounds grid{OnGround(city.map.GridLow()), OnGround(city.map.GridHigh())};
     const auto land = std::make_shared<const Land>(city.map.Spec().land, Vec3{}, roads, grid);
-    for (const RoadLine* road : roads) AddSpans(*road, kStreetHalf, land, city.scenery);
+    for (const RoadLine* road : roads) AddSpans(*road, kStreetHalf, land, city.scenery, &city.solids);
     AddLand(land, city.scenery, &city.solids);
 }
 
@@ -92,7 +92,7 @@ void CityRegion::Light(const Place& foot, bool old) {
     Put(old ? "lantern" : "streetLamp", foot);
     scenery.lamps.push_back({.position = foot.Point(old ? kLanternBulb : kStreetLampBulb),
                              .color = Color::Hex(old ? 0xFFC078 : 0xFFDCA8),
-                             .reach = old ? 16.0f : 20.0f});
+                             .reach = old ? 18.0f : 23.0f});
 }
 
 void CityRegion::Advertise(const Place& foot) {

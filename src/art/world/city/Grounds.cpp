@@ -26,11 +26,12 @@ void AddGate(CityRegion& city, const Place& place, Banner banner, float width) {
     for (float side : {-width / 2, width / 2}) city.solids.AddBox(place.Moved({side, 0, 0}), {1, 9, 1});
 }
 
+/// It glares from its mast, and throws its pool of light round `aim`.
 void AddFloodlight(CityRegion& city, Vec3 foot, Vec3 aim, float reach) {
     city.Put("floodlight", {foot, YawOf(aim - foot)});
     city.scenery.lamps.push_back({.position = foot + kUp * 30, .color = Color::Hex(0xE8F0FF), .reach = 0, .halo = 12});
     city.scenery.lamps.push_back(
-        {.position = aim + kUp * 30, .color = Color::Hex(0xE8F0FF), .reach = reach, .halo = 0});
+        {.position = aim + kUp * 18, .color = Color::Hex(0xE8F0FF), .reach = reach, .halo = 0});
 }
 
 void DrawRing(Painter& p, Vec3 centre, float radius, float width) {
@@ -78,6 +79,24 @@ void AddStands(CityRegion& city, const Place& edge, float from, float to) {
     }
 }
 
+/// A coloured lane with arrows that leads up to a ramp.
+void AddRunUp(CityRegion& city, const Place& ramp, Color color) {
+    constexpr float kLength = 60;
+    const Place lane = ramp.Moved({0, 0, -kLength / 2});
+    city.scenery.Draw(Tier::Floor, BoundsOf(lane, {10, 0, kLength}), [=](Painter& p) {
+        p.Use(Surface::Marks, color);
+        p.Mark(lane, {9, kLength});
+        p.color = kRoadPaint;
+        const auto at = p.At(lane);
+        for (float z = 4 - kLength / 2; z < kLength / 2 - 6; z += 12)
+            p.Triangle({-3, 0.05f, z}, {0, 0.05f, z + 6}, {3, 0.05f, z});
+    });
+    for (float side : {-5.5f, 5.5f}) {
+        for (float z : {0.0f, 8.0f, 16.0f}) city.Put("flag", ramp.Moved({side, 0, z}, side > 0 ? 0 : 180), 1, color);
+        for (float z : {-12.0f, -36.0f}) city.clutter.push_back(ramp.Moved({side, 0, z}));
+    }
+}
+
 /// Paves a block, but for a rectangle in its middle.
 void PaveRound(CityRegion& city, const Block& block, const Block& hole) {
     for (int side = 0; side < 4; ++side) {
@@ -111,7 +130,7 @@ void AddStadium(CityRegion& city, const Block& block) {
         AddStands(city, edge, -half, side == 0 ? -kGateWidth / 2 : half);
         if (side == 0) AddStands(city, edge, kGateWidth / 2, half);
         const Vec3 corner = edge.Point({half + 8, 0, 8});
-        AddFloodlight(city, corner, Lerp(block.centre, corner, 0.42f), 85);
+        AddFloodlight(city, corner, Lerp(block.centre, corner, 0.42f), 110);
         for (float x = -120; x <= 120 && side % 2 == 0; x += 20) {
             if (std::abs(x) > kGateWidth / 2) city.Put("tree", block.Edge(side).Moved({x, 0, -26}, x), 1.3f);
         }
@@ -161,6 +180,11 @@ void AddStuntGround(CityRegion& city, const Block& block) {
     for (float x : {-60.0f, 60.0f})
         city.Build("grandstand", block.Edge(1).Moved({x, 0, -10}, 180), PropNamed("grandstand").size);
     city.Advertise(block.Edge(2).Moved({40, 0, -6}, 180));
+    for (const Place& ramp : city.layout.ramps) {
+        if (city.map.DistrictAt(ramp.position) == block.district)
+            AddRunUp(city, ramp, Color::Hex(ramp.Forward().z > 0 ? 0x2888E0 : 0xF06028));
+    }
+    for (float x : {-115.0f, -15.0f, 15.0f, 115.0f}) city.Put("containers", block.Edge(1).Moved({x, 0, -8}));
     for (float x = -130; x <= 130; x += 20) {
         if (std::abs(x) > 20) city.Put("flag", block.Edge(3).Moved({x, 0, -2}, 90));
     }

@@ -76,7 +76,7 @@ void FurnishStreet(CityRegion& city, const Place& middle, float length) {
     if (dice.Chance(0.45f)) city.clutter.push_back(spot(dice.Chance(0.5f) ? 0.055f : -0.17f));
     for (float share : {-0.24f, -0.2f, 0.12f, 0.16f}) {
         const Place bay = middle.Moved({kParkingLine, 0, share * length});
-        if (dice.Chance(0.45f) && !NearMarker(city.layout, bay.position)) city.parkedCars.push_back(bay);
+        if (dice.Chance(0.65f) && !NearMarker(city.layout, bay.position)) city.parkedCars.push_back(bay);
     }
 }
 

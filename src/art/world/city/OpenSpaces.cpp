@@ -27,8 +27,8 @@ void AddPond(CityRegion& city, Vec3 centre, Vec2 radius) {
             p.Triangle(centre + kUp * 0.25f, bank[i].Point(kUp * 0.25f), bank[i + 1].Point(kUp * 0.25f));
             p.Paint(0xDCD4C0);
             p.Sweep(bank[i], bank[i + 1], {{-0.1f, 0}, {0, 0.6f}, {0.9f, 0.6f}, {0.9f, 0}});
-            p.Use(Surface::Marks, kGravel);
-            p.Sweep(walk[i], walk[i + 1], {{-kPathWidth / 2, 0.03f}, {kPathWidth / 2, 0.03f}});
+            p.Use(Surface::Paving, kGravel);
+            p.Sweep(walk[i], walk[i + 1], {{-kPathWidth / 2, 0.04f}, {kPathWidth / 2, 0.04f}});
         }
     });
     for (int i = 1; i < kOvalSteps; i += 2) {
@@ -52,19 +52,21 @@ bool InRampsWay(const CityLayout& layout, Vec3 point) {
 
 void AddPark(CityRegion& city, const Block& block) {
     constexpr std::uint32_t kLeaves[] = {0x66B83E, 0x52A840, 0x8CC440, 0x409848, 0xF4A0C4, 0xE8A030};
-    constexpr std::uint32_t kFlowers[] = {0xF05078, 0xFFD030, 0xB070E8, 0xFFFFFF};
-    constexpr int kTries = 520;
+
+    constexpr int kTries = 760;
     RandomStream& dice = city.dice;
     const Vec2 pond = block.half * 0.42f, ring = pond + Vec2{18, 18};
     city.Pave(Surface::Ground, kLawn, {block.centre}, block.half * 2);
     AddPond(city, block.centre, pond);
     for (int side = 0; side < 4; ++side) {
         const float length = side % 2 ? block.half.x - ring.x : block.half.y - ring.y;
-        city.Pave(Surface::Marks, kGravel, block.Edge(side).Moved({0, 0, -length / 2}), {kPathWidth, length});
+        city.Pave(Surface::Paving, kGravel, block.Edge(side).Moved({0, 0.02f, -length / 2}), {kPathWidth, length});
         for (float along = 6; along < length - 8; along += 9) {
-            const Color flowers = Color::Hex(kFlowers[dice.Index(std::size(kFlowers))]);
-            for (float x : {-6.5f, 6.5f})
-                city.Put("bush", block.Edge(side).Moved({x, 0, -along}, dice.Float(0, 360)), 0.7f, flowers);
+            for (float x : {-5.5f, 5.5f}) {
+                const Place beside = block.Edge(side).Moved({x, 0, -along}, -90 * Sign1(x));
+                const int turn = RoundToInt(along / 9 + x) & 3;
+                turn == 0 ? city.Light(beside, true) : city.Put(turn == 2 ? "bench" : "planter", beside);
+            }
         }
     }
     city.Put("ferrisWheel", block.Edge(2).Moved({-block.half.x / 2, 0, -66}, 90));
@@ -106,7 +108,12 @@ void AddQuay(CityRegion& city, const Block& block) {
     const Place edge = block.Edge(2);
     const float length = block.EdgeLength(2);
     city.Pave(Surface::Road, PavingOf(block.district), {block.centre}, block.half * 2);
-    city.Pave(Surface::Marks, Color::Hex(0xFFC830), edge.Moved({0, 0, -3}), {length, 0.5f});
+    for (float z : {-3.0f, -28.0f, -48.0f})
+        city.Pave(Surface::Marks, Color::Hex(0xFFC830), edge.Moved({0, 0, z}), {length, 0.5f});
+    for (float z : {-6.0f, -24.0f})
+        city.Pave(Surface::Marks, Color::Hex(0x484440), edge.Moved({0, 0, z}), {length, 0.6f});
+    for (float x = 4 - length / 2; x < length / 2; x += 12)
+        city.Pave(Surface::Marks, kRoadPaint, edge.Moved({x, 0, -38}), {5, 0.4f});
     city.scenery.Draw(Tier::Floor, BoundsOf(edge, {length, 1, 2}), [edge, length](Painter& p) {
         const auto at = p.At(edge);
         p.Paint(0xA09C94);
@@ -120,13 +127,13 @@ void AddQuay(CityRegion& city, const Block& block) {
         for (Vec2 leg : RectanglePlan({size.x - 2, size.z - 2}))
             city.solids.AddBox(crane.Moved(OnGround(leg)), {1.6f, 14, 1.6f});
         city.coins.push_back(crane.Point(kUp));
-        city.Light(edge.Moved({x + 50, 0, -2}, 180));
+        for (float z : {-2.0f, -78.0f}) city.Light(edge.Moved({x + 50, 0, z}, 180));
     }
     for (float x = 20 - length / 2; x < length / 2 - 10; x += 24) {
         for (float z : {-62.0f, -94.0f, -126.0f}) {
-            if (city.dice.Chance(0.55f)) city.Put("containers", edge.Moved({x, 0, z}));
+            if (city.dice.Chance(0.7f)) city.Put("containers", edge.Moved({x, 0, z}));
         }
-        if (city.dice.Chance(0.4f)) city.clutter.push_back(edge.Moved({x, 0, -42}));
+        if (city.dice.Chance(0.4f)) city.clutter.push_back(edge.Moved({x, 0, -51}));
     }
 }
 

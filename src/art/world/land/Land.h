@@ -81,7 +81,7 @@ using LandPtr = std::shared_ptr<const Land>;
 /// The ground, its waters and all that its record strews on it; solid too, when there are `solids`.
 void AddLand(const LandPtr& land, Scenery& scenery, Solids* solids);
 /// The tunnels and bridges of a road that is `half` metres wide on either side.
-void AddSpans(const RoadLine& line, float half, const LandPtr& land, Scenery& scenery);
+void AddSpans(const RoadLine& line, float half, const LandPtr& land, Scenery& scenery, Solids* solids);
 
 /// One triangle of ground, in the colour of its place and slope.
 void DrawFacet(Painter& p, const Land& land, Vec3 a, Vec3 b, Vec3 c);

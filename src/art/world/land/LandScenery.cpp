@@ -84,7 +84,10 @@ void Scatter(const Land& land, const ScatterSpec& spec, RandomStream& dice, Scen
         const float slope =
             Length(Vec2{land.Height(point + Vec2{1, 0}) - height, land.Height(point + Vec2{0, 1}) - height});
         const float scale = dice.Float(spec.scale.x, spec.scale.y);
-        const Place place{OnGround(point, height - slope * prop.size.x * scale * 0.2f), dice.Float(0, 360)};
+        // What people build stands square.
+        const float yaw =
+            prop.kind == Prop::Kind::Built ? 90.0f * static_cast<float>(dice.Index(4)) : dice.Float(0, 360);
+        const Place place{OnGround(point, height - slope * prop.size.x * scale * 0.3f), yaw};
         if (height < kDryLand || slope > kSteepest || !scenery.IsClear(place.position, prop.size.x * scale / 2))
             continue;
         const Color tint = spec.colors.empty() ? prop.tint : spec.colors[dice.Index(spec.colors.size())];

@@ -68,39 +68,49 @@ void DrawPortal(Painter& p, float half) {
 }
 
 /// The land has a trench along every road; this is the hill that fills it over a tunnel.
-void DrawHill(Painter& p, const RoadLine& line, RoadLine::Span span, float half, const Land& land) {
+void ShapeHill(Triangles& hill, const RoadLine& line, RoadLine::Span span, float half, const Land& land) {
     const auto point = [&](int sample, int step) {
         const Place& road = line.Sample(sample);
         const float across = kHillHalfWidth * static_cast<float>(step) / kHillSteps;
         const Vec2 at = OnMap(road.Point({across, 0, 0}));
         const float portal = road.position.y + kPortalHeight * InverseLerp(half + 30, half + 10, std::abs(across));
-        const float hill = Max(land.Uncut(at), road.position.y + 26 * SmoothStep(110, 10, std::abs(across)));
+        const float crest = Max(land.Uncut(at), road.position.y + 26 * SmoothStep(110, 10, std::abs(across)));
         const float inward = SmoothStep(0, 8, static_cast<float>(Min(sample - span.first, span.last - sample)));
-        return OnGround(at, std::abs(step) == kHillSteps ? land.Height(at) - 1 : Lerp(portal - 0.5f, hill, inward));
+        return OnGround(at, std::abs(step) == kHillSteps ? land.Height(at) - 1 : Lerp(portal - 0.5f, crest, inward));
     };
-    p.Use(Surface::Ground);
     for (int sample = span.first; sample < span.last; sample += 2) {
         const int next = Min(sample + 2, span.last);
         for (int step = -kHillSteps; step < kHillSteps; ++step) {
-            DrawFacet(p, land, point(sample, step), point(next, step), point(next, step + 1));
-            DrawFacet(p, land, point(sample, step), point(next, step + 1), point(sample, step + 1));
+            hill.AddQuad(point(sample, step), point(next, step), point(next, step + 1), point(sample, step + 1));
         }
     }
 }
 
-void AddTunnel(const RoadLine& line, RoadLine::Span span, float half, const LandPtr& land, Scenery& scenery) {
+void AddTunnel(const RoadLine& line, RoadLine::Span span, float half, const LandPtr& land, Scenery& scenery,
+               Solids* solids) {
+    const std::array mouths{line.Sample(span.first).Moved({}, 180), line.Sample(span.last)};
     const Bounds bounds = SpanBounds(line, span.first, span.last, {kHillHalfWidth, 220, kHillHalfWidth});
-    scenery.Draw(Tier::Structure, bounds, [&line, span, half, land](Painter& p) {
+    scenery.Draw(Tier::Structure, bounds, [&line, span, half, land, mouths](Painter& p) {
         for (int i = span.first; i < span.last; ++i)
             DrawBore(p, line.Sample(i), line.Sample(i + 1), half, (i - span.first) % 2 == 1);
-        for (const Place& mouth : {line.Sample(span.first).Moved({}, 180), line.Sample(span.last)}) {
+        for (const Place& mouth : mouths) {
             const auto at = p.At(mouth);
             DrawPortal(p, half);
         }
-        DrawHill(p, line, span, half, *land);
+        Triangles hill;
+        ShapeHill(hill, line, span, half, *land);
+        p.Use(Surface::Ground);
+        for (auto corner = hill.vertices.begin(); corner != hill.vertices.end(); corner += 3)
+            DrawFacet(p, *land, corner[0], corner[1], corner[2]);
     });
     for (int i = span.first + 1; i < span.last; i += 3) {
         scenery.lamps.push_back({.position = line.Sample(i).Point({0, kTunnelHeight - 1, 0}), .reach = 22, .halo = 0});
+    }
+    if (!solids) return;
+    ShapeHill(solids->grass, line, span, half, *land);
+    for (const Place& mouth : mouths) {
+        for (float side : {-1.0f, 1.0f})
+            solids->AddBox(mouth.Moved({side * (half + 15), -1, -1}), {30, kPortalHeight, 2});
     }
 }
 
@@ -182,10 +192,10 @@ void AddBridge(const RoadLine& line, RoadLine::Span span, float half, Scenery& s
 
 } // namespace
 
-void AddSpans(const RoadLine& line, float half, const LandPtr& land, Scenery& scenery) {
+void AddSpans(const RoadLine& line, float half, const LandPtr& land, Scenery& scenery, Solids* solids) {
     for (const RoadLine::Span& span : line.Spans()) {
         if (span.kind == Stretch::tunnel) {
-            AddTunnel(line, span, half, land, scenery);
+            AddTunnel(line, span, half, land, scenery, solids);
         } else if (span.kind != Stretch::ground) {
             AddBridge(line, span, half, scenery);
         }

@@ -8,7 +8,7 @@ namespace ruvo::art {
 namespace {
 
 constexpr float kTurnRadius = 12;    // metres, of the centre line at a junction
-constexpr float kStreetSpacing = 34; // metres between lane points
+constexpr float kStreetSpacing = 23; // metres between lane points
 constexpr float kCountrySpacing = 20;
 
 /// A leg is one direction of a road: 2 x road along it, 2 x road + 1 against it. `next[leg]` follows it.

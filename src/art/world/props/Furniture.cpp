@@ -81,7 +81,7 @@ void SignalPost(Painter& p, Vec3 /*size*/) {
         p.Box(head - kForward * 0.16f, {0.66f, 3.3f * kSignalLampGap, 0.3f});
         if (!p.fine) continue;
         p.Paint(0xF0C020);
-        p.Box(head - kForward * 0.3f, {0.92f, 3.8f * kSignalLampGap, 0.04f});
+        p.Box(head - kForward * 0.16f, {0.92f, 3.8f * kSignalLampGap, 0.04f});
     }
 }
 

@@ -35,7 +35,7 @@ void Grandstand(Painter& p, Vec3 size) {
     p.Beam({0, size.y - 1.6f, -z - 1}, {0, size.y, z - 2}, size.x, 0.4f);
     p.Paint(p.Pick(kTeamColors));
     p.Box({0, size.y, z - 2}, {size.x, 1.1f, 0.5f});
-    p.Box({0, back * 0.7f, -z - 0.1f}, {size.x, 2.4f, 0.2f});
+    p.Box({0, back - 0.8f, -z - 0.1f}, {size.x, 1.6f, 0.3f});
     for (float side : {-0.6f, 0.0f, 0.6f}) {
         const Vec3 pole{side * x, size.y, z - 2};
         p.Paint(p.Pick(kTeamColors));
@@ -45,6 +45,11 @@ void Grandstand(Painter& p, Vec3 size) {
         p.Rod(pole, pole + kUp * 4, 0.07f);
     }
     Boards(p, size.x, {0, 1.6f, z + 0.06f}, 5);
+
+    const auto behind = p.Turned(180);
+    p.color = kWhite;
+    p.Panel(Facade::Lobby, {x, 0, z + 0.1f}, {x, 5.5f, z + 0.1f}, {-x, 5.5f, z + 0.1f}, {-x, 0, z + 0.1f});
+    if (p.fine) p.Sign(SponsorPicture(p.trim.Index(64)), {x / 2, back * 0.68f, z + 0.15f}, {14, 3.5f});
 }
 
 void Tent(Painter& p, Vec3 size) {

@@ -97,8 +97,10 @@ void AddLamps(const Track& track, Scenery& scenery) {
         const Place foot = track.line.Sample(i).Moved({side * (kTrackWall + 1), 0, 0}, -90 * side);
         constexpr float kScale = 1.3f;
         scenery.Put(PropNamed("streetLamp"), foot, kScale);
-        scenery.lamps.push_back(
-            {.position = foot.Point(kStreetLampBulb * kScale), .color = Color::Hex(0xFFEED0), .reach = 32});
+        scenery.lamps.push_back({.position = foot.Point(kStreetLampBulb * kScale),
+                                 .color = Color::Hex(0xFFEED0),
+                                 .reach = 36,
+                                 .intensity = 1.4f});
     }
 }
 
@@ -157,7 +159,7 @@ Scenery TrackScenery(const Track& track) {
     AddRoadway(track, scenery);
     AddGantries(track, scenery);
     AddLamps(track, scenery);
-    AddSpans(track.line, kTrackWall, land, scenery);
+    AddSpans(track.line, kTrackWall, land, scenery, nullptr);
     for (const LiningSpec& lining : track.spec.lining) AddLining(track, lining, *land, scenery);
     AddFestivities(track, *land, scenery);
     AddLand(land, scenery, nullptr);

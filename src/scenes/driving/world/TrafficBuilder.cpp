@@ -10,6 +10,7 @@
 #include "game/gameplay/TrafficCar_Crashed.h"
 #include "game/gameplay/TrafficCar_Health.h"
 #include "game/vehicle/Kovra_AIWaypointsContainer.h"
+#include "game/world/LightingHandler.h"
 #include "game/world/ParkingCar.h"
 #include "game/world/TrafficLight.h"
 #include "game/world/Traffic_CarSpawner.h"
@@ -63,9 +64,35 @@ TrafficCar_Health& AddBody(Object& car, int kind, float range) {
     return health;
 }
 
+/// A traffic car's head and tail lamps, which shine at night.
+class RunningLamps final : public Component {
+public:
+    RunningLamps(Object& car, const art::TrafficCar& model) : lamps_(car.AddChild("Lamps", false)) {
+        for (Vec3 side : {kOne, Vec3{-1, 1, 1}}) {
+            AddGlare({model.headLamp * side, 0}, Color::Hex(0xFFF0D0), 1.3f);
+            AddGlare({model.tailLamp * side, 180}, Color::Hex(0xFF2010), 0.8f);
+        }
+    }
+
+    void OnFrame() override { lamps_.SetActive(LightingHandler::ins() && LightingHandler::ins()->isNight); }
+
+private:
+    void AddGlare(const art::Place& place, Color color, float size) {
+        Object& lamp = lamps_.AddChild("Lamp");
+        lamp.SetLocalPose(place.position, place.Rotation());
+        auto& glare = lamp.Add<LensFlare>();
+        glare.color = color;
+        glare.size = size;
+        glare.directional = true;
+    }
+
+    Object& lamps_;
+};
+
 void BuildTrafficCar(Object& car, int kind) {
     car.Add<Rigidbody>().isKinematic = true;
     TrafficCar_Health& health = AddBody(car, kind, kTrafficRange);
+    car.Add<RunningLamps>(car, art::TrafficCarOfKind(kind));
     auto& driver = car.Add<FakeCar>();
     health.fake = driver;
     health.isParkingCar = false;
@@ -97,16 +124,33 @@ void BuildLane(Object& root, const art::CityLayout& layout) {
     }
 }
 
+/// Returns to the pool the cars that the player is done with, so that every pass has a full set to place ahead.
+class TrafficCulling final : public Component {
+public:
+    void OnFrame() override {
+        constexpr float kKeptWithin = 100; // metres
+        const Traffic_CarSpawner& spawner = *Traffic_CarSpawner::ins();
+        if (!spawner.origin) return;
+        for (FakeCar* car : spawner.cars) {
+            if (!IsShown(car)) continue;
+            const Vec3 way = car->Owner().Position() - spawner.origin->Position();
+            const bool outOfView = AngleBetween(spawner.origin->Forward(), way) > spawner.viewAngle / 2 + 10;
+            if (Length(way) > (outOfView ? kKeptWithin : spawner.radius + kKeptWithin / 2)) car->Disable();
+        }
+    }
+};
+
 void BuildSpawner(Object& root) {
     auto& spawner = root.AddChild("Traffic").Add<Traffic_CarSpawner>();
+    spawner.Owner().Add<TrafficCulling>();
     spawner.isStart = true;
     spawner.pointsLayer = LayerBit(Layers::kLanePoints);
     // Far enough that cars appear unnoticed, and that a fast driver has some in view for most of the time between two
-    // passes. About 25 drive at once; the pool is larger because it also caps the search, which must reach the rim.
-    spawner.radius = 230;
-    spawner.viewAngle = 280;
-    spawner.min = 108;
-    spawner.max = 112;
+    // passes. 10 to 30 drive at once; the pool is larger because it also caps the search, which must reach the rim.
+    spawner.radius = 195;
+    spawner.viewAngle = 170;
+    spawner.min = 128;
+    spawner.max = 132;
     for (int kind = 0; kind < kKinds; ++kind) {
         spawner.carsPrefab.push_back({"Traffic car", [kind](Object& car) { BuildTrafficCar(car, kind); }});
     }
@@ -129,6 +173,10 @@ void BuildSignals(Object& root, const art::CityRegion& city) {
                 renderer.tint = color;
                 renderer.drawDistance = kSignalRange;
                 renderer.castShadows = false;
+                auto& glare = lamp.Add<LensFlare>();
+                glare.color = color;
+                glare.size = 1.1f;
+                glare.directional = true;
                 lamp.SetActive(above < 0);
                 light.lights.emplace_back(lamp);
                 above -= art::kSignalLampGap;
