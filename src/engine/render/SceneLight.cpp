@@ -11,6 +11,7 @@ namespace {
 /// Makes a sun of 1.5 show a colour a little brighter than it is given.
 constexpr float kDirectScale = 0.85f;
 constexpr Vec3 kGroundTint{0.62f, 0.55f, 0.47f};
+constexpr float kLowSunGain = 0.65f;
 constexpr float kGroundBounce = 0.16f;
 /// Lower light would stretch shadows without end.
 constexpr float kLowestLight = 0.14f;
@@ -40,6 +41,8 @@ SceneLight SceneLight::Of(const View& view, int localLimit) {
         const Vec3 toKey = -key->Owner().Forward();
         light.toLight = Normalized(Vec3{toKey.x, Max(toKey.y, kLowestLight), toKey.z});
         light.direct = Linear(key->color) * (key->intensity * kDirectScale);
+        // A low sun hardly lights the ground, and the eye makes up for some of that.
+        if (key == environment.sun) light.direct *= 1 + kLowSunGain * SmoothStep(0.85f, 0.3f, toKey.y);
         light.shadowStrength = Clamp01(key->shadowStrength);
     }
     light.above = Linear(environment.ambient) * light.air.daylight;
