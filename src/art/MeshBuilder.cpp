@@ -1,7 +1,6 @@
 #include "art/MeshBuilder.h"
 
 #include <algorithm>
-#include <array>
 #include <numeric>
 
 #include "engine/core/Lists.h"
@@ -147,33 +146,6 @@ void MeshBuilder::Append(const Mesh& mesh) {
         }
     }
     slot = firstSlot;
-}
-
-void MeshBuilder::SmoothNormals(std::size_t first, float degrees) {
-    constexpr float kCellsPerMetre = 2000;
-    struct Entry {
-        std::array<int, 3> cell;
-        Vertex* vertex;
-        Vec3 normal;
-    };
-    std::vector<Entry> entries;
-    for (Vertex& vertex : VerticesFrom(first)) {
-        const Vec3 p = vertex.position * kCellsPerMetre;
-        entries.push_back({{RoundToInt(p.x), RoundToInt(p.y), RoundToInt(p.z)}, &vertex, vertex.normal});
-    }
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.cell < b.cell; });
-
-    const float limit = std::cos(degrees * kDegToRad);
-    for (auto begin = entries.begin(), end = begin; begin != entries.end(); begin = end) {
-        end = std::find_if(begin, entries.end(), [&](const Entry& entry) { return entry.cell != begin->cell; });
-        for (const Entry& entry : std::span(begin, end)) {
-            Vec3 sum;
-            for (const Entry& other : std::span(begin, end)) {
-                if (Dot(entry.normal, other.normal) >= limit) sum += other.normal;
-            }
-            entry.vertex->normal = Unit(sum);
-        }
-    }
 }
 
 Mesh MeshBuilder::Build() {

@@ -94,8 +94,6 @@ public:
 
     std::size_t VertexCount() const { return vertices_.size(); }
     std::span<Vertex> VerticesFrom(std::size_t first) { return std::span(vertices_).subspan(first); }
-    /// Blends the normals of vertices in the same place where they differ by less than the angle.
-    void SmoothNormals(std::size_t first = 0, float degrees = 50);
 
     bool Empty() const { return vertices_.empty(); }
     /// Hands over the mesh and leaves the builder empty.

@@ -75,6 +75,7 @@ void City() {
     game.beforeFrame.Add([&driver] { driver.Drive(); });
     for (int i = 0; i < kWarmUp; ++i) {
         game.Frame();
+        game.Display().Prepare();
         Draw(game);
     }
     std::vector<double> cpu;

@@ -51,8 +51,6 @@ ParticleSettings Thruster() { return Flame({0.35f, 0.85f, 1, 0.8f}, {0.5f, 0.4f,
 
 ParticleSettings TyreSmoke() { return Smoke({1, 1, 1, 0.55f}, 24); }
 
-ParticleSettings Dust() { return Smoke(Color::Hex(0xC8B08A, 0.5f), 16); }
-
 ParticleSettings WreckSmoke() {
     ParticleSettings smoke = Smoke(Color::Hex(0x48484C, 0.75f), 9);
     smoke.gravity = -0.25f;
@@ -86,30 +84,6 @@ ParticleSettings Fireball() {
                       .growth = 2,
                       .startColor = {1, 0.68f, 0.22f, 1},
                       .endTint = {0.8f, 0.15f, 0.05f, 0},
-                      .additive = true});
-}
-
-ParticleSettings Confetti() {
-    return Burst(120, {.spread = 40,
-                       .speed = {7, 17},
-                       .gravity = 0.45f,
-                       .drag = 1.8f,
-                       .lifetime = {2, 3.5f},
-                       .speck = Speck::Chip,
-                       .size = {0.16f, 0.28f},
-                       .endTint = kWhite.WithAlpha(0.5f),
-                       .confetti = true});
-}
-
-ParticleSettings Glitter(Color color) {
-    return Burst(20, {.spread = 180,
-                      .speed = {2, 5},
-                      .drag = 3,
-                      .lifetime = {0.4f, 0.8f},
-                      .speck = Speck::Flare,
-                      .size = {0.6f, 1.1f},
-                      .growth = 0.3f,
-                      .startColor = color,
                       .additive = true});
 }
 

@@ -11,16 +11,12 @@ ParticleSettings ExhaustFlame();
 /// The jets of a flying car.
 ParticleSettings Thruster();
 ParticleSettings TyreSmoke();
-ParticleSettings Dust();
 /// Rises from a wreck.
 ParticleSettings WreckSmoke();
 
 // Single bursts
 ParticleSettings Sparks();
 ParticleSettings Fireball();
-ParticleSettings Confetti();
-/// A glitter of that colour, as for a pick-up.
-ParticleSettings Glitter(Color color);
 
 /// Falls from a sheet round its object, whose +z must point down. It is made to run at six times the speed.
 ParticleSettings Rain();

@@ -37,10 +37,4 @@ Vec3 Camera::WorldToViewport(Vec3 point) const {
     return {(local.x / half.x + lensShift.x + 1) / 2, (local.y / half.y + lensShift.y + 1) / 2, local.z};
 }
 
-Vec3 Camera::ViewportDirection(Vec2 point) const {
-    if (orthographic) return Owner().Forward();
-    const Vec2 across = (point * 2 - Vec2{1, 1} - lensShift) * HalfExtent(1);
-    return Owner().TransformDirection(Normalized(Vec3{across.x, across.y, 1}));
-}
-
 } // namespace ruvo

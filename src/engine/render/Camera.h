@@ -39,8 +39,6 @@ public:
     Mat4 ViewMatrix() const;
     /// x and y are 0..1 across the picture from its bottom left; z is metres in front of the camera.
     Vec3 WorldToViewport(Vec3 point) const;
-    /// The direction of the line of sight through such a point.
-    Vec3 ViewportDirection(Vec2 point) const;
 
     void OnEnable() override;
 

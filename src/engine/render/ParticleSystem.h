@@ -6,7 +6,7 @@
 namespace ruvo {
 
 /// The pictures that particles, flares and marks on the road are drawn with.
-enum class Speck { Glow, Smoke, Streak, Flare, Chip, Tread, Blob, Beam };
+enum class Speck { Glow, Smoke, Streak, Flare, Tread, Blob, Beam };
 
 /// How a particle system emits, and how its particles move and look.
 struct ParticleSettings {
@@ -39,7 +39,6 @@ struct ParticleSettings {
     Color startColor = kWhite;
     Color endTint = kWhite.WithAlpha(0); ///< what `startColor` is multiplied by at death
     bool additive = false;               ///< it gives light, rather than being lit
-    bool confetti = false;               ///< each particle has a hue of its own
 };
 
 /// Smoke, sparks, flames and rain. Switching it off clears it.

@@ -22,11 +22,6 @@ constexpr float kSmallestGlare = 0.016f;
 Color Covering(Color color, float opacity = 1) { return color.Scaled(color.a * opacity).WithAlpha(color.a * opacity); }
 Color Adding(Color color, float strength = 1) { return color.Scaled(color.a * strength).WithAlpha(0); }
 
-Color Hue(float turn) {
-    const auto channel = [turn](float phase) { return Clamp01(0.6f + 0.7f * std::cos(2 * kPi * (turn - phase))); };
-    return {channel(0), channel(1.0f / 3), channel(2.0f / 3), 1};
-}
-
 struct FlatPicture {
     int order;
     float depth;
@@ -161,7 +156,6 @@ void QuadList::AddParticles(const ParticleSystem& system) {
         if (strength <= 0 || depth > kParticleDistance || !view_->Sees(position, radius + 1)) continue;
 
         Color color = start * Lerp(kWhite, system.endTint, life);
-        if (system.confetti) color = color * Hue(particle.variety);
         if (system.speck == Speck::Smoke) color.a *= SmoothStep(-0.03f, 0.12f, life);
         const Color premultiplied = system.additive ? Adding(color, strength) : Covering(color, strength);
         if (system.stretch > 0) {
@@ -170,8 +164,7 @@ void QuadList::AddParticles(const ParticleSystem& system) {
             const Vec3 trail = velocity * (system.stretch * system.speedFactor / 2);
             AddSpeck(system.speck, position, across * radius, Cross(sight, across) * radius + trail, premultiplied);
         } else {
-            const float turn =
-                particle.variety * 2 * kPi + (particle.variety - 0.5f) * life * (system.confetti ? 30 : 2);
+            const float turn = particle.variety * 2 * kPi + (particle.variety - 0.5f) * life * 2;
             const float cos = std::cos(turn) * radius, sin = std::sin(turn) * radius;
             AddSpeck(system.speck, position, view_->right * cos + view_->up * sin, view_->up * cos - view_->right * sin,
                      premultiplied);

@@ -22,7 +22,6 @@ float Opacity(Speck speck, Vec2 p) {
         const float streak = Square(Clamp01(1 - std::abs(p.y) * 11)) * 0.4f * inside;
         return inside * (1.25f / (1 + 70 * Square(radius)) + 0.3f * Square(inside)) + streak;
     }
-    case Speck::Chip: return SmoothStep(0.85f, 0.7f, Max(std::abs(p.x), std::abs(p.y) * 1.6f));
     case Speck::Tread: return SmoothStep(0.95f, 0.6f, std::abs(p.x)) * (0.8f + 0.2f * std::cos(p.x * 11));
     case Speck::Blob: {
         const Vec2 beyond{Max(std::abs(p.x) - 0.42f, 0.0f) / 0.56f, Max(std::abs(p.y) - 0.64f, 0.0f) / 0.34f};

@@ -11,24 +11,20 @@ namespace {
 
 constexpr int kSmallestWidth = 320, kSmallestHeight = 240;
 
-/// Drivers that SDL falls back to without a display; a window of theirs is seen by nobody.
-bool DriverIsBlind() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy");
+/// Left to itself, SDL would fall back to a window that nobody sees. SDL_VIDEODRIVER still overrides a visible one's.
+void ChooseDrivers(bool hidden) {
+    const char* visible = SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,kmsdrm";
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, hidden ? "offscreen" : visible,
+                            hidden ? SDL_HINT_OVERRIDE : SDL_HINT_NORMAL);
 }
 
 } // namespace
 
 Window::Window(const Options& options) : hidden_(options.hidden) {
-    if (hidden_) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    ChooseDrivers(hidden_);
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     if (hidden_) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw FatalError(Format("no display: {}", SDL_GetError()));
-    const auto fail = [this](const std::string& message) {
-        Close();
-        throw FatalError(message);
-    };
-    if (DriverIsBlind()) fail("no display: neither an X server nor a Wayland compositor answers");
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -37,15 +33,19 @@ Window::Window(const Options& options) : hidden_(options.hidden) {
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
-    Uint32 flags = SDL_WINDOW_OPENGL | (hidden_ ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE);
-    if (options.fullscreen && !hidden_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const Uint32 flags = SDL_WINDOW_OPENGL | (hidden_ ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE);
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                options.height, flags);
     if (window_) context_ = SDL_GL_CreateContext(window_);
-    if (!context_) fail(Format("no OpenGL ES 3: {}", SDL_GetError()));
+    if (!context_) {
+        const std::string message = Format("no OpenGL ES 3: {}", SDL_GetError());
+        Close();
+        throw FatalError(message);
+    }
     if (hidden_) return;
 
     SDL_SetWindowMinimumSize(window_, kSmallestWidth, kSmallestHeight);
+    SetFullscreen(options.fullscreen);
     waitsForDisplay_ = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
 }
 
@@ -55,7 +55,7 @@ void Window::Close() {
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    if (hidden_) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
 }
 
 int Window::Width() const {
@@ -73,7 +73,22 @@ int Window::Height() const {
 bool Window::Fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
 
 void Window::SetFullscreen(bool fullscreen) {
-    if (!hidden_) SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (hidden_ || fullscreen == Fullscreen()) return;
+    // The window is also placed by hand, because without a window manager nobody else does it.
+    const auto place = [this](const Area& area) {
+        SDL_SetWindowPosition(window_, area.x, area.y);
+        SDL_SetWindowSize(window_, area.width, area.height);
+    };
+    if (!fullscreen) {
+        SDL_SetWindowFullscreen(window_, 0);
+        return place(windowed_);
+    }
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+    if (SDL_Rect screen; SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &screen) == 0) {
+        place({screen.x, screen.y, screen.w, screen.h});
+    }
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 void Window::Present() {

@@ -38,8 +38,13 @@ public:
     SDL_Window* Handle() const { return window_; }
 
 private:
+    struct Area {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+
     void Close();
 
+    Area windowed_; ///< where it stood before it went full screen
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool hidden_ = false;

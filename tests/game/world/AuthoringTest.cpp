@@ -7,6 +7,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Image.h"
+#include "game/menu/customize/Acc_Item.h"
 #include "game/world/authoring/CombineChildrenToOneBatch.h"
 #include "game/world/authoring/DrawCallOptimizer.h"
 #include "game/world/authoring/ObjectPosition.h"
@@ -202,6 +204,26 @@ TEST(SceneHelpers, SnapMountAndCopy) {
 
     EXPECT_AT(parent.Get<BoxCollider>()->size, 9, 2, 9);
     EXPECT_AT(mount.pos[0]->Find("Wheels")->Position(), 1, 1.1f, 0);
+}
+
+TEST(SceneHelpers, CopyItemsAsFarAsBothListsReach) {
+    ruvo::Run run;
+    const auto item = [](int id) -> Acc_Item& {
+        Object& object = Object::Make("Item", nullptr, false);
+        for (int i = 0; i < 2; ++i) object.AddChild("Picture").Add<ui::Image>().sprite = ui::LazySprite({});
+        auto& entry = object.Add<Acc_Item>();
+        entry.id = entry.type = entry.classes = id;
+        return entry;
+    };
+    auto& copier = Object::Make("Copier").Add<CopyCustomizeDataHeler>();
+    copier.orginal = {item(3), item(2)};
+    copier.New = {item(0)};
+    copier.isStart = copier.needImage = true;
+    run.Frame();
+
+    const Acc_Item &from = *copier.orginal[0], &to = *copier.New[0];
+    EXPECT_EQ(std::tuple(to.id, to.type, to.classes), std::tuple(3, 3, 3));
+    EXPECT_EQ(to.Owner().Child(1)->Get<ui::Image>()->sprite, from.Owner().Child(0)->Get<ui::Image>()->sprite);
 }
 
 TEST(Probes, CycleProjectorsAndFallBackToTheWebPage) {
