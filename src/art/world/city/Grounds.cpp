@@ -31,7 +31,7 @@ void AddFloodlight(CityRegion& city, Vec3 foot, Vec3 aim, float reach) {
     city.Put("floodlight", {foot, YawOf(aim - foot)});
     city.scenery.lamps.push_back({.position = foot + kUp * 30, .color = Color::Hex(0xE8F0FF), .reach = 0, .halo = 12});
     city.scenery.lamps.push_back(
-        {.position = aim + kUp * 18, .color = Color::Hex(0xE8F0FF), .reach = reach, .halo = 0});
+        {.position = aim + kUp * 18, .color = Color::Hex(0xE8F0FF), .reach = reach, .intensity = 0.45f, .halo = 0});
 }
 
 void DrawRing(Painter& p, Vec3 centre, float radius, float width) {

@@ -7,9 +7,11 @@ namespace {
 
 constexpr float kFineStructures = 120; // metres
 constexpr float kFineCopies = 130;
+constexpr float kFarShadowRange = 400;
+constexpr float kLeastCaster = 2; // metres high
 constexpr float kDetailRange = 170;
-constexpr float kLowStructureRange = 760;
-constexpr float kRangePerMetreHigh = 24;
+constexpr float kLowStructureRange = 640;
+constexpr float kRangePerMetreHigh = 17;
 
 /// Metres. Those of structures and details are the city's blocks.
 float ChunkSize(Tier tier) {
@@ -36,7 +38,10 @@ void ShowCopies(Object& parent, const Prop& prop, const auto& copies) {
     instances.materials = WorldMaterials();
     instances.lods = {{LooseMesh(draw, bounds, false), kFineCopies}};
     instances.drawDistance = prop.range;
-    instances.isStatic = instances.backdrop = true;
+    instances.backdrop = true;
+    // Only what is seen from afar is worth a call in the far shadows.
+    instances.isStatic = prop.range > kFarShadowRange;
+    instances.castShadows = prop.size.y > kLeastCaster;
     for (const auto& copy : copies) instances.Add(copy.matrix, copy.tint);
 }
 

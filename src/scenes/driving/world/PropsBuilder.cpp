@@ -60,7 +60,8 @@ void BuildBillboards(Object& root, const art::CityRegion& city) {
         auto& handler = billboard.Add<BillboardHandler>();
         for (int i = 0; i < kFacesEach; ++i) {
             Object& face = billboard.AddChild("Face", i == 0);
-            face.Add<MeshRenderer>(posters[(first + i) % posters.size()], art::WorldMaterials()).castShadows = false;
+            auto& renderer = face.Add<MeshRenderer>(posters[(first + i) % posters.size()], art::WorldMaterials());
+            renderer.castShadows = false;
             handler.bills.emplace_back(face);
         }
         ++first;

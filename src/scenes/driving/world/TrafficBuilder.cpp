@@ -22,7 +22,7 @@ namespace {
 
 constexpr float kJunctionClearance = 30; // metres round a junction in which no car is placed
 constexpr float kTrafficRange = 320, kParkedRange = 150, kSignalRange = 170;
-constexpr int kKinds = 10; // of car; each one in view is a draw call
+constexpr int kKinds = 8; // of car; each one in view is a draw call
 constexpr float kWreckMass = 900;
 constexpr Vec3 kSignalVolume{7.4f, 3, 3};
 
@@ -57,6 +57,7 @@ TrafficCar_Health& AddBody(Object& car, int kind, float range) {
     car.SetLayer(Layers::kFakeCar);
     auto& renderer = car.Add<MeshRenderer>(model.mesh, material);
     renderer.lods = model.lods;
+    if (!model.lods.empty()) renderer.shadowMesh = model.lods.back().mesh;
     renderer.drawDistance = range;
     car.Add<BoxCollider>(model.size, model.center);
     auto& health = car.Add<TrafficCar_Health>();
