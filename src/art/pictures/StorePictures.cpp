@@ -182,6 +182,12 @@ ui::Sprite PlatePicture() { return Sketched("plate", DrawPlate); }
 ui::Sprite FlyKitPicture() { return Sketched("fly kit", DrawFlyKit); }
 ui::Sprite BackFirePicture() { return Sketched("back-fire", DrawBackFire); }
 
+ui::Sprite HaloPicture() {
+    return Sketched("halo", [](Sketch& s) {
+        s.Circle(kMiddle, 50).Fill(Ink::Round(kMiddle, 50, {kWhite, kWhite.WithAlpha(0.75f), kWhite.WithAlpha(0.25f), kWhite.WithAlpha(0)}));
+    });
+}
+
 ui::Sprite CarStagePicture(Color hue) {
     return Sketched(Format("car stage {} {} {}", hue.r, hue.g, hue.b), [hue](Sketch& s) { DrawCarStage(s, hue); });
 }

@@ -20,6 +20,8 @@ ui::Sprite PlatePicture();
 ui::Sprite FlyKitPicture();
 ui::Sprite BackFirePicture();
 
+/// A white light that fades to its edge; it stays round in a place of any shape.
+ui::Sprite HaloPicture();
 /// Streaks of that colour and a floor, to lie behind a car's picture.
 ui::Sprite CarStagePicture(Color hue);
 

@@ -28,21 +28,33 @@ public:
     void OnEnable() override { stack->scale = kLargest; }
 
     void OnAfterFrame() override {
-        for (ui::Layout* grid : grids) {
-            int cards = 0;
-            for (const Object* card : grid->Owner().Children()) cards += card->ActiveSelf();
-            const int rows = (cards + kMostColumns - 1) / kMostColumns;
-            grid->columns = rows > 0 ? (cards + rows - 1) / rows : 1;
+        int best = kFewestColumns;
+        for (int columns = best + 1; columns <= kMostColumns; ++columns) {
+            if (ScaleWith(columns) > ScaleWith(best)) best = columns;
         }
-        const Vec2 room = RectOf(*this).Size(), needed = stack->Size();
-        const float fitting = Min(room.x / Max(needed.x, 1.0f), room.y / Max(needed.y, 1.0f));
-        stack->scale = Lerp(stack->scale, Min(fitting, kLargest), kZoomRate * Time::RealDelta());
+        stack->scale = Lerp(stack->scale, ScaleWith(best), kZoomRate * Time::RealDelta());
     }
 
 private:
     static constexpr float kLargest = 1.9f;
     static constexpr float kZoomRate = 14; ///< per second
-    static constexpr int kMostColumns = 10;
+    static constexpr int kFewestColumns = 6, kMostColumns = 11;
+
+    /// Lays the cards out at most that many abreast, and gives the scale at which they then fit.
+    float ScaleWith(int mostColumns) const {
+        Vec2 cells;
+        for (ui::Layout* grid : grids) {
+            int cards = 0;
+            for (const Object* card : grid->Owner().Children()) cards += card->ActiveInTree();
+            if (cards == 0) continue;
+            const int rows = (cards + mostColumns - 1) / mostColumns;
+            grid->columns = (cards + rows - 1) / rows;
+            cells = {Max(cells.x, static_cast<float>(grid->columns)), cells.y + static_cast<float>(rows)};
+        }
+        if (cells.y == 0) return kLargest;
+        const Vec2 room = RectOf(*this).Size(), needed = cells * (kCardSize + Vec2{kCardGap, kCardGap});
+        return Min(kLargest, Min(room.x / needed.x, room.y / needed.y));
+    }
 };
 
 /// Each card flies in from the chest when it is dealt.

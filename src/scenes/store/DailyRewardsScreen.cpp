@@ -33,6 +33,16 @@ Quests LoadQuests() {
     return quests;
 }
 
+/// Brings the first quest that can be claimed into view whenever the list is shown.
+class QuestScroller final : public Component {
+public:
+    void OnEnable() override {
+        for (const DailyQuest_Item* row : DailyQuest::ins()->lists) {
+            if (row->claimButton->interactable) return Owner().Get<ui::ScrollList>()->Reveal(RectOf(*row));
+        }
+    }
+};
+
 void BuildCalendar(DailyLogin& login, Object& tab) {
     constexpr int kPerRow = 3;
     const Calendar calendar{"Login", login.collectedPanels, login.initePanels, kit::Call(&DailyLogin::ClaimReward)};
@@ -83,6 +93,7 @@ void BuildQuests(DailyQuest& screen, Object& tab) {
     screen.panel = tab;
     screen.timerTxt = kit::Label(tab, "", TopBand(0, 40, 14), kit::kLabel.Colored(kit::kGold));
     Object& list = kit::ScrollGrid(tab, "QuestList", Fill(-12, 44, -12, 0), {0, 132}, 2, 16);
+    kit::ListOf(list).Owner().Add<QuestScroller>();
     const Quests quests = LoadQuests();
     for (int id = 0; id < Count(quests); ++id) screen.lists.push_back(AddQuestRow(list, id, quests[id]));
 }

@@ -92,8 +92,7 @@ Shop_SpecialOffer_Item& AddBundleTile(Object& page, Twin twin) {
     for (int i = 0; i < Count(SpecialOffersModel{}.types); ++i) {
         if (i > 0) kit::Icon(contents, "plus", Item(64, 64), kit::kAccent);
         Object& cell = kit::Group(contents, "Content", Grow());
-        kit::Glow(cell, Fill(30, 0, 30, 50), kWhite.WithAlpha(0.25f));
-        item.itemSprite.push_back(kit::Picture(cell, {}, Fill(0, 0, 0, 56)));
+        item.itemSprite.push_back(AddLitPicture(cell, {}, Fill(0, 0, 0, 56)));
         item.itemsName.push_back(kit::Label(cell, "", BottomBand(4, 50), kit::kHeading));
     }
     RectOf(tile.priceRow).place = Bottom(0, 16, 720, 72);

@@ -70,9 +70,7 @@ RewardView ViewOf(const Reward& reward) {
 Object& AddReward(Object& parent, const Place& place, const RewardView& view, float textSize) {
     Object& reward = kit::Group(parent, "Reward", place);
     const float kindHeight = textSize * 0.8f, amountHeight = textSize * 1.2f;
-    const Place stage = Fill(0, 0, 0, kindHeight + amountHeight);
-    kit::Glow(reward, stage, Lerp(view.hue, kWhite, 0.3f).WithAlpha(0.4f));
-    kit::Picture(reward, view.picture, stage);
+    AddLitPicture(reward, view.picture, Fill(0, 0, 0, kindHeight + amountHeight), Lerp(view.hue, kWhite, 0.5f));
     kit::Label(reward, view.amount, BottomBand(kindHeight, amountHeight), kit::kHeading.Sized(textSize));
     kit::Label(reward, view.kind, BottomBand(0, kindHeight),
                kit::kCaption.Sized(textSize * 0.62f).Colored(kit::kBody.color));
@@ -93,6 +91,13 @@ Object& AddClaimedMark(Object& tile) {
     kit::Icon(seal, "check", Center(0, 0, 60, 60));
     kit::Enter(seal, kit::Entry::Pop);
     return mark;
+}
+
+ui::Image& AddLitPicture(Object& parent, ui::Sprite picture, const Place& place, Color light) {
+    ui::Image& halo = kit::Picture(parent, art::HaloPicture(), place);
+    halo.color = light.WithAlpha(0.3f);
+    RectOf(halo).scale = 1.3f;
+    return kit::Picture(parent, std::move(picture), place);
 }
 
 ui::Image& AddRays(Object& parent, const Place& place, Color color) {

@@ -23,6 +23,8 @@ Color ChestHue(int tier);
 Object& AddReward(Object& parent, const Place& place, const RewardView& view, float textSize = 38);
 /// A green tick over the dimmed tile: the reward has been taken. Hidden at first; presses go through.
 Object& AddClaimedMark(Object& tile);
+/// A picture on a round light of that colour.
+ui::Image& AddLitPicture(Object& parent, ui::Sprite picture, const Place& place, Color light = kWhite);
 /// Slowly turning rays.
 ui::Image& AddRays(Object& parent, const Place& place, Color color);
 

@@ -1,6 +1,7 @@
 #include "scenes/store/ShopTile.h"
 
 #include "scenes/kit/Kit.h"
+#include "scenes/store/RewardView.h"
 
 namespace ruvo::scenes {
 namespace {
@@ -57,9 +58,8 @@ ShopTile MakeShopTile(Object& parent, std::string name, const Place& place, cons
 ui::Image& ShopTile::Show(ui::Sprite picture, const kit::Words& note) const {
     constexpr float kNoteHeight = 64;
     const Place place = Fill(0, 0, 0, note.en.empty() ? 0 : kNoteHeight);
-    kit::Glow(stage, place, kWhite.WithAlpha(0.22f));
     if (!note.en.empty()) kit::Label(stage, note, BottomBand(0, kNoteHeight), kit::kLabel.Sized(32));
-    return kit::Picture(stage, std::move(picture), place);
+    return AddLitPicture(stage, std::move(picture), place);
 }
 
 ui::Text& ShopTile::AddOldPrice() const {
