@@ -61,10 +61,9 @@ void ApplyLeague(const Response_Pack_2& reply) {
     }
 }
 
-/// A list that is too short would leave a product without a price: what it does not reach keeps its own.
+/// A list that is too short would leave a product without a price, so the last good one stays.
 void TakePrices(std::vector<int>& own, const std::vector<int>& server) {
-    own.resize(Max(own.size(), server.size()));
-    std::copy(server.begin(), server.end(), own.begin());
+    if (server.size() >= own.size()) std::copy_n(server.begin(), own.size(), own.begin());
 }
 
 void ApplyPrices(const PriceData_baseModel& prices) {

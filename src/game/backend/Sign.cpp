@@ -130,15 +130,15 @@ void Sign::AccountData_Signup() {
     });
 }
 
-void Sign::SavePlayerData() {
+void Sign::SendPlayerData(bool tellSuccess) {
     DH& data = *DH::ins();
     data.serverData.marketName = CafePayment::GetMarketName();
     data.serverData.currentVersion = CF::GetGameVersion();
-    const auto onReply = [](bool err, const std::string& text) {
+    const auto onReply = [tellSuccess](bool err, const std::string& text) {
         const auto reply = err ? std::nullopt : Consented(FromJson<Response_Pack_1>(text));
         if (!reply) return;
         if (ins()) SetUsable(ins()->saveData_Btn, false);
-        Notification::Success(reply->msg);
+        if (tellSuccess) Notification::Success(reply->msg);
     };
     const Pack_2 request{.methodName = "SendPlayerData", .pd = data.playerData, .sd = data.serverData};
     Client::Request(onReply, request.methodName, request, true, true);

@@ -40,7 +40,9 @@ public:
     void LoadData(const ui::TextField& field);
     void CancelLoadData();
     void AccountData_Signup();
-    void SavePlayerData();
+    void SavePlayerData() { SendPlayerData(true); }
+    /// A refusal is always told; success only when asked, since it would replace the message that is showing.
+    static void SendPlayerData(bool tellSuccess);
     void AutoSavePlayerData();
     void OnQuit() override { AutoSavePlayerData(); }
 

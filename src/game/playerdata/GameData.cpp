@@ -51,9 +51,10 @@ int GameData::ItemPrice(const PerRarity& costs, int len, int classes) {
 }
 
 void GameData::SpecialOffers(const std::vector<int>& price, const std::vector<int>& realPrice) {
+    if (price.size() < specialOffers.size() || realPrice.size() < specialOffers.size()) return;
     for (int i = 0; i < Count(specialOffers); ++i) {
-        specialOffers[i].price = At(price, i, specialOffers[i].price);
-        specialOffers[i].realPrice = At(realPrice, i, specialOffers[i].realPrice);
+        specialOffers[i].price = price[i];
+        specialOffers[i].realPrice = realPrice[i];
     }
 }
 

@@ -126,7 +126,7 @@ struct GameData : Economy {
     int GetSteeringWheelPrice(int len, int classes) const { return ItemPrice(changeSteeringWheelCost, len, classes); }
     int GetPaternPrice(int len, int classes) const { return ItemPrice(ChangePaternCost, len, classes); }
 
-    /// Takes the server's bundle prices; a bundle that a list does not reach keeps its own.
+    /// Takes the server's bundle prices, if both lists have one for every bundle.
     void SpecialOffers(const std::vector<int>& price, const std::vector<int>& realPrice);
     std::vector<int> GetSpecialOffersPrice() const;
     std::vector<int> GetSpecialOffersRealPrice() const;

@@ -128,7 +128,7 @@ void CafePayment::DataHandler(const PurchaseResultData& data, bool needSaveData)
         .playerData = {account.uniqId, account.deviceId, account.nickName, account.joinTime, now, account.playCount},
     };
     Client::Request({}, "PurchaseData", report, false, false);
-    if (Sign* panel = Sign::ins(); panel && needSaveData) panel->SavePlayerData();
+    if (needSaveData) Sign::SendPlayerData(false);
 }
 
 } // namespace ruvo

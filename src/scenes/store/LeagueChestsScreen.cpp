@@ -89,7 +89,7 @@ void BuildView(ChestsHandler& handler, Object& screens) {
                                          .onClose = kit::Call(&ChestsHandler::CloseViewChest)});
     handler.ChestPanel = dialog.root;
     Object& stage = kit::Group(dialog.body, "Stage", LeftBand(0, 420));
-    AddRays(stage, Top(0, -40, 450, 450), kit::kGold.WithAlpha(0.3f));
+    AddRays(stage, Top(0, -20, 410, 410), kit::kGold.WithAlpha(0.3f));
     handler.VC_icon = kit::Picture(stage, {}, Top(0, 0, 370, 370));
     handler.VC_timerTxt = kit::Label(stage, "", BottomBand(0, 70), kit::kTitle.Colored(kit::kGold));
 

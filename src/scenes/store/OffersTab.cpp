@@ -85,7 +85,7 @@ Shop_SpecialOffersItem& AddStarterTile(Object& page, int k, Twin twin) {
 Shop_SpecialOffer_Item& AddBundleTile(Object& page, Twin twin) {
     const ShopTile tile =
         MakeShopTile(page, TwinName("Bundle", twin), Grow(),
-                     {.title = {"WEEKLY BUNDLE", "بسته هفتگی"}, .hue = kit::kViolet, .look = PriceLook::Pale}, {});
+                     {.title = {"WEEKLY BUNDLE", "بسته هفتگی"}, .hue = kit::kViolet, .look = PriceLook::Dark}, {});
     auto& item = tile.root.Add<Shop_SpecialOffer_Item>();
     tile.root.Get<ui::Button>()->onClick.Add(kit::Call(item, &Shop_SpecialOffer_Item::Check));
     Object& contents = kit::Row(tile.stage, Fill(60, 0, 60, 0));

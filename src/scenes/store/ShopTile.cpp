@@ -24,14 +24,14 @@ ui::ImageLook LookOf(PriceLook look) {
     struct Ends {
         std::uint32_t top, bottom;
     };
-    constexpr Ends kEnds[] = {{0x2FC874, 0x0F8F4E}, {0xDDFF5C, 0xA2E600}, {0x3AA9FF, 0x1768DB}, {0xFFFFFF, 0xE6ECF7}};
+    constexpr Ends kEnds[] = {{0x2FC874, 0x0F8F4E}, {0xDDFF5C, 0xA2E600}, {0x3AA9FF, 0x1768DB}, {0x14503A, 0x08281C}};
     const Ends& ends = kEnds[static_cast<int>(look)];
     return {.color = Color::Hex(ends.top),
             .gradient = Color::Hex(ends.bottom),
             .radius = 12,
             .skew = kit::kLean,
             .border = 2,
-            .borderColor = kWhite.WithAlpha(0.35f)};
+            .borderColor = look == PriceLook::Dark ? kit::kAccent : kWhite.WithAlpha(0.35f)};
 }
 
 } // namespace
@@ -49,7 +49,7 @@ ShopTile MakeShopTile(Object& parent, std::string name, const Place& place, cons
     plate.Get<ui::Layout>()->padding = {16, 0};
     if (spec.currency) kit::Picture(plate, spec.currency, Item(50, 50));
     if (spec.look == PriceLook::Video) kit::Icon(plate, "video", Item(40, 40));
-    const bool light = spec.look == PriceLook::Free || spec.look == PriceLook::Pale;
+    const bool light = spec.look == PriceLook::Free;
     ui::Text& price =
         kit::Label(plate, spec.price, Item(kFit), kit::kHeading.Sized(36).Colored(light ? kit::kInk : kit::kText));
     return {root, title, stage, price, priceRow};

@@ -23,7 +23,7 @@ enum class PriceLook {
     Money, ///< real money, or the shop's own currencies
     Free,
     Video,
-    Pale, ///< for a price that brings its own grey words
+    Dark, ///< for a price that brings its own grey words
 };
 
 struct ShopTileSpec {

@@ -104,9 +104,9 @@ TEST(HouseAd, ShowsOnlyAPictureThatCameOverHttp) {
     EXPECT_TRUE(platform::Analytics::Get().collectsCrashes);
     const std::string file = game.Environment().dataFolder + "/house.png";
     ASSERT_TRUE(Image(4, 2, kWhite).SavePng(file));
-    game.Server().Fake("house.png", server::Reply{.body = platform::ReadFile(file).value()});
+    game.Server().Fake("", server::Reply{.body = platform::ReadFile(file).value()});
     const std::pair<std::string, bool> kCases[] = {
-        {game.Server().Url() + "/house.png", true}, {"file://" + file, false}, {game.Server().Url() + "/missing.png", false}};
+        {game.Server().Url() + "/", true}, {"file://" + file, false}, {game.Server().Url() + "/missing.png", false}};
     for (const auto& [address, shown] : kCases) {
         Adss::ins()->Initialize({.active = true, .linkAddress = "https://ruvo.example/", .imageAddress = address});
         game.Wait(1);

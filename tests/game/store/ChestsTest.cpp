@@ -1,3 +1,4 @@
+#include "engine/ui/Image.h"
 #include "game/backend/CheckConnection.h"
 #include "game/store/ChestItem.h"
 #include "game/store/ChestsHandler.h"

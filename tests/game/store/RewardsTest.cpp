@@ -178,8 +178,9 @@ TEST(Wheel, ASpinCutShortStillPaysOnce) {
     EXPECT_NEAR(SecondsUntil(Player().vip.length), 5 * kSecondsPerHour, 30);
 
     game.Go({"LuckyWheel", "Spin"});
+    SpinWheel::ins()->itemNumber = 2; // a chest, which reaches into the most screens while they are being destroyed
     play::EnterFreeRide(game);
-    EXPECT_EQ(Player().thirdTimeSpin, 3);
+    EXPECT_EQ(AllCards(), 10);
 }
 
 TEST(Tickets, ComeFromTheServerTheClockAndTheShop) {
