@@ -184,7 +184,9 @@ ui::Sprite BackFirePicture() { return Sketched("back-fire", DrawBackFire); }
 
 ui::Sprite HaloPicture() {
     return Sketched("halo", [](Sketch& s) {
-        s.Circle(kMiddle, 50).Fill(Ink::Round(kMiddle, 50, {kWhite, kWhite.WithAlpha(0.75f), kWhite.WithAlpha(0.25f), kWhite.WithAlpha(0)}));
+        s.Circle(kMiddle, 50)
+            .Fill(Ink::Round(kMiddle, 50,
+                             {kWhite, kWhite.WithAlpha(0.75f), kWhite.WithAlpha(0.25f), kWhite.WithAlpha(0)}));
     });
 }
 

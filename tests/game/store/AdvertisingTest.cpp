@@ -1,10 +1,10 @@
-#include "engine/render/Image.h"
 #include "engine/core/Time.h"
+#include "engine/render/Image.h"
 #include "game/store/AdiveryHandler.h"
 #include "game/store/Adss.h"
+#include "game/store/StoreSession.h"
 #include "platform/AdNetwork.h"
 #include "platform/Analytics.h"
-#include "game/store/StoreSession.h"
 
 namespace ruvo::store {
 namespace {
@@ -27,7 +27,8 @@ TEST_P(Advertising, ThreeFreeVideosStartAPauseThatOutlastsARestart) {
     game.CloseMessage();
     EXPECT_EQ(Player().res.coin, 0);
 
-    for (const auto& [tab, tile] : {std::pair{"CoinsTab", "FreeCoins"}, {"GoldTab", "FreeGold"}, {"CoinsTab", "FreeCoins"}}) {
+    for (const auto& [tab, tile] :
+         {std::pair{"CoinsTab", "FreeCoins"}, {"GoldTab", "FreeGold"}, {"CoinsTab", "FreeCoins"}}) {
         game.Go({tab, tile});
         game.Wait(kWholeVideo);
     }

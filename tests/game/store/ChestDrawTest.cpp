@@ -26,7 +26,8 @@ void ExpectOdds(const std::function<int()>& draw, const std::vector<double>& out
 TEST(ChestDraw, BetterTiersGiveRarerCardsAndFasterCars) {
     ruvo::Run run;
     const std::vector<double> kRarities[] = {{40, 35, 20, 6}, {30, 30, 25, 16}, {20, 25, 30, 26}, {10, 20, 35, 36}};
-    const std::vector<double> kClasses[] = {{40, 30, 18, 8, 5}, {25, 25, 26, 16, 9}, {15, 15, 20, 30, 21}, {10, 15, 20, 25, 31}};
+    const std::vector<double> kClasses[] = {
+        {40, 30, 18, 8, 5}, {25, 25, 26, 16, 9}, {15, 15, 20, 30, 21}, {10, 15, 20, 25, 31}};
     for (int tier = 0; tier < kChestTiers; ++tier) {
         SCOPED_TRACE(tier);
         ExpectOdds([tier] { return RandomPrize(tier); }, kRarities[tier]);
@@ -51,7 +52,8 @@ TEST(ChestDraw, EachChestHoldsItsNumberOfCardsThatExist) {
             int parts = 0;
             for (int rarity = 0; rarity < kCardRarityCount; ++rarity) {
                 const std::vector<int>& byType = cards.byRarity[rarity];
-                for (int type = 0; type < Count(byType); ++type) ASSERT_TRUE(byType[type] == 0 || CardExists(type, rarity));
+                for (int type = 0; type < Count(byType); ++type)
+                    ASSERT_TRUE(byType[type] == 0 || CardExists(type, rarity));
                 parts += Sum(byType);
             }
             ASSERT_EQ(parts + Sum(cards.cars), sizes[chest.Tier()]);
@@ -76,7 +78,8 @@ TEST(WheelDraw, EachRangeOfTheRollHasItsPrizes) {
     const std::set<int> kSmall{1, 3, 4, 7, 10, 11}, kAllButVip{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
     std::set<int> all = kAllButVip;
     all.insert(0);
-    const std::pair<int, std::set<int>> kCases[] = {{9, {0, 6}}, {10, kSmall}, {74, kSmall}, {75, kAllButVip}, {84, kAllButVip}, {85, all}};
+    const std::pair<int, std::set<int>> kCases[] = {{9, {0, 6}},      {10, kSmall},     {74, kSmall},
+                                                    {75, kAllButVip}, {84, kAllButVip}, {85, all}};
     for (const auto& [roll, prizes] : kCases) {
         std::set<int> seen;
         for (int i = 0; i < 500; ++i) seen.insert(SpinWheel::DrawPrize(roll, 2, 12));

@@ -5,8 +5,8 @@
 #include "game/store/Inventory.h"
 #include "game/store/Inventory_Item.h"
 #include "game/store/Shop_BoxHandler.h"
-#include "play/Shortcuts.h"
 #include "game/store/StoreSession.h"
+#include "play/Shortcuts.h"
 
 namespace ruvo::store {
 namespace {
@@ -96,8 +96,9 @@ TEST(Inventory, FollowsGrantsAndSpendingAndDescribesACard) {
 
 /// A player past the first chest, with plenty of gems and these chest types in the slots.
 std::string WithChests(std::string_view types, bool firstTime = false) {
-    return Format(R"({{"res": {{"coin": 0, "gem": 1000}}, "firstTimeBox": {}, "account": {{"leagueData": {{"chests": {{"chests": [{}]}}}}}}}})",
-                  firstTime, types);
+    return Format(
+        R"({{"res": {{"coin": 0, "gem": 1000}}, "firstTimeBox": {}, "account": {{"leagueData": {{"chests": {{"chests": [{}]}}}}}}}})",
+        firstTime, types);
 }
 
 const SD_Chests& Slots() { return Holder().serverData.leagueData.chests; }

@@ -41,7 +41,8 @@ TEST(StarterPacks, GrantOnceAndGiveWayToTheFirstBundle) {
 
 TEST(StarterPacks, AGiftMarksThePackThatItNames) {
     StoreSession game(kNewToTheShop, "cafe");
-    CafePayment::ins()->ConsumeSuccess({"cafebazaar", "success manualy from server", true, "StarterPack_2", ""}, "StarterPack_2");
+    CafePayment::ins()->ConsumeSuccess({"cafebazaar", "success manualy from server", true, "StarterPack_2", ""},
+                                       "StarterPack_2");
     EXPECT_FALSE(Shop_SpecialOffers::ins()->StarterPack_1_SoldOut());
     EXPECT_TRUE(Shop_SpecialOffers::ins()->StarterPack_2_SoldOut());
 }
@@ -49,7 +50,8 @@ TEST(StarterPacks, AGiftMarksThePackThatItNames) {
 TEST(CarOffers, SellACarOfEachClassOnTheIranianEditions) {
     StoreSession game("{}", "cafe");
     const auto offered = Player().currentCarIdOffer;
-    for (int carClass = 1; carClass < Count(kCarClasses); ++carClass) EXPECT_EQ(CarClassOf(offered[carClass]), carClass);
+    for (int carClass = 1; carClass < Count(kCarClasses); ++carClass)
+        EXPECT_EQ(CarClassOf(offered[carClass]), carClass);
     game.Go({"Shop", "CarOffer2"});
     EXPECT_TRUE(Holder().GetBoughtCar(offered[3]));
     EXPECT_EQ(CarCards(), 15);
@@ -84,7 +86,8 @@ TEST(Bundles, GrantWhatTheirTilesName) {
         Holder().SpecialOffers_Buy(bundle.id, Guard());
 
         std::vector<std::string> granted;
-        if (Holder().GetVip()) granted.push_back(Format("{:.0f} Days VIP", SecondsUntil(Player().vip.length) / kSecondsPerDay));
+        if (Holder().GetVip())
+            granted.push_back(Format("{:.0f} Days VIP", SecondsUntil(Player().vip.length) / kSecondsPerDay));
         if (Player().sp.havePass) granted.push_back("Pro Pass");
         if (const int gems = Player().res.gem) granted.push_back(CF::Comma(gems) + " Gold");
         if (const int coins = Player().res.coin) granted.push_back(CF::Comma(coins) + " Coins");
@@ -94,7 +97,8 @@ TEST(Bundles, GrantWhatTheirTilesName) {
             for (int car = 0; car < kCarCount; ++car) {
                 if (Player().cards.cars[car] > 0) classes.insert(DH::GetCarClassNameByNumber(car));
             }
-            granted.push_back(Format("{} {} Chests", CarCards() / 15, classes.size() == 1 ? "Class " + *classes.begin() : "Car"));
+            granted.push_back(
+                Format("{} {} Chests", CarCards() / 15, classes.size() == 1 ? "Class " + *classes.begin() : "Car"));
         }
         EXPECT_TRUE(std::ranges::is_permutation(granted, bundle.packNames_en)) << "bundle " << bundle.id;
     }
@@ -108,7 +112,8 @@ TEST(DailyOffers, EachSellsOnceForCoinsUntilTheNextDay) {
         EXPECT_EQ(offer.priceType, 1);
         EXPECT_GT(offer.price, 0);
         EXPECT_EQ(offer.price, offer.cardCount * Holder().CardRealPrice(offer.cardType, offer.cardClass));
-        EXPECT_TRUE(offer.id < 5 ? CardExists(offer.cardType, offer.cardClass) : CarClassOf(offer.cardClass) == offer.id - 5);
+        EXPECT_TRUE(offer.id < 5 ? CardExists(offer.cardType, offer.cardClass)
+                                 : CarClassOf(offer.cardClass) == offer.id - 5);
     }
 
     const DailyOfferModel& offer = offers[4];

@@ -4,9 +4,9 @@
 #include "game/store/GooglePayments.h"
 #include "game/store/ShopPanelHandler.h"
 #include "game/store/Shop_VIP.h"
+#include "game/store/StoreSession.h"
 #include "platform/AdNetwork.h"
 #include "play/Shortcuts.h"
-#include "game/store/StoreSession.h"
 
 namespace ruvo::store {
 namespace {
@@ -78,10 +78,25 @@ TEST(Catalogue, EachEditionKnowsOnlyItsOwnIds) {
         int shopIndex; ///< -1: not in the catalogue
     };
     const std::pair<const char*, std::vector<Case>> kEditions[] = {
-        {"googleplay", {{"gold_6", 5}, {"vip_2", 7}, {"starterpack_2", 10}, {"seasonpass", 15}, {"specialbundle_11", 26},
-                        {"Gold_1", -1}, {"off_car_class_c", -1}, {"24999", -1}, {"", -1}}},
-        {"myket", {{"Gold_1", 0}, {"VIP_3", 8}, {"StarterPack_1", 9}, {"off_car_class_s", 14}, {"SeasonPass", 15},
-                   {"24999", 15}, {"gold_1", -1}, {"specialbundle_1", -1}}},
+        {"googleplay",
+         {{"gold_6", 5},
+          {"vip_2", 7},
+          {"starterpack_2", 10},
+          {"seasonpass", 15},
+          {"specialbundle_11", 26},
+          {"Gold_1", -1},
+          {"off_car_class_c", -1},
+          {"24999", -1},
+          {"", -1}}},
+        {"myket",
+         {{"Gold_1", 0},
+          {"VIP_3", 8},
+          {"StarterPack_1", 9},
+          {"off_car_class_s", 14},
+          {"SeasonPass", 15},
+          {"24999", 15},
+          {"gold_1", -1},
+          {"specialbundle_1", -1}}},
     };
     for (const auto& [edition, cases] : kEditions) {
         StoreSession game("{}", edition);
@@ -137,8 +152,9 @@ TEST(Prices, GooglePlayLabelsFollowTheStoresList) {
     for (const std::string& id : Holder().priceBackup.skus_google) products.push_back({id, "€0.99", 0.99});
     for (const ui::Text* label : store.prices) ASSERT_NE(label, nullptr);
     store.SetGooglePrice(products);
-    const std::pair<int, const char*> kLabels[] = {{0, "€0.99"}, {5, "€0.99"}, {8, "€0.99"}, {14, "€0.99"}, {15, "€0.99"},
-                                                   {16, "€3"},   {18, "€3"},   {19, "€4"},   {22, "€3"}};
+    const std::pair<int, const char*> kLabels[] = {{0, "€0.99"},  {5, "€0.99"},  {8, "€0.99"},
+                                                   {14, "€0.99"}, {15, "€0.99"}, {16, "€3"},
+                                                   {18, "€3"},    {19, "€4"},    {22, "€3"}};
     for (const auto& [index, text] : kLabels) EXPECT_EQ(store.prices[index]->text, text) << index;
     EXPECT_EQ(GooglePayments::SpecialBundleName(), "specialbundle_11");
 }

@@ -1,17 +1,17 @@
 #include <algorithm>
 
-#include "game/store/NouroozGift.h"
-#include "game/store/RewardTables.h"
-#include "play/Shortcuts.h"
 #include "engine/core/Run.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "game/backend/CheckConnection.h"
 #include "game/store/DailyLogin.h"
 #include "game/store/LuckyWheel.h"
+#include "game/store/NouroozGift.h"
 #include "game/store/Pass.h"
+#include "game/store/RewardTables.h"
 #include "game/store/SpinWheel.h"
 #include "game/store/StoreSession.h"
+#include "play/Shortcuts.h"
 
 namespace ruvo::store {
 namespace {
@@ -33,9 +33,12 @@ TEST(LoginCalendar, PaysItsSevenDaysInOrder) {
     EXPECT_EQ(AH::ins()->CountOf(AH::kDailyLogin), 0);
 
     using Totals = std::array<int, 4>; // coins, gems, tickets, car cards
-    const auto totals = [] { return Totals{Player().res.coin, Player().res.gem, Player().silverTicket.ticket, CarCards()}; };
+    const auto totals = [] {
+        return Totals{Player().res.coin, Player().res.gem, Player().silverTicket.ticket, CarCards()};
+    };
     EXPECT_EQ(totals(), (Totals{5000, 0, 2, 0}));
-    for (const Totals& expected : {Totals{5000, 5, 2, 0}, {5000, 5, 5, 0}, {15000, 5, 5, 0}, {15000, 15, 5, 0}, {15000, 15, 5, 7}}) {
+    for (const Totals& expected :
+         {Totals{5000, 5, 2, 0}, {5000, 5, 5, 0}, {15000, 5, 5, 0}, {15000, 15, 5, 0}, {15000, 15, 5, 7}}) {
         claimNextDay();
         EXPECT_EQ(totals(), expected);
     }

@@ -86,7 +86,8 @@ inline int CarCards() { return std::accumulate(Player().cards.cars.begin(), Play
 inline int AllCards() {
     int cards = CarCards();
     for (int type = 0; type < kCardTypeCount; ++type) {
-        for (int rarity = 0; type != kCarCard && rarity < kCardRarityCount; ++rarity) cards += Holder().CardAmount(type, rarity);
+        for (int rarity = 0; type != kCarCard && rarity < kCardRarityCount; ++rarity)
+            cards += Holder().CardAmount(type, rarity);
     }
     return cards;
 }
