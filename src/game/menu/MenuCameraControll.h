@@ -1,13 +1,35 @@
 #pragma once
 
 #include "engine/core/Manager.h"
+#include "engine/core/Vec.h"
 
 namespace ruvo {
 
-// PENDING
+class MenuCamera;
+
+/// The orbit of the menu's camera: it turns its own object in free view, and zooms by moving its first child.
 class MenuCameraControll : public Manager<MenuCameraControll> {
 public:
-    void SetDistance(float) {}
+    float _lerpRate = 0.12f; ///< the share of the orbit's speed that is lost in each frame
+    Vec3 offset;             ///< of the pivot
+
+    /// Metres further back than the pose has it.
+    void SetDistance(float distance);
+    void SetOffset(Vec3 o) { offset = o; }
+    /// Speeds the orbit up, in degrees a frame.
+    void Rotate(float xMovement, float yMovement) { speed_ += {xMovement, yMovement}; }
+    void ResetCamera();
+
+    void OnStart() override;
+    void OnFrame() override;
+
+private:
+    void Orbit();
+
+    Ref<MenuCamera> menuCam_;
+    Ref<Object> pivot_;
+    Vec2 speed_;
+    float goal_ = 0, eased_ = 0; ///< of the pivot's z
 };
 
 } // namespace ruvo

@@ -23,8 +23,6 @@ namespace {
 
 using namespace MenuPanel;
 
-// The menu camera's poses.
-constexpr int kMainPose = 0, kGaragePose = 2, kFirstTabPose = 4;
 // The headers, and the states of a header.
 constexpr int kWholeHeader = 0, kFreeViewHeader = 2;
 constexpr std::string_view kOut = "1", kIn = "2";
@@ -98,9 +96,9 @@ void PanelsHandler::PlayEntries() {
 
 void PanelsHandler::MoveCamera() {
     if (!cam) return;
-    if (lastId == Main && curId == Garage) cam->IniteTransform(kMainPose, kGaragePose);
-    if (lastId == Garage && OneOf(curId, {Main, Tuning})) cam->IniteTransform(kGaragePose, kMainPose);
-    if (lastId == Garage && curId == Customize) cam->IniteTransform(kGaragePose, kFirstTabPose);
+    if (lastId == Main && curId == Garage) cam->IniteTransform(CameraPose::Main, CameraPose::Garage);
+    if (lastId == Garage && OneOf(curId, {Main, Tuning})) cam->IniteTransform(CameraPose::Garage, CameraPose::Main);
+    if (lastId == Garage && curId == Customize) cam->IniteTransform(CameraPose::Garage, CameraPose::FirstTab);
 }
 
 void PanelsHandler::SwapLeftHeader() {
@@ -197,19 +195,19 @@ void PanelsHandler::GoBack() {
     int target = lastId;
     switch (lastId) {
     case Main:
-        if (!OneOf(curId, {Modes, Shop, Inventory})) ResetCamera(kMainPose);
+        if (!OneOf(curId, {Modes, Shop, Inventory})) ResetCamera(CameraPose::Main);
         break;
     case Garage:
-        if (!OneOf(curId, {Modes, Shop})) ResetCamera(kGaragePose);
+        if (!OneOf(curId, {Modes, Shop})) ResetCamera(CameraPose::Garage);
         break;
     case Modes:
     case Customize:
     case Tuning:
         if (curId == Garage) target = Main;
         if (curId == Garage || lastId == Tuning) {
-            ResetCamera(kMainPose);
+            ResetCamera(CameraPose::Main);
         } else if (auto* workshop = CustomizePanelHandler::ins(); workshop && lastId == Customize) {
-            ResetCamera(kFirstTabPose + workshop->curMainButtonId);
+            ResetCamera(CameraPose::FirstTab + workshop->curMainButtonId);
         }
         break;
     case Settings:

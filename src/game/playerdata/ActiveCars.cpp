@@ -3,7 +3,6 @@
 #include "engine/core/Lists.h"
 #include "game/menu/CarList.h"
 #include "game/store/Shop_SpecialOffers.h"
-#include "game/vehicle/SetCarDetails.h"
 
 namespace ruvo {
 
@@ -23,8 +22,7 @@ const std::vector<int>& ActiveCars::ListOf(int carClass) const {
 std::vector<int> ActiveCars::Playable(int firstId, int endId) {
     std::vector<int> ids;
     for (int id = firstId; id < endId; ++id) {
-        const SetCarDetails* look = CarList::ins() ? At(CarList::ins()->carDetails, id).Get() : nullptr;
-        if (!look || look->canPlay) ids.push_back(id);
+        if (!CarList::ins() || CarList::ins()->CanPlay(id)) ids.push_back(id);
     }
     return ids;
 }

@@ -247,7 +247,59 @@ public:
     static Color CommonColors(int id);
     static Color CommonColors_HDR(int id);
 
-    // ---- Customisation
+    // ---- Customisation, of the selected car. The bodies stand in `game/menu/customize/`.
+
+    // These only write the record.
+    void SetCarPatern(int patern, int color, bool con) { SetSlot(Car().paterns, patern, color, con); }
+    void SetCarDecals(int patern, int color, bool con) { SetSlot(Car().decals, patern, color, con); }
+    void SetCarSpoilers(int patern, int color, bool con) { SetSlot(Car().spoilers, patern, color, con); }
+    void SetCarRings(int patern, int color) { SetSlot(Car().rings, patern, color); }
+    void SetCarBrakes(int patern, int color) { SetSlot(Car().brakes, patern, color); }
+    void SetCarInterior(int patern, int color) { SetSlot(Car().interior, patern, color); }
+    void SetCarSteeringWheel(int patern, int color) { SetSlot(Car().steeringWheel, patern, color); }
+    /// 0 is the back-fire, 1 the police light.
+    void SetAccessories(int id, bool con);
+
+    // These charge, sound and save; the caller checks the funds. Colours and items cost coins or cards.
+    void CarColor(int id, int price);
+    void WindowsColor(int id, int price);
+    void CarsLightColor(int id, int price);
+    void CarPatern(int patern, int color, bool con, int price);
+    void CarPatern(int patern, int color, bool con, int c_type, int c_classes, int amount);
+    void CarDecal(int patern, int color, bool con, int price);
+    void CarRing(int patern, int color, int price);
+    void CarRing(int patern, int color, int c_type, int c_classes, int amount);
+    void CarBrake(int patern, int color, int price);
+    void CarBrake(int patern, int color, int c_type, int c_classes, int amount);
+    void CarSpoiler(int patern, int color, bool con, int price);
+    void CarSpoiler(int patern, int color, bool con, int c_type, int c_classes, int amount);
+    void CarInterior(int patern, int color, int price);
+    void CarInterior(int patern, int color, int c_type, int c_classes, int amount);
+    void CarSteering(int patern, int color, int price);
+    void CarSteering(int patern, int color, int c_type, int c_classes, int amount);
+    // Equipment costs gems or cards; an accessory only while the car does not own it.
+    void Plate(const std::string& t, int price);
+    void Plate_Card(const std::string& t, int price, int _type, int _class, int _amount);
+    void Fly(bool con, int price);
+    void Fly_Card(bool con, int price, int _type, int _class, int _amount);
+    void SetCarSuspension(const PD_Suspension& sus, int price);
+    void SetCarSuspension_Card(const PD_Suspension& sus, int type, int carClass, int amount);
+    void CarCustomizeAccessories(int id, bool con, int price);
+    /// Always the back-fire.
+    void CarCustomizeAccessories_Card(int id, bool con, int _type, int _class, int _amount);
+    // A part's colour is free.
+    void CarPaternColor(int color) { RecolorSlot(Car().paterns, color); }
+    void CarDecalColor(int color) { RecolorSlot(Car().decals, color); }
+    void CarRingColor(int color) { RecolorSlot(Car().rings, color); }
+    void CarBrakeColor(int color) { RecolorSlot(Car().brakes, color); }
+    void CarSpoilerColor(int color) { RecolorSlot(Car().spoilers, color); }
+    void CarInteriorColor(int color) { RecolorSlot(Car().interior, color); }
+    void CarSteeringColor(int color) { RecolorSlot(Car().steeringWheel, color); }
+
+    /// How far the camera stands from that tab's pose for the car on show.
+    Vec3 GetCustomizeCamera(int id) const;
+    /// "Customisation cost": the active tab's base price, as a text.
+    std::string CC() const;
 
     // ---- Store and rewards. The bodies stand in `game/store/`.
 
@@ -315,6 +367,9 @@ public:
 
 private:
     static LookSlot SlotOf(const PD_Cars_Data& slot) { return {slot.selected, slot.color}; }
+    static void SetSlot(PD_Cars_Data& slot, int item, int color, bool con);
+    static void SetSlot(PD_Cars_Data& slot, int item, int color) { SetSlot(slot, item, color, slot.con); }
+    void RecolorSlot(PD_Cars_Data& slot, int color);
 
     void OnSceneLoaded(int index);
     bool WriteSave();

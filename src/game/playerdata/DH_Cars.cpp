@@ -19,6 +19,11 @@ constexpr int kCoinsPerGem = 300;
 /// Every class above D gets this much less time for a mission.
 constexpr float kTimeCut = 0.2f;
 
+/// The guided tutorial goes on with the first car, however that is paid for.
+void NoteGaragePurchase(const PlayerData& player) {
+    if (!player.doneTutorial) TutorialHandler::Set(TutorialStep::kNickname);
+}
+
 } // namespace
 
 void DH::GiveCar(int id) {
@@ -31,25 +36,28 @@ void DH::GiveCar(int id) {
 void DH::BuyCar(int id, int price) {
     ChangeCoins(-price);
     GiveCar(id);
-    if (!playerData.doneTutorial) TutorialHandler::Set(TutorialStep::kNickname);
+    NoteGaragePurchase(playerData);
     Save();
 }
 
 void DH::BuyCar(std::string_view check, int id) {
     if (check != gameData.check) return;
     GiveCar(id);
+    if (auto* garage = CarList::ins()) garage->SynceWithPayment(id);
     Save();
 }
 
 void DH::BuyCarGem(int id, int price) {
     ChangeGems(-price);
     GiveCar(id);
+    NoteGaragePurchase(playerData);
     Save();
 }
 
 void DH::BuyCarCard(int type, int carId) {
     // Spending the cards saves, so the car comes first: no save holds the payment without it.
     GiveCar(carId);
+    NoteGaragePurchase(playerData);
     UseCards(type, carId, At(gameData.cardPrice_Car, carId));
     Save();
 }

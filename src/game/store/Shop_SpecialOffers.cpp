@@ -1,7 +1,6 @@
 #include "game/store/Shop_SpecialOffers.h"
 
 #include "engine/core/Strings.h"
-#include "game/menu/CarList.h"
 #include "game/store/CafePayment.h"
 #include "game/store/ChestDraw.h"
 #include "game/store/GooglePayments.h"
@@ -24,12 +23,6 @@ int ClassOfTile(specialType type) {
     return type == specialType::none ? kClassS : static_cast<int>(type) - static_cast<int>(specialType::car_typeD);
 }
 
-void GrantCar(std::string_view check, int car) {
-    const bool isNew = !Holder().GetBoughtCar(car);
-    Holder().BuyCar(check, car);
-    if (CarList* garage = CarList::ins(); garage && isNew) garage->SynceWithPayment(car);
-}
-
 void MarkSold(const RefList<Shop_SpecialOffersItem>& tiles, int k) {
     if (InRange(tiles, k)) tiles[k]->Buy();
 }
@@ -37,7 +30,7 @@ void MarkSold(const RefList<Shop_SpecialOffersItem>& tiles, int k) {
 void GrantStarterPack(std::string_view check, int k) {
     const StarterPack& pack = kStarterPacks[k];
     Holder().AddResource(check, pack.coins, pack.gems, 0);
-    GrantCar(check, pack.car);
+    Holder().BuyCar(check, pack.car);
     Reward::CarChest(pack.chestTier, false).Grant(check);
     // A gift can arrive where there are no tiles to remember it.
     platform::Prefs::SetInt(pack.soldKey, 1);
@@ -49,7 +42,7 @@ void GrantStarterPack(std::string_view check, int k) {
 }
 
 void GrantCarOffer(std::string_view check, int k) {
-    if (InRange(Player().cars, OfferedCar(k))) GrantCar(check, OfferedCar(k));
+    if (InRange(Player().cars, OfferedCar(k))) Holder().BuyCar(check, OfferedCar(k));
     kCarOfferChest.Grant(check);
     if (const auto* page = Shop_SpecialOffers::ins()) MarkSold(page->carItems, k);
     SFXHandler::Buttons(Sfx::kPurchase);

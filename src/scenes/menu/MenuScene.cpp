@@ -1,10 +1,10 @@
 #include "scenes/menu/MenuScene.h"
 
-#include "engine/render/Camera.h"
 #include "game/playerdata/ActiveCars.h"
 #include "scenes/backend/BackendScreens.h"
 #include "scenes/common/CommonServices.h"
 #include "scenes/common/SettingsScreen.h"
+#include "scenes/garage/GarageScreens.h"
 #include "scenes/menu/LanguageScreen.h"
 #include "scenes/menu/MenuScreens.h"
 #include "scenes/menu/OnlineRaceScreens.h"
@@ -18,12 +18,11 @@ void BuildMenuScene() {
     const MenuShell shell = BuildMenuShell();
     shell.screens.Add<ActiveCars>();
 
-    BuildShowroom();
-    // PENDING: the garage's camera rig takes the place of this one.
-    Object& camera = Object::Make("MenuCamera");
-    camera.Add<Camera>().fieldOfView = 40;
-    camera.SetPosition({4.6f, 1.7f, 6.2f});
-    camera.LookAt({0, 0.6f, 0});
+    CarList& garage = BuildCarousel(shell, BuildShowroom());
+    BuildMenuCamera(shell, garage);
+    BuildStatsPanel(shell);
+    BuildTuningScreen(shell);
+    BuildCustomizeScreen(shell, garage);
 
     BuildSettingsScreen(shell.screens);
     BuildAccountScreens(shell);

@@ -1,0 +1,43 @@
+#include "scenes/garage/CameraShots.h"
+
+#include "art/cars/CarMeshes.h"
+#include "game/menu/customize/CustomizeTab.h"
+
+namespace ruvo::scenes::garage {
+
+using namespace art::cars;
+
+float ZoomFor(int carId) {
+    constexpr float kMiddlingLength = 4.35f, kMiddlingHeight = 1.45f;
+    const CarDesign& design = CarDesigns()[carId];
+    return (design.length - kMiddlingLength) * 0.9f + Max(design.height - kMiddlingHeight, 0.0f) * 1.8f;
+}
+
+Shot TabShot(int tab, int carId) {
+    const Hull& hull = MeshesOfModel(carId).hull;
+    const CarLayout& layout = MeshesOfModel(carId).layout;
+    const CarDesign& design = hull.design;
+    const float whole = kBoomLength + ZoomFor(carId);
+    const Vec3 middle{0, design.height * 0.42f, (hull.nose + hull.tail) / 2};
+    const Vec3 frontWheel = Flat(hull.Hub(End::Front)) + Vec3{0.1f, design.wheelRadius, 0};
+    const float spoilerHeight = layout.spoilerOnRoof ? design.height : design.tailHeight + 0.1f;
+
+    switch (tab) {
+    case LookTab::Pattern: return {middle, 222, 27, whole + 0.3f};
+    case LookTab::Decal: return {middle, 262, 8, whole};
+    case LookTab::Rims: return {frontWheel + Vec3{0, 0.12f, -0.35f}, 248, 5, 2.9f};
+    case LookTab::Calipers: return {frontWheel, 258, 6, design.wheelRadius * 5};
+    case LookTab::Spoiler: return {{0, spoilerHeight - 0.15f, layout.spoilerStation + 0.2f}, -38, 12, 3.9f};
+    case LookTab::Extras: return {middle + Vec3{0, 0.15f, -0.7f}, 30, 8, whole - 0.4f};
+    case LookTab::Suspension: return {middle, 128, 1.5f, whole - 0.3f};
+    case LookTab::Windows: return {{0, design.height - 0.4f, layout.head.z + 0.2f}, 112, 6, whole * 0.62f};
+    case LookTab::Lights: return {{0, layout.headLamp.y, hull.nose - 0.4f}, 198, 5, 4};
+    case LookTab::Plate: return {layout.rearPlate + kUp * 0.12f, -14, 7, 2.2f};
+    case LookTab::FlyKit: return {middle + kUp * 0.35f, 138, 9, whole + 0.5f};
+    case LookTab::Interior: return {{-0.1f, layout.head.y - 0.42f, layout.head.z + 0.15f}, 252, 24, 0.95f};
+    case LookTab::SteeringWheel: return {layout.steeringWheel, 0, 20, 0.6f};
+    default: return {middle, 222, 11, whole};
+    }
+}
+
+} // namespace ruvo::scenes::garage
