@@ -186,9 +186,10 @@ void BuildOffersTab(Object& tab, Object& handlers) {
     offers.panel = tab;
     Object& list = kit::ScrollColumn(tab, "OfferList", Fill(-12), 16);
     offers.timer_txt = kit::Label(list, "", Item(0, 40), kit::kLabel.Colored(kit::kGold));
-    offers.offers = AddPages(kit::Group(list, "Pages", Item(0, 476)), kInShop);
+    const float tallness = ui::CanvasSize().y / ui::kReferenceSize.y;
+    offers.offers = AddPages(kit::Group(list, "Pages", Item(0, 476 * tallness)), kInShop);
     if (CafePayment::IsIran()) AddCarOffers(kit::Row(list, Item(0, 400)), prices);
-    AddPacks(kit::Row(list, Item(0, 360)), handlers, prices);
+    AddPacks(kit::Row(list, Item(0, 360 * tallness)), handlers, prices);
     BuildPopUp(offers, bundle, *handlers.Parent());
 }
 

@@ -42,7 +42,8 @@ void AddChests(Object& shelf, ChestTab& handler, bool isCar, void (*check)(int))
 }
 
 Shop_DailyOffers_Item& AddDailyOffer(Object& row, int id) {
-    const ShopTile tile = MakeShopTile(row, Format("DailyOffer{}", id), Grow(), {.hue = kit::kInfo.Scaled(0.4f)}, {});
+    const ShopTile tile = MakeShopTile(row, Format("DailyOffer{}", id), Grow(),
+                                       {.hue = kit::kInfo.Scaled(0.4f), .look = PriceLook::Dark}, {});
     auto& offer = tile.root.Add<Shop_DailyOffers_Item>();
     tile.root.Get<ui::Button>()->onClick.Add(kit::Call(offer, &Shop_DailyOffers_Item::OnPointerClick));
     offer.priceTxt = tile.price;

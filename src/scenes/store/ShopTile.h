@@ -23,7 +23,7 @@ enum class PriceLook {
     Money, ///< real money, or the shop's own currencies
     Free,
     Video,
-    Dark, ///< for a price that brings its own grey words
+    Dark, ///< behind grey words, or the green of money
 };
 
 struct ShopTileSpec {

@@ -25,7 +25,7 @@ ui::Rect& BuildWheel(SpinWheel& spin, Object& area) {
         Object& slice = kit::Group(disc, Format("Slice{}", i));
         RectOf(slice).rotation = -kSliceAngle * static_cast<float>(i);
         kit::Picture(slice, view.picture, Top(0, 26, 128, 128));
-        kit::Label(slice, view.amount, Top(0, 158, 112, 42), kit::kHeading.Sized(32).Shadowed());
+        kit::Label(slice, view.amount, Top(0, 156, 102, 42), kit::kHeading.Sized(32).Shadowed());
         spin.prize.push_back(slice);
     }
     ui::Image& light = kit::Shape(stand, Fill(36), {.color = kWhite.WithAlpha(0.3f)});

@@ -33,7 +33,7 @@ TEST(StarterPacks, GrantOnceAndGiveWayToTheFirstBundle) {
     game.StartAgain();
     EXPECT_EQ(Shop_SpecialOffer::ins()->model.id, 1);
     game.Expect("Offers Remaining Time : 06:23:59");
-    game.Expect("350,000 Coins");
+    game.Expect("350,000 Money");
     EXPECT_EQ(AH::ins()->CountOf(AH::kSpecialOffer), 1);
     game.Go({"OfferClose", "Shop"});
     EXPECT_EQ(AH::ins()->CountOf(AH::kSpecialOffer), 0);
@@ -90,7 +90,7 @@ TEST(Bundles, GrantWhatTheirTilesName) {
             granted.push_back(Format("{:.0f} Days VIP", SecondsUntil(Player().vip.length) / kSecondsPerDay));
         if (Player().sp.havePass) granted.push_back("Pro Pass");
         if (const int gems = Player().res.gem) granted.push_back(CF::Comma(gems) + " Gold");
-        if (const int coins = Player().res.coin) granted.push_back(CF::Comma(coins) + " Coins");
+        if (const int coins = Player().res.coin) granted.push_back(CF::Comma(coins) + " Money");
         if (const int tickets = Player().silverTicket.ticket) granted.push_back(Format("{} Silver Tickets", tickets));
         if (CarCards() > 0) {
             std::set<std::string> classes;
