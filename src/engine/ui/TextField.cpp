@@ -66,7 +66,7 @@ void TextField::Show() {
         label->keepDigits = true;
         label->text = masked_ ? EncodeUtf8(std::u32string(CharCount(value_), kMaskDot)) : value_;
     }
-    SetShown(placeholder, value_.empty() && !Focused());
+    SetShown(placeholder, value_.empty());
     SetShown(focusMark, Focused());
     SetShown(caret, Focused());
 }

@@ -137,8 +137,9 @@ void AddBuyDialog(Object& screens, CarList& garage) {
         name.text = DH::ins()->gameData.CarName[id];
     });
 
-    kit::Button(dialog.buttons, "BuyCarCancel", Item(300), {{"CANCEL", "انصراف"}, "close", kit::ButtonKind::Secondary},
-                kit::Call(&CarList::CloseBuyPanel));
+    kit::OnBackKey(kit::Button(dialog.buttons, "BuyCarCancel", Item(300),
+                               {{"CANCEL", "انصراف"}, "close", kit::ButtonKind::Secondary},
+                               kit::Call(&CarList::CloseBuyPanel)));
     ui::Button& confirm = kit::Card(dialog.buttons, "BuyCarConfirm", Item(420), {.radius = 12, .skew = kit::kLean},
                                     kit::Call(&CarList::BuyCar));
     garage.buyBtnColor = confirm.Owner().Get<ui::Image>();
