@@ -42,7 +42,7 @@ public:
     ObjectList points;                      ///< where the player's car may start
     std::vector<SlotMaterials> slots;       ///< by opponent
     std::function<std::shared_ptr<Texture>(int model)> AO;
-    std::function<std::shared_ptr<Texture>(int pattern)> patterns;
+    std::function<std::shared_ptr<Texture>(int item)> patterns, decals;
     Ref<Object> minimapIcon, jumpIcon; ///< shown outside missions
     Ref<Animator> nosAnim;
     Ref<Object> resetButton, flyButton;

@@ -54,10 +54,11 @@ void SpawnCar::DressPlayerCar() {
     look.SetColor(data.GetCarColor());
     look.SetPatern(patterns && data.GetCarPaternCon() ? patterns(data.GetCarPatern()[0]) : nullptr);
     look.SetPaternColor(data.GetCarPatern()[1]);
+    look.SetDecal(decals && data.GetCarDecalsCon() ? decals(data.GetCarDecals()[0]) : nullptr, data.GetCarDecals()[1]);
     look.SetRing(data.GetCarRings()[0], data.GetCarRings()[1]);
     look.SetBrake(data.GetCarBrakes()[0], data.GetCarBrakes()[1]);
     if (data.GetCarSpoilersCon()) look.SetSpoiler(data.GetCarSpoilers()[0], data.GetCarSpoilers()[1]);
-    look.SetPoliceLight(data.GetCarAcc()[1] == 1);
+    look.SetPoliceLight(data.GetCarAcc()[1] == 1 && data.GetCarAccCon()[1]);
     look.SetWindwos(data.GetWindowsColor());
     look.SetCarPlate(data.GetPlate());
     look.SetInterior(data.GetCarInterior()[0], data.GetCarInterior()[1], false);
@@ -119,6 +120,7 @@ void SpawnCar::NET_Stuff(Object& car, const CNM_MSG& msg) {
 
 void SpawnCar::NET_Stuff_Client(Object& car, const CNM_MSG& msg) {
     DressFromMessage(car, msg);
+    car.Get<SetCarDetails>()->Net_ClearDecal();
     if (const auto* racer = car.Get<RacerData>(); racer && racer->canvas) {
         racer->canvas->SetName(msg.playerName);
         racer->canvas->SetNumber("");

@@ -180,6 +180,13 @@ void SetCarDetails::SetPaternColor(int colorId) { ApplyPatternColor(*baseColor, 
 void SetCarDetails::Net_SetPatern(TexturePtr pattern) { ApplyPattern(bodyMesh->OwnMaterial(), std::move(pattern)); }
 void SetCarDetails::Net_SetPaternColor(int colorId) { ApplyPatternColor(bodyMesh->OwnMaterial(), colorId); }
 
+void SetCarDetails::SetDecal(TexturePtr decal, int colorId) {
+    baseColor->SetTexture("_2Decal", std::move(decal));
+    baseColor->SetColor("_2DecalColor", DH::CommonColors(colorId));
+}
+
+void SetCarDetails::Net_ClearDecal() { bodyMesh->OwnMaterial().SetTexture("_2Decal", nullptr); }
+
 void SetCarDetails::SetPoliceLight(bool on) { SetShown(policeLight, on); }
 
 void SetCarDetails::SetCarPlate(const std::string& text) { plate->Do(ToUpper(text)); }

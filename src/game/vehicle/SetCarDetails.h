@@ -82,6 +82,9 @@ public:
     void SetPaternColor(int colorId);
     void Net_SetPatern(TexturePtr pattern);
     void Net_SetPaternColor(int colorId);
+    void SetDecal(TexturePtr decal, int colorId);
+    /// No decal travels, and a friend's paint starts as a copy of the player's own.
+    void Net_ClearDecal();
 
     void SetPoliceLight(bool on);
     void SetCarPlate(const std::string& text);

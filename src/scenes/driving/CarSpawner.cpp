@@ -52,6 +52,7 @@ SpawnCar& BuildCarSpawner(Object& parent, Kovra_Camera& camera) {
     spawner.canPlay = IsPlayable;
     spawner.AO = art::CarOcclusionTexture;
     spawner.patterns = art::CarPatternTexture;
+    spawner.decals = art::CarDecalTexture;
     return spawner;
 }
 

@@ -23,18 +23,18 @@ Shot TabShot(int tab, int carId) {
     const float spoilerHeight = layout.spoilerOnRoof ? design.height : design.tailHeight + 0.1f;
 
     switch (tab) {
-    case LookTab::Pattern: return {middle, 222, 27, whole + 0.3f};
+    case LookTab::Pattern: return {middle - kUp * 0.1f, 228, 25, whole + 0.2f};
     case LookTab::Decal: return {middle, 262, 8, whole};
-    case LookTab::Rims: return {frontWheel + Vec3{0, 0.12f, -0.35f}, 248, 5, 2.9f};
+    case LookTab::Rims: return {frontWheel + Vec3{0, 0.1f, -0.15f}, 248, 5, 2.9f};
     case LookTab::Calipers: return {frontWheel, 258, 6, design.wheelRadius * 5};
-    case LookTab::Spoiler: return {{0, spoilerHeight - 0.15f, layout.spoilerStation + 0.2f}, -38, 12, 3.9f};
+    case LookTab::Spoiler: return {{0, spoilerHeight - 0.05f, layout.spoilerStation + 0.3f}, -42, 3, 3.8f};
     case LookTab::Extras: return {middle + Vec3{0, 0.15f, -0.7f}, 30, 8, whole - 0.4f};
-    case LookTab::Suspension: return {middle, 128, 1.5f, whole - 0.3f};
-    case LookTab::Windows: return {{0, design.height - 0.4f, layout.head.z + 0.2f}, 112, 6, whole * 0.62f};
+    case LookTab::Suspension: return {middle, 134, 1.5f, whole - 0.6f};
+    case LookTab::Windows: return {{0, design.height - 0.4f, layout.head.z + 0.2f}, 122, 9, whole * 0.72f};
     case LookTab::Lights: return {{0, layout.headLamp.y, hull.nose - 0.4f}, 198, 5, 4};
     case LookTab::Plate: return {layout.rearPlate + kUp * 0.12f, -14, 7, 2.2f};
     case LookTab::FlyKit: return {middle + kUp * 0.35f, 138, 9, whole + 0.5f};
-    case LookTab::Interior: return {{-0.1f, layout.head.y - 0.42f, layout.head.z + 0.15f}, 252, 24, 0.95f};
+    case LookTab::Interior: return {{-0.1f, layout.head.y - 0.33f, layout.head.z + 0.1f}, 243, 19, 0.95f};
     case LookTab::SteeringWheel: return {layout.steeringWheel, 0, 20, 0.6f};
     default: return {middle, 222, 11, whole};
     }

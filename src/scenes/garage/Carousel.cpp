@@ -110,7 +110,6 @@ void AddCounts(const MenuShell& shell, CarList& garage) {
     Object& header = kit::Holder(AddTitle(shell.Panel(MenuPanel::Garage), {"GARAGE", "گاراژ"}));
     garage.carCountText = kit::Tag(header, "", Item(kFit, 48));
     garage.carCount2Text = kit::Tag(*shell.Panel(MenuPanel::Main).Find("Garage"), "", TopRight(-4, -14, kFit, 32));
-    garage.carCountText->forceRtl = garage.carCount2Text->forceRtl = false;
 }
 
 void AddDistancePanel(Object& panel, CarList& garage) {

@@ -45,6 +45,7 @@ Object& AddTabButtons(Object& panel, CustomizePanelHandler& workshop) {
     for (int id = 0; id < LookTab::Count; ++id) {
         ui::Button& tile = AddChoice(workshop, grid, kButtons[id].name, Item(), kButtons[id].picture,
                                      kButtons[id].caption, kit::Call(&CustomizePanelHandler::MainButtonsPanel, id));
+        tile.Owner().Get<ui::Image>()->color = Color::Hex(0x3A486A, 0.96f); // dark parts need a lighter ground
         kit::LabelOf(tile).size = 20;
         RectOf(kit::LabelOf(tile)).place = BottomBand(4, 30, 8);
         RectOf(kit::PictureOf(tile)).place = Fill(8, 6, 8, 32);

@@ -6,6 +6,9 @@ namespace ruvo::scenes::garage {
 
 ui::Text& AddTitle(Object& panel, const kit::Words& words) {
     constexpr float kLeft = 152;
+    kit::Shape(panel, TopBand(0, 200), {.color = kit::kInk.WithAlpha(0.85f), .gradient = kit::kInk.WithAlpha(0)})
+        .Owner()
+        .SetSiblingIndex(0);
     Object& row =
         kit::Row(panel, {{0, 0}, {1, 0}, {0, 0}, {kLeft, 24}, {-kLeft - kit::kTopBarSize.x, 84}}, 24, ui::Align::Start);
     kit::Enter(row, kit::Entry::FromLeft);

@@ -69,7 +69,6 @@ ui::Rect& AddRow(Object& rows, int stat, StatsHandler::Row& row) {
     row.starBonus = kit::Amount(words, art::StarPicture(), "", Item(kFit), kit::kLabel.Sized(19).Colored(kit::kGold));
     row.gain = kit::Label(words, "", Item(kFit), kit::kHeading.Sized(24).Colored(kit::kAccent));
     row.value = kit::Label(words, "", Item(kFit), kit::kHeading.Sized(28));
-    row.starBonus->forceRtl = row.gain->forceRtl = false;
 
     row.maximum = kit::Bar(line, TopBand(41, 12));
     row.maximum->SetLook({.color = kWhite.WithAlpha(0.22f), .radius = ui::kRound});

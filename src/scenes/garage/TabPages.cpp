@@ -21,7 +21,7 @@ namespace ruvo::scenes::garage {
 namespace {
 
 constexpr float kCellWidth = 152;
-constexpr float kWideNote = 1100;
+constexpr float kWideNote = 1480;
 constexpr ui::ImageLook kItemCell{.color = Color::Hex(0x5B6B92), .gradient = Color::Hex(0x232D48), .radius = 14};
 
 /// The items of one part. Later ids are the fancier ones.

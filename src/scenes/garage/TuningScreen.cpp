@@ -14,7 +14,7 @@ namespace {
 
 using namespace garage;
 
-constexpr float kSideWidth = 370, kLinePanelHeight = 400;
+constexpr float kSideWidth = 370, kLinePanelHeight = 310;
 constexpr float kDockHeight = 168, kHoldWidth = 540;
 constexpr unsigned kLineColors[kStatCount] = {0x2F8CF0, 0xF5423C, 0xFF9A1F, 0x9A5BFF, 0x19C3D9, 0x2CB84B};
 
@@ -84,7 +84,6 @@ Object& AddStarPanel(Object& panel, StarUp& stars) {
 
     kit::Label(card, {"NEXT STAR", "ستاره بعدی"}, TopRight(20, 26, 186, 36), kit::kCaption.Sized(25));
     stars.fill_txt = kit::Label(card, "", TopRight(20, 66, 186, 60), kit::kTitle.Sized(48));
-    stars.fill_txt->forceRtl = false;
     stars.fill = kit::Bar(card, TopRight(20, 138, 186, 20), kit::kGold);
     stars.upgrade_btn = kit::Button(card, "StarUp", BottomBand(18, 80, 26),
                                     {{"STAR UP", "افزایش ستاره"}, {}, kit::ButtonKind::Buy, art::StarPicture()},

@@ -49,7 +49,12 @@ WindowsColorHandler::WindowsColorHandler()
 void WindowsColorHandler::Preview() {
     constexpr float kShowroomTint = 0.13f; // light enough to see the cabin through
     bodyMaterial->SetColor("_Color", DH::CommonColors(curColorId).WithAlpha(kShowroomTint));
+    // So thin a tint can be told from the next only when it is lit from within.
+    constexpr float kBacklight = 0.42f;
+    bodyMaterial->SetColor("_EmissionColor", DH::CommonColors(curColorId).Scaled(kBacklight));
 }
+
+void WindowsColorHandler::OnDestroy() { bodyMaterial->SetColor("_EmissionColor", kBlack); }
 
 LightColorHandler::LightColorHandler()
     : ColorTab({&PD_Cars::lightsColor, &Economy::lightColorCost, &DH::CarsLightColor}) {}

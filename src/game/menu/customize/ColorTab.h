@@ -60,6 +60,8 @@ public:
 
     WindowsColorHandler();
 
+    void OnDestroy() override;
+
 private:
     void Preview() override;
 };
