@@ -150,11 +150,12 @@ private:
     void AddBody() {
         auto& tab = handlers_.Add<ColorHandler>();
         tab.bodyMaterial = materials_.body;
-        Object& room = OpenColor(tab, art::SprayCanPicture(),
-                                 {"Try any paint from the palette. You pay only for the one you keep.",
-                                  "هر رنگی را امتحان کن. فقط برای رنگی که نگه می‌داری پول "
-                                  "می‌دهی."},
-                                 780);
+        Object& room = OpenColor(
+            tab, art::SprayCanPicture(),
+            {"Try any paint from the palette. You pay only for the one you keep.",
+             "هر رنگی را امتحان کن. فقط برای رنگی که نگه می‌داری پول "
+             "می‌دهی."},
+            780);
         auto& gloss = room.Add<MattHandler>();
         gloss.mat = materials_.body;
         gloss.slider = AddSlider(kit::Grid(room, Right(0, 0, 680, 64), {0, 64}, 1), "Gloss",

@@ -5,13 +5,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/TextField.h"
 #include "game/gameplay/SpawnCar.h"
 #include "game/menu/customize/Acc_Item.h"
 #include "game/menu/customize/CustomizePanelHandler.h"
 #include "game/menu/customize/PlateHandler.h"
 #include "game/menu/customize/SuspensionHandler.h"
-#include "engine/ui/Slider.h"
 #include "game/store/Cards.h"
 #include "game/vehicle/CarPlate.h"
 #include "game/vehicle/FlyEffect.h"
@@ -23,9 +23,9 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr const char* kTabs[LookTab::Count] = {
-    "TabBody",       "TabPattern", "TabDecal",  "TabRims",  "TabCalipers", "TabSpoiler",  "TabExtras",
-    "TabSuspension", "TabWindows", "TabLights", "TabPlate", "TabFlyKit",   "TabInterior", "TabSteering"};
+constexpr const char* kTabs[LookTab::Count] = {"TabBody",    "TabPattern", "TabDecal",      "TabRims",    "TabCalipers",
+                                               "TabSpoiler", "TabExtras",  "TabSuspension", "TabWindows", "TabLights",
+                                               "TabPlate",   "TabFlyKit",  "TabInterior",   "TabSteering"};
 
 class Customize : public GarageFixture {
 protected:
@@ -79,12 +79,18 @@ TEST_F(Customize, ItemsCostCoinsByTheirPlaceOrCardsOfTheirRarity) {
     };
     const GameData& content = Content();
     const Case kCases[] = {
-        {"TabPattern", "Pattern3", &PD_Cars::paterns, 3, kPatternCard, 1, content.GetPaternPrice(1, 1), content.cardPrice_Pattern[3], 0, 2},
-        {"TabRims", "Rim27", &PD_Cars::rings, 27, kRimCard, 3, content.GetRingPrice(2, 3), content.cardPrice_Ring[27], 1, 1},
-        {"TabCalipers", "Caliper3", &PD_Cars::brakes, 3, kBrakeCard, 2, content.GetBrakePrice(0, 2), content.cardPrice_Brake[3], 1, 1},
-        {"TabSpoiler", "Spoiler2", &PD_Cars::spoilers, 2, kSpoilerCard, 0, content.GetSpoilerPrice(2, 0), content.cardPrice_spoiler[2], 1, 1},
-        {"TabInterior", "Interior9", &PD_Cars::interior, 9, kInteriorCard, 3, content.GetInteriorPrice(1, 3), content.cardPrice_interior[9], 1, 1},
-        {"TabSteering", "Steering1", &PD_Cars::steeringWheel, 1, kSteeringCard, 1, content.GetSteeringWheelPrice(0, 1), content.cardPrice_steeringWheel[1], 1, 1},
+        {"TabPattern", "Pattern3", &PD_Cars::paterns, 3, kPatternCard, 1, content.GetPaternPrice(1, 1),
+         content.cardPrice_Pattern[3], 0, 2},
+        {"TabRims", "Rim27", &PD_Cars::rings, 27, kRimCard, 3, content.GetRingPrice(2, 3), content.cardPrice_Ring[27],
+         1, 1},
+        {"TabCalipers", "Caliper3", &PD_Cars::brakes, 3, kBrakeCard, 2, content.GetBrakePrice(0, 2),
+         content.cardPrice_Brake[3], 1, 1},
+        {"TabSpoiler", "Spoiler2", &PD_Cars::spoilers, 2, kSpoilerCard, 0, content.GetSpoilerPrice(2, 0),
+         content.cardPrice_spoiler[2], 1, 1},
+        {"TabInterior", "Interior9", &PD_Cars::interior, 9, kInteriorCard, 3, content.GetInteriorPrice(1, 3),
+         content.cardPrice_interior[9], 1, 1},
+        {"TabSteering", "Steering1", &PD_Cars::steeringWheel, 1, kSteeringCard, 1, content.GetSteeringWheelPrice(0, 1),
+         content.cardPrice_steeringWheel[1], 1, 1},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.button);
@@ -264,7 +270,8 @@ TEST(SortUiList, ShowsTheCommonestFirstAndNumbersEachRarityInReverse) {
     }
     SortUiList::Sort(items);
     std::string order;
-    for (const Object* child : list.Children()) order += child->name + std::to_string(child->Get<Acc_Item>()->dynamicId);
+    for (const Object* child : list.Children())
+        order += child->name + std::to_string(child->Get<Acc_Item>()->dynamicId);
     EXPECT_EQ(order, "C0A1D0B1");
 }
 

@@ -71,8 +71,9 @@ TEST_F(Carousel, APriceThatCannotBePaidOpensNoPanel) {
     EXPECT_EQ(Garage().carPriceText->text, "90,000");
     EXPECT_EQ(Garage().carGemPriceText->text, "300");
 
-    const std::pair<const char*, const char*> kRefusals[] = {
-        {"BuyCarCoins", "You don't have enough money"}, {"BuyCarCards", "Not enough card"}, {"BuyCarGems", "You don't have enough gold"}};
+    const std::pair<const char*, const char*> kRefusals[] = {{"BuyCarCoins", "You don't have enough money"},
+                                                             {"BuyCarCards", "Not enough card"},
+                                                             {"BuyCarGems", "You don't have enough gold"}};
     for (const auto& [button, message] : kRefusals) {
         Open(button);
         Dismiss(message);
