@@ -15,7 +15,7 @@ using namespace garage;
 
 constexpr Vec3 kAboveStand{0, 0.62f, 0};
 constexpr Shot kMainShot{kAboveStand, 214, 7, kBoomLength};
-constexpr Shot kGarageShot{kAboveStand, 142, 9, kBoomLength + 0.2f};
+constexpr Shot kGarageShot{kAboveStand, 142, 9, kBoomLength - 0.25f};
 
 /// Slides the picture, so that the car stands in the room which the open panel leaves it.
 class Framing final : public Component {
@@ -29,7 +29,7 @@ public:
     static Vec2 ShiftFor(int panel) {
         switch (panel) {
         case MenuPanel::FreeView: return {};
-        case MenuPanel::Garage: return {-0.03f, 0.16f};
+        case MenuPanel::Garage: return {0.015f, 0.11f};
         case MenuPanel::Customize: return {0, 0.17f};
         case MenuPanel::Tuning: return {-0.06f, 0.08f};
         default: return {-0.1f, 0.03f};
