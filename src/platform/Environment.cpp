@@ -67,7 +67,7 @@ Environment Environment::OfThisMachine(Settings settings) {
     environment.dataFolder = DefaultDataFolder();
     environment.musicFolder = FindMusicFolder(home);
     environment.deviceId = FindDeviceId(home, environment.dataFolder);
-    environment.useDesktop = true;
+    environment.useDesktop = environment.useLocalNetwork = true;
     return environment;
 }
 
@@ -75,6 +75,7 @@ Environment Environment::Isolated(const std::string& folder) {
     Environment environment;
     environment.settings = Settings::Load();
     environment.settings.serverUrl.clear();
+    environment.settings.ports = {0, 0};
     environment.dataFolder = folder;
     environment.musicFolder = folder + "/Music";
     environment.deviceId = "isolated-device";

@@ -17,10 +17,12 @@ struct Environment {
     std::optional<double> clockStart;
     /// Links open and reminders show on the desktop. Otherwise they are only recorded.
     bool useDesktop = false;
+    /// Games are hosted and looked for on the local network. Otherwise no packet leaves the machine.
+    bool useLocalNetwork = false;
 
     /// The player's own folders, device id, clock and desktop.
     static Environment OfThisMachine(Settings settings);
-    /// Touches nothing outside `folder`: a fixed device id, a simulated clock, no server.
+    /// Touches nothing outside `folder`: a fixed device id, a simulated clock, no server, free ports.
     static Environment Isolated(const std::string& folder);
 };
 

@@ -27,7 +27,7 @@ struct LinkSettings {
                 companionPage)
 };
 
-/// UDP ports of play on the local network.
+/// UDP ports of play on the local network. With 0 a host takes a free one.
 struct PortSettings {
     int game = 7777;
     int discovery = 47777;

@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "engine/core/Log.h"
+#include "engine/physics/Physics.h"
 #include "game/Layers.h"
 #include "game/gameplay/CalculateDistance.h"
 #include "game/gameplay/GameManager.h"
@@ -19,6 +22,22 @@
 #include "platform/Prefs.h"
 
 namespace ruvo {
+
+namespace {
+
+/// Friends who choose the same start stand side by side, in rows of three.
+void StandClear(Object& car) {
+    constexpr float kSides[] = {0, 4, -4}, kRowGap = 12, kRoom = 2.5f; // metres
+    constexpr int kPlaces = 9;
+    const auto another = [&car](const Collider* found) { return &found->BodyObject() != &car; };
+    for (int i = 0; i < kPlaces; ++i) {
+        const Vec3 place = car.TransformPoint({kSides[i % 3], 0, static_cast<float>(i / 3) * kRowGap});
+        const auto near = Physics::OverlapSphere(place, kRoom, Layers::kCarsMask);
+        if (std::none_of(near.begin(), near.end(), another)) return car.SetPosition(place);
+    }
+}
+
+} // namespace
 
 void SpawnCar::Spawn(int carId, int pointId) {
     const Template* model = Car(carId);
@@ -106,12 +125,16 @@ Object* SpawnCar::NET_Spawn(int carId) {
     if (!model) return nullptr;
     Object& car = model->Make();
     MoveToPoint(car, 0);
+    StandClear(car);
     return &car;
 }
 
 void SpawnCar::NET_Stuff(Object& car, const CNM_MSG& msg) {
     AdoptPlayerCar(car);
     DressFromMessage(car, msg);
+    MoveToPoint(car, msg.spawnId);
+    StandClear(car);
+    if (RacerData* racer = GetPlayerData()) SetShown(racer->miniMapIcon, false);
     controller->GetController();
     ActivatePlayerCar(msg.stars);
     StartWorldAroundPlayer();
@@ -119,6 +142,7 @@ void SpawnCar::NET_Stuff(Object& car, const CNM_MSG& msg) {
 }
 
 void SpawnCar::NET_Stuff_Client(Object& car, const CNM_MSG& msg) {
+    // It stays where it is: its owner moves it to its start, and may have driven off long ago.
     DressFromMessage(car, msg);
     car.Get<SetCarDetails>()->Net_ClearDecal();
     if (const auto* racer = car.Get<RacerData>(); racer && racer->canvas) {
@@ -141,14 +165,14 @@ void SpawnCar::DressFromMessage(Object& car, const CNM_MSG& msg) {
     look.NET_SetWindwos(msg.windows);
     look.SetCarPlate(msg.plate);
     look.SetCarLightColor(msg.carLight);
-    look.SetInterior(msg.interior, msg.interiorColor, true);
-    look.SetSteeringWheel(msg.steeringWheel, msg.steeringWheelColor, true);
+    const bool anothers = &car != currentCar;
+    look.SetInterior(msg.interior, msg.interiorColor, anothers);
+    look.SetSteeringWheel(msg.steeringWheel, msg.steeringWheelColor, anothers);
 
     Kovra_CarControllerV3& driven = *car.Get<Kovra_CarControllerV3>();
     if (msg.suspension) driven.SetSuspension(*msg.suspension);
     driven.IniteStats();
     driven.OnNetworkInitialize = true;
-    MoveToPoint(car, msg.spawnId);
 }
 
 bool SpawnCar::IsLocal() const { return controller && controller->IsLocal(); }

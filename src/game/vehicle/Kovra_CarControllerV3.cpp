@@ -15,6 +15,7 @@
 #include "game/vehicle/Kovra_MobileButtons.h"
 #include "game/vehicle/Kovra_Settings.h"
 #include "game/vehicle/Kovra_WheelCollider.h"
+#include "game/vehicle/NetworkCar.h"
 #include "game/vehicle/SetCarDetails.h"
 #include "game/world/LobbyManager.h"
 #include "game/world/TrafficLight.h"
@@ -144,7 +145,11 @@ Routine Car::StarShit() {
     }
 }
 
-bool Car::IsLocal() const { return GameManager::LocalMode(); }
+bool Car::IsLocal() const {
+    const NetworkCar* link = GameManager::LocalMode() ? Owner().Get<NetworkCar>() : nullptr;
+    return link && link->Online();
+}
+
 bool Car::IsJoystick() const {
     return Kovra_Settings::Instance().controllerType == Kovra_Settings::ControllerType::Custom;
 }

@@ -9,6 +9,7 @@
 #include "game/vehicle/Kovra_CarControllerV3.h"
 #include "game/vehicle/Kovra_MobileButtons.h"
 #include "game/vehicle/Kovra_Settings.h"
+#include "game/vehicle/NetworkCar.h"
 
 namespace ruvo {
 
@@ -28,15 +29,13 @@ void CallOnPress(InputAction& action, void (Target::*operation)(), Target* (*fin
 
 void Car::SynceInputs(float gas, float brake, float left, float right, float steeringWheel, float gyro, float handbrake,
                       float nitro) {
-    gasInput = gas;
-    brakeInput = brake;
-    steerInput = right - left + steeringWheel + gyro;
-    handbrakeInput = handbrake;
-    boostInput = nitro;
+    const DriverInput input{gas, brake, left, right, steeringWheel, gyro, handbrake, nitro};
+    IsLocal() ? Owner().Get<NetworkCar>()->NET_SyncInput(input) : input.ApplyTo(*this);
 }
 
 void Car::HoldForCountdown() {
-    if (GP::CountingDown()) {
+    // A friend has no part in this machine's mission.
+    if (GP::CountingDown() && isLocalPlayer) {
         handbrakeInput = kHold;
         if (AIController) gasInput = kHold;
     } else if (AIController) {

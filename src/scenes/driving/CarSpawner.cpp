@@ -6,12 +6,14 @@
 #include "game/gameplay/RacerData.h"
 #include "game/gameplay/SpawnCar.h"
 #include "game/vehicle/Kovra_Camera.h"
+#include "game/world/CarsCanvas.h"
 #include "game/world/MiniMap_Icons.h"
 #include "scenes/cars/CarLook.h"
 #include "scenes/cars/CarTemplate.h"
 #include "scenes/cars/PlayableCars.h"
 #include "scenes/driving/MiniMapBuilder.h"
 #include "scenes/missions/MissionParts.h"
+#include "scenes/online/CarLabel.h"
 
 namespace ruvo::scenes {
 
@@ -27,6 +29,8 @@ void AddRacerParts(Object& car) {
     racer.shadowProjector->Add<BlobShadow>().groundLayers = Layers::kGroundMask;
     racer.minimapScripts = AddCarMapIcon(car);
     racer.miniMapIcon = racer.minimapScripts->Owner();
+    racer.canvas = AddCarLabel(car);
+    AddMeetingZone(car);
 }
 
 Template RacerTemplate(int model) {

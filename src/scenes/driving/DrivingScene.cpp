@@ -12,6 +12,7 @@
 #include "scenes/driving/WorldBuilder.h"
 #include "scenes/hud/Hud.h"
 #include "scenes/missions/MissionsBuilder.h"
+#include "scenes/online/OnlineScreens.h"
 #include "scenes/store/StoreScreens.h"
 #include "scenes/tutorial/TutorialCourse.h"
 
@@ -28,16 +29,21 @@ void BuildDrivingScene() {
     gp.cam = camera;
     game.Add<PosHandler>().cameraTransform = camera.Owner();
     BuildMissions(gp, spawner);
+    BuildFreeRiders(game);
 
     // Handlers sit on `screens`, which stays active; `hud` covers the screen.
     Object& screens = Object::Make("Screens");
     const HudShell shell = BuildHud(screens, gp, spawner);
     BuildMissionReadouts(shell);
     BuildDriftCombo(shell);
+    BuildArrestScreens(shell);
+    BuildChallengePanels(shell);
+    BuildEmotePanel(shell);
     BuildMissionCard(shell);
     BuildCountdown(shell);
     BuildMusicScreen(screens);
     BuildSettingsScreen(screens);
+    BuildLobby(shell);
     BuildPauseMenu(shell);
     BuildDrivingShop(screens);
     BuildEndPanel(shell);

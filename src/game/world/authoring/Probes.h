@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/ObjectList.h"
+#include "engine/net/NetworkManager.h"
 #include "engine/render/Handles.h"
 
 /// Small components that an author puts into a scene to try something out.
@@ -28,6 +29,14 @@ public:
 class GameToken : public Component {
 public:
     void OpenApp();
+};
+
+/// A network manager that gives every player the same object.
+class TempTempest : public net::NetworkManager {
+public:
+    Template prefab;
+
+    void OnCreate() override { playerPrefab = prefab; }
 };
 
 /// Holds a material for inspection, and has no behaviour.
