@@ -37,7 +37,8 @@ void Serve(int line, const play::SessionOptions& options) {
 
 OtherGame::OtherGame(const play::SessionOptions& options) {
     int ends[2];
-    if (socketpair(AF_UNIX, SOCK_SEQPACKET, 0, ends) != 0 || (process_ = fork()) < 0) throw play::PlayError("no process");
+    if (socketpair(AF_UNIX, SOCK_SEQPACKET, 0, ends) != 0 || (process_ = fork()) < 0)
+        throw play::PlayError("no process");
     const bool child = process_ == 0;
     line_ = ends[child];
     close(ends[!child]);

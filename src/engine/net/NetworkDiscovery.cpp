@@ -15,7 +15,9 @@ constexpr int kMostDatagramsPerFrame = 64;
 
 } // namespace
 
-void NetworkDiscovery::Open(std::uint16_t at) { socket_.emplace(Endpoint{loopbackOnly ? kLoopback : kEveryAddress, at}); }
+void NetworkDiscovery::Open(std::uint16_t at) {
+    socket_.emplace(Endpoint{loopbackOnly ? kLoopback : kEveryAddress, at});
+}
 
 void NetworkDiscovery::StartDiscovery() {
     advertised_.reset();

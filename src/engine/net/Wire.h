@@ -29,10 +29,8 @@ public:
 
 private:
     template <class Integer>
-        requires std::is_integral_v<Integer> || std::is_enum_v<Integer>
-    void Put(Integer value) {
-        PutBits(static_cast<std::uint64_t>(value), sizeof value);
-    }
+    requires std::is_integral_v<Integer> || std::is_enum_v<Integer>
+    void Put(Integer value) { PutBits(static_cast<std::uint64_t>(value), sizeof value); }
     void Put(float value) { Put(std::bit_cast<std::uint32_t>(value)); }
     void Put(double value) { Put(std::bit_cast<std::uint64_t>(value)); }
     void Put(Vec3 v) { (*this)(v.x, v.y, v.z); }
@@ -65,10 +63,8 @@ public:
 
 private:
     template <class Integer>
-        requires std::is_integral_v<Integer> || std::is_enum_v<Integer>
-    void Get(Integer& value) {
-        value = static_cast<Integer>(GetBits(sizeof value));
-    }
+    requires std::is_integral_v<Integer> || std::is_enum_v<Integer>
+    void Get(Integer& value) { value = static_cast<Integer>(GetBits(sizeof value)); }
     void Get(bool& value);
     void Get(float& value);
     void Get(double& value);

@@ -57,7 +57,8 @@ void NetworkCar::NET_SyncInput(const DriverInput& input) {
 void NetworkCar::TakeInput(net::Reader& reader) {
     if (!OnHost()) return Log::Error("Command NET_SyncInput called on client.");
     DriverInput in;
-    for (float* value : {&in.gas, &in.brake, &in.left, &in.right, &in.steeringWheel, &in.gyro, &in.handbrake, &in.nitro})
+    for (float* value :
+         {&in.gas, &in.brake, &in.left, &in.right, &in.steeringWheel, &in.gyro, &in.handbrake, &in.nitro})
         ReadField(reader, *value);
     reader.Require(std::abs(in.Steering()) <= kLargestValue);
     if (reader.Done()) in.ApplyTo(*car_);

@@ -29,8 +29,9 @@ TexturePtr StarTexture() {
 
 TexturePtr BubbleTexture() {
     static const TexturePtr texture = art::TextureOfPicture(art::Sketched("LabelBubble", 384, 128, [](art::Sketch& s) {
-        s.Path("M 30 5 L 270 5 Q 295 5 295 30 L 295 50 Q 295 75 270 75 L 164 75 L 150 94 L 136 75 L 30 75 "
-               "Q 5 75 5 50 L 5 30 Q 5 5 30 5 Z")
+        s.Path(
+             "M 30 5 L 270 5 Q 295 5 295 30 L 295 50 Q 295 75 270 75 L 164 75 L 150 94 L 136 75 L 30 75 "
+             "Q 5 75 5 50 L 5 30 Q 5 5 30 5 Z")
             .Outlined(kWhite, kit::kInk, 5);
     }));
     return texture;

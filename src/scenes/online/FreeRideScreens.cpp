@@ -47,28 +47,30 @@ void AddArrestBar(Object& hud, Arresting& arrest) {
     RectOf(plate).blocksPointer = false;
     kit::Enter(plate, kit::Entry::Pop);
     kit::Pulse(kit::Picture(plate, art::EmojiPicture("🚨"), Left(20, 0, 76, 76)).Owner(), "idle", 0.14f);
-    kit::Label(plate, {"SPEED UP OR GET ARRESTED!", "گاز بده وگرنه دستگیر می‌شی!"}, TopLeft(112, 12, 484, 48),
-               kit::kHeading.Sized(30));
+    kit::Label(plate, {"SPEED UP OR GET ARRESTED!", "گاز بده وگرنه دستگیر می‌شی!"},
+               TopLeft(112, 12, 484, 48), kit::kHeading.Sized(30));
     arrest.panel = plate;
     arrest.bar = kit::Bar(plate, BottomRight(24, 20, 484, 26), kit::kBad);
     arrest.bar->SetFill(0);
 }
 
 void AddArrestedPanel(Object& screens, Arresting& arrest) {
-    const auto dialog = kit::MakeDialog(&screens, "Arrested", {.title = {"ARRESTED", "دستگیر شدی"}, .icon = "security"});
+    const auto dialog =
+        kit::MakeDialog(&screens, "Arrested", {.title = {"ARRESTED", "دستگیر شدی"}, .icon = "security"});
     arrest.arrestedPanel = dialog.root;
     kit::Glow(dialog.body, Top(-130, -50, 420, 320), kit::kBad.WithAlpha(0.6f));
     kit::Glow(dialog.body, Top(130, -50, 420, 320), kit::kInfo.WithAlpha(0.6f));
     kit::Picture(dialog.body, art::EmojiPicture("🚔"), Top(0, 10, 190, 190));
     kit::Label(dialog.body,
                {"The police caught you. Next time, stay above 40 KM/H when they close in.",
-                "پلیس تو را گرفت. دفعه‌ی بعد وقتی نزدیک شدند سرعتت را بالای 40 نگه دار."},
+                "پلیس تو را گرفت. دفعه‌ی بعد وقتی نزدیک شدند سرعتت را بالای 40 نگه "
+                "دار."},
                BottomBand(0, 90, 30), kit::kBody);
     kit::Button(dialog.buttons, "ArrestedMenu", Item(380),
                 {{"MAIN MENU", "منوی اصلی"}, "exit-to-app", kit::ButtonKind::Secondary},
                 kit::Call(&GP_EndGame::BackToMainMenu));
-    kit::Button(dialog.buttons, "ArrestedDriveOn", Item(380), {{"DRIVE ON", "ادامه‌ی رانندگی"}, "steering"},
-                kit::Call(&Arresting::Release));
+    kit::Button(dialog.buttons, "ArrestedDriveOn", Item(380),
+                {{"DRIVE ON", "ادامه‌ی رانندگی"}, "steering"}, kit::Call(&Arresting::Release));
 }
 
 } // namespace

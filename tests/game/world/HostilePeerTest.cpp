@@ -153,10 +153,11 @@ TEST_F(HostilePeer, GetsOneCarAndOnlyForASoundMessage) {
         return CreateCar(msg);
     };
     const Bytes sound = CreateCar({});
-    for (const Bytes& faulty : {sound.substr(0, sound.size() - 1), sound + "x", changed([](CNM_MSG& m) { m.carId = 70; }),
-                                changed([](CNM_MSG& m) { m.carId = -1; }), changed([](CNM_MSG& m) { m.spawnId = 999; }),
-                                changed([](CNM_MSG& m) { m.suspension.emplace().rear = kNaN; }),
-                                changed([](CNM_MSG& m) { m.suspension.emplace().front = 1e300; })}) {
+    for (const Bytes& faulty :
+         {sound.substr(0, sound.size() - 1), sound + "x", changed([](CNM_MSG& m) { m.carId = 70; }),
+          changed([](CNM_MSG& m) { m.carId = -1; }), changed([](CNM_MSG& m) { m.spawnId = 999; }),
+          changed([](CNM_MSG& m) { m.suspension.emplace().rear = kNaN; }),
+          changed([](CNM_MSG& m) { m.suspension.emplace().front = 1e300; })}) {
         Send(faulty);
         ASSERT_EQ(FriendsCar(), nullptr);
     }
@@ -180,14 +181,15 @@ TEST_F(HostilePeer, CommandsOnlyItsOwnCarAndOnlyWithSoundNumbers) {
     Send(Command(kFirstGuest, 0.5f, 1, 0.3f));
     EXPECT_FLOAT_EQ(FriendsCar()->steerInput, -0.7f);
     const Bytes whole = Command(kFirstGuest, 1);
-    for (const Bytes& faulty : {Command(kFirstGuest, 1, kNaN), Command(kFirstGuest, 1e30f), whole.substr(0, whole.size() - 1),
-                                Command(kHostsCar, 1)}) {
+    for (const Bytes& faulty : {Command(kFirstGuest, 1, kNaN), Command(kFirstGuest, 1e30f),
+                                whole.substr(0, whole.size() - 1), Command(kHostsCar, 1)}) {
         Send(faulty);
         EXPECT_EQ(FriendsCar()->gasInput, 0.5f);
     }
 
     const Vec3 parked = Car().Owner().Position();
-    for (const Bytes& foreign : {Report(kHostsCar, {100, 0, 0}), Writer()(Packet::Despawn, kHostsCar).Data()}) Send(foreign);
+    for (const Bytes& foreign : {Report(kHostsCar, {100, 0, 0}), Writer()(Packet::Despawn, kHostsCar).Data()})
+        Send(foreign);
     // Nor may a second guest speak for the first.
     const auto first = std::move(peer);
     Reconnect();
@@ -244,7 +246,8 @@ TEST_F(HostilePeer, CannotCrashAGuestByHosting) {
     ASSERT_TRUE(GetsOwnCar(game));
     EXPECT_LE(Count(Network().Players()), Network().maxPlayers);
     int own = 0;
-    for (const auto* car : Scenes::FindAll<Kovra_CarControllerV3>()) own += car->ActiveAndEnabled() && car->isLocalPlayer;
+    for (const auto* car : Scenes::FindAll<Kovra_CarControllerV3>())
+        own += car->ActiveAndEnabled() && car->isLocalPlayer;
     EXPECT_EQ(own, 1);
 }
 

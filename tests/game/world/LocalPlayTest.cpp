@@ -130,7 +130,8 @@ TEST_F(LocalPlay, EachCarAnswersItsOwnerAndStaysWhereItsOwnerHasIt) {
         std::string script;
         const bool backs = dice.Chance(0.25f);
         const int turn = dice.Int(0, 4);
-        for (const auto& [key, held] : {std::pair{"Up", !backs}, {"Down", backs}, {"Left", turn == 0}, {"Right", turn == 1}})
+        for (const auto& [key, held] :
+             {std::pair{"Up", !backs}, {"Down", backs}, {"Left", turn == 0}, {"Right", turn == 1}})
             script += Format("key {} {}\n", key, held ? "down" : "up");
         return script;
     };
