@@ -33,6 +33,14 @@ fails_with --server "$build/ruvo" --server ftp://x
 fails_with settings.json with_assets 'echo { >settings.json' "$build/ruvo"
 fails_with fileIv with_assets 'sed -i "s/\"fileIv\": \"/&x/" settings.json' "$build/ruvo"
 fails_with cars.json with_assets 'rm content/cars.json' "$build/ruvo-play" -
+# The real game, in a window that needs no display.
+unseen=(env SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null timeout 120 "$build/ruvo" --server none)
+fails_with OpenGL env __EGL_VENDOR_LIBRARY_FILENAMES=none "${unseen[@]}"
+fails_with Inter-Medium.otf env RUVO_FONTS="$scratch" "${unseen[@]}"
+fails_with interface.frag with_assets 'rm shaders/interface.frag' "${unseen[@]}"
+fails_with lighting.glsl with_assets 'rm shaders/lighting.glsl' "${unseen[@]}"
+fails_with surface.frag with_assets 'echo oops >>shaders/surface.frag' "${unseen[@]}"
+fails_with 'cars[0].body.family' with_assets 'sed -i "s/\"family\": \"/&x/" content/cars.json' "${unseen[@]}"
 fails_with nowhere.json "$build/ruvo-server" --port 0 --config nowhere.json
 fails_with seasonDays with_assets 'sed -i "s/\"seasonDays\": /&-/" server.json' "$build/ruvo-server" --port 0
 

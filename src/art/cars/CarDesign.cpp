@@ -3,27 +3,40 @@
 #include <algorithm>
 
 #include "art/cars/CarCatalog.h"
+#include "engine/core/Format.h"
 #include "engine/core/Json.h"
-#include "engine/core/Lists.h"
 
 namespace ruvo::art::cars {
 namespace {
 
 constexpr const char* kFamiliesFile = "cars/families.json";
-constexpr const char* kModelsFile = "cars/models.json";
+constexpr const char* kCarsFile = "content/cars.json";
+constexpr const char* kPaletteFile = "content/palette.json";
 
-CarDesign ReadModel(const JsonValue& families, const JsonValue& model, const std::string& entry) {
-    const JsonValue* name = model.Child("family");
+CarDesign ReadBody(const JsonValue& families, const JsonValue& car, const std::string& entry) {
+    const JsonValue* name = car.Find("body.family");
     const JsonValue* family = name ? families.Child(name->AsText()) : nullptr;
-    if (!family) json::RejectAsset(kModelsFile, entry + "family: expected a name from " + kFamiliesFile);
+    if (!family) json::RejectAsset(kCarsFile, entry + "family: expected a name from " + kFamiliesFile);
 
     CarDesign design;
     std::string error;
     if (!ReadJson(*family, design, JsonMode::Strict, &error)) {
         json::RejectAsset(kFamiliesFile, name->AsText() + ": " + error);
     }
-    if (!ReadJson(model, design, JsonMode::Strict, &error)) json::RejectAsset(kModelsFile, entry + error);
+    if (!ReadJson(*car.Child("body"), design, JsonMode::Strict, &error)) json::RejectAsset(kCarsFile, entry + error);
     return design;
+}
+
+/// The content table has checked these numbers.
+void ReadFactoryLook(const JsonValue& palette, const JsonValue& car, CarDesign& design) {
+    const auto number = [&car](const char* path) {
+        const JsonValue* value = car.Find(path);
+        return value ? static_cast<int>(value->AsNumber()) : 0;
+    };
+    design.rims = number("look.rims");
+    if (const JsonValue* paint = palette.Find(Format("colors.{}.paint", number("look.color")))) {
+        ReadJson(*paint, design.color, JsonMode::Strict);
+    }
 }
 
 } // namespace
@@ -51,23 +64,23 @@ void CarDesign::Validate(JsonReader& in) const {
     within(tailLampSize, 0.5f, 2, "tailLampSize");
     within(squareness, 2, 8, "squareness");
     in.Require(doors == 1 || doors == 2, "doors", "expected 1 or 2");
-    in.Require(rims >= 0 && rims < CarPartCount(CarPart::Rim), "rims", "no such design");
     in.Require(spoiler >= -1 && spoiler < CarPartCount(CarPart::Spoiler), "spoiler", "no such design");
 }
 
-std::vector<CarDesign> ReadCarDesigns(const JsonValue& families, const JsonValue& models) {
+std::vector<CarDesign> ReadCarDesigns(const JsonValue& table) {
+    const JsonValue families = json::ParseAsset(kFamiliesFile), palette = json::ParseAsset(kPaletteFile);
     std::vector<CarDesign> designs;
-    for (const JsonValue& model : models.Items()) {
-        designs.push_back(ReadModel(families, model, "car " + std::to_string(designs.size()) + ": "));
-    }
-    if (Count(designs) < kCarModelCount) {
-        json::RejectAsset(kModelsFile, "expected a list of " + std::to_string(kCarModelCount) + " cars");
+    for (int id = 0; id < kCarModelCount; ++id) {
+        const JsonValue* car = table.Find(Format("cars.{}", id));
+        if (!car) json::RejectAsset(kCarsFile, Format("expected a list of {} cars", kCarModelCount));
+        designs.push_back(ReadBody(families, *car, Format("cars[{}].body.", id)));
+        ReadFactoryLook(palette, *car, designs.back());
     }
     return designs;
 }
 
 const std::vector<CarDesign>& CarDesigns() {
-    static const auto designs = ReadCarDesigns(json::ParseAsset(kFamiliesFile), json::ParseAsset(kModelsFile));
+    static const auto designs = ReadCarDesigns(json::ParseAsset(kCarsFile));
     return designs;
 }
 

@@ -75,7 +75,7 @@ RUVO_ENUM_NAMES(Extra, openTop, bed, blackRoof, paleRoof, glassRoof, brightwork,
 /// measured back from its nose.
 struct CarDesign {
     std::string family;
-    Color color;  ///< in its picture
+    Color color;  ///< in its picture: that of its factory look
     int rims = 0; ///< likewise
 
     float length = 4.4f, width = 1.8f, height = 1.4f;
@@ -118,8 +118,8 @@ struct CarDesign {
     int spoiler = -1;                                 ///< the design that it leaves the factory with, if any
     bool regional = false;                            ///< sold in the Persian editions only
 
-    RUVO_FIELDS(family, color, rims, length, width, height, wheelbase, frontOverhang, clearance, wheelRadius, tyreWidth,
-                rimShare, noseHeight, cowlHeight, deckHeight, tailHeight, cowl, roofFront, roofRear, cabinEnd, glassEnd,
+    RUVO_FIELDS(family, length, width, height, wheelbase, frontOverhang, clearance, wheelRadius, tyreWidth, rimShare,
+                noseHeight, cowlHeight, deckHeight, tailHeight, cowl, roofFront, roofRear, cabinEnd, glassEnd,
                 glassLean, pillars, doors, roofDrop, roofRounding, tumblehome, shoulder, crease, scallop, flare, haunch,
                 bulge, squareness, noseSweep, noseRake, tailKick, headLamps, grille, grilleFill, bumper, tailLamps,
                 exhaust, sideIntake, headLampSize, tailLampSize, kit, extras, spoiler, regional)
@@ -128,10 +128,10 @@ struct CarDesign {
     void Validate(JsonReader& in) const;
 };
 
-/// Lays each entry of `models` over its family. Throws a `FatalError` that names the entry and the field at fault.
-std::vector<CarDesign> ReadCarDesigns(const JsonValue& families, const JsonValue& models);
+/// Lays the body of each car of the table over its family. Throws a `FatalError` that names the car and the field.
+std::vector<CarDesign> ReadCarDesigns(const JsonValue& table);
 
-/// From `assets/cars/`, by car id.
+/// From `assets/content/cars.json`, by car id.
 const std::vector<CarDesign>& CarDesigns();
 
 } // namespace ruvo::art::cars

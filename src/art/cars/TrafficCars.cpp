@@ -10,8 +10,6 @@ namespace {
 
 using namespace cars;
 
-constexpr float kFarFrom = 28; ///< metres
-
 struct Kind {
     int model;
     std::uint32_t paint;
@@ -23,9 +21,10 @@ constexpr Kind kKinds[] = {{6, 0xFFC61A, true}, {3, 0xC8323A},  {17, 0xB9BEC7}, 
                            {16, 0x9A2F26},      {24, 0xE4E0D4}, {2, 0x8CC63F},  {1, 0x5FB6B0},
                            {18, 0x2F62C8},      {22, 0x24262B}, {9, 0xF2D88A},  {23, 0x8A4FC8}};
 
-Shape TrafficShape(const Kind& kind, Detail detail) {
+Shape TrafficShape(const Kind& kind, Detail detail, bool withWheels) {
     const Hull hull(CarDesigns()[kind.model]);
-    WholeCar car = AssembleCar(hull, detail, Color::Hex(kind.paint), 0, false);
+    const Color paint = Color::Hex(kind.paint);
+    WholeCar car = withWheels ? AssembleCar(hull, detail, paint, 0, false) : AssembleBody(hull, detail, paint, false);
     car.solid.Add(car.glass.Coat({Color::Hex(0x1B2530), 0.95f}));
     if (kind.taxi) {
         const Coating sign{Color::Hex(0xFFF3C0), 0.5f, 0, 0.6f};
@@ -36,7 +35,7 @@ Shape TrafficShape(const Kind& kind, Detail detail) {
 
 /// Sooty, dull, buckled, and sunk on its rims.
 Shape Wreck(const Kind& kind) {
-    Shape wreck = TrafficShape(kind, Detail::Middle);
+    Shape wreck = TrafficShape(kind, Detail::Middle, true);
     for (Shape::Vertex& vertex : wreck.vertices) {
         const Vec3 at = vertex.position;
         const Vec3 buckle{std::sin(at.z * 5 + at.y * 7), std::sin(at.x * 6 + at.z * 4), std::sin(at.x * 5 + at.y * 9)};
@@ -54,11 +53,20 @@ TrafficCar Describe(const Kind& kind) {
     const Vec3 size{hull.design.width, hull.design.height, hull.design.length};
     const Vec3 center{0, size.y / 2, (hull.nose + hull.tail) / 2};
     const Bounds bounds = Bounds::Around(center, size + kOne * 0.5f);
-    const auto at = [&](Detail detail) {
-        return MeshSource::Lazy([&kind, detail] { return TrafficShape(kind, detail).ToMesh(); }, bounds);
+    const auto lazy = [&](Detail detail, bool withWheels) {
+        return MeshSource::Lazy([=] { return TrafficShape(kind, detail, withWheels).ToMesh(); }, bounds);
     };
-    const MeshSource wreck = MeshSource::Lazy([&kind] { return Wreck(kind).ToMesh(); }, bounds);
-    return {at(Detail::Middle), {{at(Detail::Far), kFarFrom}}, wreck, size, center, layout.headLamp, layout.tailLamp};
+    const auto axle = [&kind] { return Axle(Hull(CarDesigns()[kind.model]), Detail::Middle, 0).ToMesh(); };
+    const float wheel = 2 * hull.design.wheelRadius;
+    return {.mesh = lazy(Detail::Middle, false),
+            .lods = {{lazy(Detail::Far, true), TrafficCar::kFarFrom}},
+            .axle = MeshSource::Lazy(axle, Bounds::Around({}, Vec3{size.x, wheel, wheel} + kOne * 0.2f)),
+            .axleCentres = {AxleCentre(hull, End::Front), AxleCentre(hull, End::Rear)},
+            .wreck = MeshSource::Lazy([&kind] { return Wreck(kind).ToMesh(); }, bounds),
+            .size = size,
+            .center = center,
+            .headLamp = layout.headLamp,
+            .tailLamp = layout.tailLamp};
 }
 
 } // namespace

@@ -1,14 +1,20 @@
 #pragma once
 
+#include <array>
+
 #include "engine/render/MeshRenderer.h"
 
 namespace ruvo::art {
 
-/// An everyday car as one mesh, wheels and dark glass included, for `Material::ByVertex()`: traffic and parked cars.
-/// It stands on its origin and faces +z.
+/// An everyday car with dark glass, for `Material::ByVertex()`: traffic and parked cars. It stands on its origin and
+/// faces +z.
 struct TrafficCar {
-    MeshSource mesh;
-    std::vector<Lod> lods;
+    static constexpr float kFarFrom = 28; ///< metres
+
+    MeshSource mesh;       ///< without wheels
+    std::vector<Lod> lods; ///< from afar it is one mesh, wheels included
+    MeshSource axle;       ///< a pair of wheels that can turn
+    std::array<Vec3, 2> axleCentres;
     MeshSource wreck; ///< burnt out and crumpled
     Vec3 size;
     Vec3 center;   ///< of a box of that size round it

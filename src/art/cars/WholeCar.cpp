@@ -16,7 +16,7 @@ Shape Lacquered(Shape shape, Color color, float metal) {
     return shape;
 }
 
-WholeCar AssembleCar(const Hull& hull, Detail detail, Color paint, int rim, bool furnished) {
+WholeCar AssembleBody(const Hull& hull, Detail detail, Color paint, bool furnished) {
     constexpr Coating kWindow{Color::Hex(0x141C26, 0.72f), 1};
     const CarDesign& design = hull.design;
     CarBody body = BuildBody(hull, detail);
@@ -30,14 +30,23 @@ WholeCar AssembleCar(const Hull& hull, Detail detail, Color paint, int rim, bool
         Spoiler spoiler = SpoilerFor(hull, design.spoiler);
         car.solid.Add(Lacquered(spoiler.painted, paint)).Add(spoiler.black.Coat(kGlossBlack));
     }
+    return car;
+}
 
+Shape Axle(const Hull& hull, Detail detail, int rim) {
+    const CarDesign& design = hull.design;
     Shape face = Lacquered(Rim(rim, detail), kChrome.color, 0.6f);
     if (detail == Detail::Near) face.Add(BrakeDisc()).Add(Lacquered(Caliper(2), kLampRed.color).Turn(-70));
-    const Shape wheel =
-        TyreOf(design, detail).Add(face.Scale(kOne * RimRadius(design)).Move(kRight * RimOffset(design)));
+    Shape wheel = TyreOf(design, detail).Add(face.Scale(kOne * RimRadius(design)).Move(kRight * RimOffset(design)));
     // From afar the arches are only painted on, so the wheels must stand proud of them.
-    const Vec3 proud = kRight * (detail == Detail::Far ? 0.03f : 0);
-    for (const End end : {End::Front, End::Rear}) car.solid.AddPair(Shape(wheel).Move(hull.Hub(end) + proud));
+    const float proud = detail == Detail::Far ? 0.03f : 0;
+    return Shape().AddPair(wheel.Move(kRight * (hull.Hub(End::Front).x + proud)));
+}
+
+WholeCar AssembleCar(const Hull& hull, Detail detail, Color paint, int rim, bool furnished) {
+    WholeCar car = AssembleBody(hull, detail, paint, furnished);
+    const Shape axle = Axle(hull, detail, rim);
+    for (const End end : {End::Front, End::Rear}) car.solid.Add(Shape(axle).Move(AxleCentre(hull, end)));
     return car;
 }
 

@@ -11,6 +11,10 @@ struct WholeCar {
 
 /// `furnished` adds what is seen through the windows.
 WholeCar AssembleCar(const Hull& hull, Detail detail, Color paint, int rim, bool furnished);
+/// The same without its wheels, and a pair of these round the middle of their axle.
+WholeCar AssembleBody(const Hull& hull, Detail detail, Color paint, bool furnished);
+Shape Axle(const Hull& hull, Detail detail, int rim);
+inline Vec3 AxleCentre(const Hull& hull, End end) { return hull.Hub(end) * Vec3{0, 1, 1}; }
 /// A coarse car, to cast the shadow of the real one.
 Shape Silhouette(const Hull& hull);
 

@@ -76,8 +76,9 @@ struct CarRow {
     float speed = 0, engine = 0, brake = 0, shiftTime = 0;
     std::array<float, 2> nitro{}, wheels{};
     FactoryLook look;
+    JsonValue body; ///< read and checked where the model is made
     CameraOffsets camera;
-    RUVO_FIELDS(name, carClass, price, cards, km, starCards, speed, engine, brake, shiftTime, nitro, wheels, look,
+    RUVO_FIELDS(name, carClass, price, cards, km, starCards, speed, engine, brake, shiftTime, nitro, wheels, look, body,
                 camera)
 
     /// The stats' bounds are those of the garage's bars.
@@ -176,7 +177,6 @@ void Economy::Validate(JsonReader& reader) const {
     RequireRange(reader, "vipData", vipData, 1, kLargestAmount);
     RequireRange(reader, "League_RaceReward", League_RaceReward, 0, Count(FR_RaceReward) - 1);
     RequireRange(reader, "LeagueCarClassRequired", LeagueCarClassRequired, 0, Count(kCarClasses) - 1);
-    RequireRange(reader, "LeagueRaceMaps_KM", LeagueRaceMaps_KM, 0.1, 100);
 }
 
 GameData GameData::Load() {

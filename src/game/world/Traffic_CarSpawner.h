@@ -28,6 +28,7 @@ public:
     /// Makes a pass now and then one every `kPassSeconds`, in place of any passes under way.
     void Find();
     void StopFind();
+    bool IsFinding() const { return passes_.Running(); }
     void DeactiveCars();
     /// Brings the traffic back after a countdown. The pool keeps its size whatever the amount.
     void SetMinMaxTraffic(int amount);

@@ -1,6 +1,7 @@
 #include "scenes/common/CommonServices.h"
 
 #include "art/sound/Sounds.h"
+#include "art/world/layout/WorldMap.h"
 #include "game/gameplay/GameManager.h"
 #include "game/menu/ContactHandler.h"
 #include "game/playerdata/Client.h"
@@ -25,6 +26,13 @@ void BuildSoundEffects(Object& parent) {
     auto& volumes = object.Add<SH>();
     volumes.sfxAc = effects.audioSource;
     if (auto* game = GameManager::ins()) volumes.musicAc = game->musicSource;
+}
+
+/// A lap is as long as the track's line of points makes it, to a tenth of a kilometre.
+void MeasureTracks(GameData& content) {
+    for (int map = 0; map < art::kTrackCount; ++map) {
+        content.LeagueRaceMaps_KM[map] = std::round(art::Map().tracks[map].line.Length() / 100) / 10;
+    }
 }
 
 void RetryPurchase() {
@@ -68,7 +76,7 @@ void BuildPlayerServices(Object& lastingRoot) {
     lastingRoot.Add<LH_Common>();
     Object& services = lastingRoot.AddChild("PlayerData");
     services.Add<Client>();
-    services.Add<DH>();
+    MeasureTracks(services.Add<DH>().gameData);
     services.Add<Notifi>();
 }
 

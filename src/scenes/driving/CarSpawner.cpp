@@ -5,6 +5,7 @@
 #include "game/Layers.h"
 #include "game/gameplay/RacerData.h"
 #include "game/gameplay/SpawnCar.h"
+#include "game/playerdata/PD_Cars.h"
 #include "game/vehicle/Kovra_Camera.h"
 #include "game/world/CarsCanvas.h"
 #include "game/world/MiniMap_Icons.h"
@@ -18,6 +19,8 @@
 namespace ruvo::scenes {
 
 namespace {
+
+static_assert(art::kCarModelCount == kCarCount, "every car of a save needs its model");
 
 constexpr int kOpponentSlots = 4;
 

@@ -4,7 +4,7 @@
 #include "art/world/layout/WorldMap.h"
 #include "art/world/track/TrackRegion.h"
 #include "engine/nav/NavSurface.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "game/vehicle/OOM.h"
 #include "game/world/TunnleHandler.h"
 #include "scenes/cars/CarLook.h"
@@ -21,6 +21,7 @@ using art::WorldMaterial;
 constexpr float kWallFriction = 0.1f; // a car slides along a wall instead of climbing or sticking to it
 constexpr float kPitDepth = 400;      // metres, of the volume that catches fallen cars
 constexpr float kPitTop = art::kSeaLevel - 2.5f;
+constexpr float kFallbackDrop = 0.5f;
 
 void AddMesh(Object& parent, std::string name, int layer, art::Triangles triangles, PhysicsMaterial material = {}) {
     if (triangles.indices.empty()) return;
@@ -42,11 +43,26 @@ void AddSolids(Object& region, art::Solids solids, NavArea area) {
     }
 }
 
-/// Brings back the cars that fall into a region's water, or off its edge.
-void AddPit(Object& region, Vec3 middle, float size, const art::Place& fallback) {
+/// Beside the city's `OOM`, and ahead of it: a car that goes under comes back on the nearest road, at rest and facing
+/// along it, rather than across town at full speed.
+class Lifeguard final : public Component {
+public:
+    void OnTriggerEnter(Collider& other) override {
+        if (other.Tag() != Tags::kCurrentCar && other.Tag() != Tags::kOpponent) return;
+        Object& car = other.BodyObject();
+        const art::Place road = art::World().city.NearestRoad(car.Position());
+        Owner().Get<OOM>()->pos->SetPosition(road.position + kUp * kFallbackDrop);
+        car.SetRotation(road.Rotation());
+        if (auto* body = car.Get<Rigidbody>()) body->Stop();
+    }
+};
+
+/// Brings back the cars that fall into a region's water, or off its edge; without a `fallback`, to the city's roads.
+void AddPit(Object& region, Vec3 middle, float size, std::optional<art::Place> fallback = {}) {
     Object& pit = AddAt(region, "Out of map", {middle + kUp * (kPitTop - kPitDepth / 2)});
     pit.Add<BoxCollider>(Vec3{size, kPitDepth, size}).AsTrigger();
-    pit.Add<OOM>().pos = AddAt(region, "Fallback", fallback.Moved({0, 0.5f, 0}));
+    if (!fallback) pit.Add<Lifeguard>();
+    pit.Add<OOM>().pos = AddAt(region, "Fallback", fallback.value_or(art::Place{}).Moved(kUp * kFallbackDrop));
 }
 
 void AddTunnels(Object& world) {
@@ -61,7 +77,7 @@ void AddCity(Object& world, RegionSwitch& regions) {
     Object& root = world.AddChild("City");
     art::CityRegion city(art::Map().city, art::World().city);
     AddSolids(root, std::move(city.solids), NavArea::Open);
-    AddPit(root, {}, 2 * art::kRegionSize, city.layout.spawns.front());
+    AddPit(root, {}, 2 * art::kRegionSize);
     BuildTraffic(root, city);
     BuildCityProps(root, city);
     regions.Add({}, art::kRegionSize, [scenery = std::move(city.scenery)]() mutable { return std::move(scenery); });

@@ -84,17 +84,17 @@ TEST(CarModels, WheelsDriverAndSpoilersFitEveryBody) {
 }
 
 TEST(CarModels, AMalformedEntryIsNamed) {
-    const JsonValue families = json::ParseAsset("cars/families.json");
-    const std::pair<const char*, const char*> kFaults[] = {{R"({"family": "tank"})", "car 1: family"},
-                                                           {R"({"family": "van", "hieght": 2})", "hieght"},
-                                                           {R"({"family": "van", "grille": "big"})", "car 1: grille"},
-                                                           {R"({"family": "van", "wheelbase": 9})", "car 1: wheelbase"},
-                                                           {R"({"family": "van", "spoiler": 20})", "car 1: spoiler"},
-                                                           {R"({"family": "van"})", "70 cars"}};
+    const std::pair<const char*, const char*> kFaults[] = {
+        {R"({"family": "tank"})", "cars[1].body.family"},
+        {R"({"family": "van", "hieght": 2})", "hieght"},
+        {R"({"family": "van", "grille": "big"})", "cars[1].body.grille"},
+        {R"({"family": "van", "wheelbase": 9})", "cars[1].body.wheelbase"},
+        {R"({"family": "van", "spoiler": 20})", "cars[1].body.spoiler"},
+        {R"({"family": "van"})", "70 cars"}};
     for (const auto& [entry, fault] : kFaults) {
-        const JsonValue models = *JsonValue::Parse(std::string(R"([{"family": "city"}, )") + entry + "]");
-        EXPECT_THAT([&] { ReadCarDesigns(families, models); },
-                    testing::ThrowsMessage<FatalError>(testing::HasSubstr(fault)));
+        const auto table =
+            JsonValue::Parse(std::string(R"({"cars": [{"body": {"family": "city"}}, {"body": )") + entry + "}]}");
+        EXPECT_THAT([&] { ReadCarDesigns(*table); }, testing::ThrowsMessage<FatalError>(testing::HasSubstr(fault)));
     }
 }
 
@@ -116,7 +116,7 @@ TEST(CarModels, PicturesShowTheirOwnSubjectOnAClearGround) {
 TEST(CarModels, TrafficCarsAndWrecksStayInsideTheBoundsThatCullThem) {
     for (int kind = 0; kind < TrafficCarKinds(); ++kind) {
         const TrafficCar& car = TrafficCarOfKind(kind);
-        for (const MeshSource& source : {car.mesh, car.lods[0].mesh, car.wreck}) {
+        for (const MeshSource& source : {car.mesh, car.lods[0].mesh, car.axle, car.wreck}) {
             const Bounds promised = source.LocalBounds(), real = source.Get()->ComputeBounds();
             EXPECT_LT(promised.DistanceTo(real.min) + promised.DistanceTo(real.max), 0.05f) << kind;
         }

@@ -4,7 +4,8 @@
 #include "art/world/track/TrackRegion.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Lists.h"
-#include "game/playerdata/GameData.h"
+#include "game/playerdata/DH.h"
+#include "play/Session.h"
 
 namespace ruvo::art {
 namespace {
@@ -19,7 +20,8 @@ float DistanceToLine(const std::vector<Place>& line, Vec3 point) {
 }
 
 TEST(WorldLayout, LapsAreAsLongAsTheContentTableSays) {
-    const GameData content = GameData::Load();
+    const play::Session game({.flags = {.server = "none"}});
+    const GameData& content = DH::ins()->gameData;
     for (int map = 0; map < kTrackCount; ++map) {
         const TrackLayout& track = World().tracks[map];
         EXPECT_NEAR(track.length / 1000, content.LeagueRaceMaps_KM[map], 0.05f) << track.name;

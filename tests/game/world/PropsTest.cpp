@@ -123,6 +123,9 @@ TEST_F(Props, TheGarageIgnoresACarOnAMission) {
     PutAtGarage(-10, 60);
     EXPECT_FALSE(game_.WaitUntil([] { return Scenes::Current() == 0; }, 8));
     EXPECT_EQ(Scenes::FindAll<Garage>().front()->doorsAnim[0]->State(), "2");
+    const art::Place& door = art::World().city.garageDoor;
+    EXPECT_LT(Dot(SpawnCar::ins()->currentCar->Position() - door.position, door.Forward()), 0)
+        << "shut doors are solid";
 }
 
 TEST(SetupHelpers, ChainParentSnapAndOffsetOnce) {

@@ -113,19 +113,19 @@ TEST_F(Traffic, IsInViewMostOfTheTime) {
                !Physics::Linecast(Player().Position() + kUp * 2, car->Owner().Position() + kUp,
                                   LayerBit(Layers::kNavWalls));
     };
-    for (float kmh : {0.0f, 50.0f, 100.0f}) {
+    for (float kmh : {0.0f, 50.0f, 100.0f, 150.0f}) {
         Spawner().StopFind();
         int seen = 0;
         constexpr int kLooks = 140;
         for (int look = 0; look < kLooks; ++look) {
             // Westwards along the middle of the longest street.
-            play::PutCar({760 - kmh / kKmhPerMetrePerSecond * 0.25f * static_cast<float>(look), 0.1f, -160}, 270);
+            play::PutCar({760 - kmh / kKmhPerMetrePerSecond * 0.25f * static_cast<float>(look), 0.1f, -160}, 270, kmh);
             if (look == 0) Spawner().Find();
             game_.Wait(0.25);
             const std::vector<FakeCar*> cars = Driving();
             seen += std::any_of(cars.begin(), cars.end(), inView);
         }
-        EXPECT_GT(seen, kLooks / 2) << kmh << " km/h";
+        EXPECT_GT(seen, kLooks * 3 / 4) << kmh << " km/h";
     }
 }
 
@@ -134,7 +134,11 @@ TEST_F(Traffic, StopsBehindThePlayerAndFreezesWhenHit) {
     const Place ahead{{-635, 0.2f, 270}};
     play::PutCar(ahead.position, ahead.yaw);
     FakeCar& car = Send(0, LaneIndexAt({{-640, 0, 206}}));
-    game_.Wait(12);
+    game_.Wait(1);
+    const Quat wheel = car.wheels.at(0)->LocalRotation();
+    game_.Frame();
+    EXPECT_NEAR(AngleBetween(wheel * kUp, car.wheels[0]->LocalRotation() * kUp), car.speed, 0.1f);
+    game_.Wait(11);
     EXPECT_TRUE(car.onTouch);
     EXPECT_FALSE(car.distruct);
     EXPECT_EQ(car.speed, 0);

@@ -168,6 +168,9 @@ TEST(World, NoCarLeavesItForGood) {
         const Vec3 at = car.Position();
         EXPECT_TRUE(Physics::Raycast(at + kUp * 2, -kUp, 4, Layers::kGroundMask)) << what << ": " << Where(at);
         EXPECT_EQ(City().Contains(at), City().Contains(from.position)) << what << ": " << Where(at);
+        if (City().Contains(at)) {
+            EXPECT_LT(Length(Flat(at - from.position)), 300) << what << ": " << Where(at);
+        }
     }
 }
 

@@ -8,27 +8,35 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/core/Assets.h"
 
 namespace ruvo::ui {
 namespace {
 
+/// By `Face`, within the fonts' folder.
 constexpr std::array kFaceFiles{
-    "/usr/share/fonts/opentype/inter/Inter-Medium.otf",
-    "/usr/share/fonts/opentype/inter/Inter-Bold.otf",
-    "/usr/share/fonts/opentype/inter/Inter-ExtraBoldItalic.otf",
-    "/usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf",
-    "/usr/share/fonts/truetype/noto/NotoSansArabic-Bold.ttf",
-    "/usr/share/fonts/truetype/materialdesignicons-webfont/materialdesignicons-webfont.ttf",
-    "/usr/share/fonts/truetype/noto/NotoSansSymbols2-Regular.ttf",
-    "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf",
+    "opentype/inter/Inter-Medium.otf",
+    "opentype/inter/Inter-Bold.otf",
+    "opentype/inter/Inter-ExtraBoldItalic.otf",
+    "truetype/noto/NotoSansArabic-Regular.ttf",
+    "truetype/noto/NotoSansArabic-Bold.ttf",
+    "truetype/materialdesignicons-webfont/materialdesignicons-webfont.ttf",
+    "truetype/noto/NotoSansSymbols2-Regular.ttf",
+    "truetype/noto/NotoColorEmoji.ttf",
 };
 constexpr char32_t kFirstIcon = 0xF000;
 constexpr char32_t kFirstEmoji = 0x1F000;
 
-FatalError MissingFont(const char* file) {
-    return FatalError(std::string("cannot read the font ") + file + " (see packages.txt)");
+/// RUVO_FONTS names the folder on a system that keeps its fonts elsewhere.
+std::string FontPath(size_t face) {
+    const char* folder = std::getenv("RUVO_FONTS");
+    return std::string(folder ? folder : "/usr/share/fonts") + "/" + kFaceFiles[face];
+}
+
+FatalError MissingFont(size_t face) {
+    return FatalError("cannot read the font " + FontPath(face) + " (see packages.txt)");
 }
 
 /// The font files, each opened at its first use.
@@ -43,8 +51,8 @@ public:
 
     FT_Face Outlines(Face face) {
         const auto index = static_cast<size_t>(face);
-        if (!outlines_[index] && FT_New_Face(library_, kFaceFiles[index], 0, &outlines_[index]) != 0) {
-            throw MissingFont(kFaceFiles[index]);
+        if (!outlines_[index] && FT_New_Face(library_, FontPath(index).c_str(), 0, &outlines_[index]) != 0) {
+            throw MissingFont(index);
         }
         return outlines_[index];
     }
@@ -52,8 +60,8 @@ public:
     hb_font_t* Shaping(Face face) {
         const auto index = static_cast<size_t>(face);
         if (shaping_[index]) return shaping_[index];
-        hb_blob_t* blob = hb_blob_create_from_file_or_fail(kFaceFiles[index]);
-        if (!blob) throw MissingFont(kFaceFiles[index]);
+        hb_blob_t* blob = hb_blob_create_from_file_or_fail(FontPath(index).c_str());
+        if (!blob) throw MissingFont(index);
         hb_face_t* tables = hb_face_create(blob, 0);
         shaping_[index] = hb_font_create(tables);
         hb_font_set_scale(shaping_[index], kShapingUnits, kShapingUnits);
@@ -118,8 +126,8 @@ GlyphImage FromColourBitmap(const FT_GlyphSlotRec& slot, float scale) {
 } // namespace
 
 void RequireFonts() {
-    for (const char* file : kFaceFiles) {
-        if (access(file, R_OK) != 0) throw MissingFont(file);
+    for (size_t face = 0; face < kFaceFiles.size(); ++face) {
+        if (access(FontPath(face).c_str(), R_OK) != 0) throw MissingFont(face);
     }
 }
 

@@ -15,7 +15,7 @@ namespace {
 constexpr float kPickUpRadius = 1.8f, kPickUpRange = 200;
 constexpr float kClutterMass = 18, kClutterRange = 110;
 constexpr int kFacesEach = 3;
-constexpr float kDoorSeconds = 0.9f;
+constexpr float kDoorSeconds = 0.9f, kDoorThickness = 0.3f;
 
 void AddPickUps(GameplayResource& pickUps, const std::vector<Vec3>& spots, GameplayResourceType type,
                 const MeshSource& mesh) {
@@ -68,11 +68,15 @@ void BuildBillboards(Object& root, const art::CityRegion& city) {
     }
 }
 
-/// It slides into the wing beside it. It is not solid: a fast car would reach it before it has opened.
+/// It slides into the wing beside it. It is solid only when shut: a fast car reaches it before it has opened.
 Animator& AddDoor(Object& garage, float side) {
     Object& door = garage.AddChild("Door");
     door.Add<MeshRenderer>(art::WorkshopDoorMesh(), art::WorldMaterial(art::Surface::Plain));
-    const auto slide = [&door, side](float open) {
+    const Vec3 size{art::kWorkshopDoor.x / 2, art::kWorkshopDoor.y, kDoorThickness};
+    auto& solid = door.Add<BoxCollider>(size, kUp * (size.y / 2));
+    door.SetLayer(Layers::kNavWalls);
+    const auto slide = [&door, &solid, side](float open) {
+        solid.SetEnabled(open == 0);
         door.SetLocalPosition({side * art::kWorkshopDoor.x * (0.25f + 0.48f * EaseInOut(open)), 0, 0.5f});
     };
     slide(0);

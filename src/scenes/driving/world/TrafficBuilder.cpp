@@ -16,6 +16,7 @@
 #include "game/world/Traffic_CarSpawner.h"
 #include "game/world/Traffic_Checkpoints.h"
 #include "scenes/driving/world/CityLife.h"
+#include "scenes/driving/world/TrafficFlow.h"
 
 namespace ruvo::scenes {
 namespace {
@@ -49,10 +50,27 @@ TrafficCar_Crashed& AddWreck(Object& car, const art::TrafficCar& model, const Ma
     return crashed;
 }
 
+MaterialPtr TrafficMaterial() { return Material::Shared("Traffic", Material::ByVertex); }
+
+/// Drawn until the far mesh has taken over, whose own wheels then cover them.
+ObjectList AddAxles(Object& car, int kind) {
+    const art::TrafficCar& model = art::TrafficCarOfKind(kind);
+    ObjectList axles;
+    for (Vec3 centre : model.axleCentres) {
+        Object& axle = car.AddChild("Axle");
+        axle.SetLocalPosition(centre);
+        auto& renderer = axle.Add<MeshRenderer>(model.axle, TrafficMaterial());
+        renderer.drawDistance = art::TrafficCar::kFarFrom + model.size.z + 1;
+        renderer.castShadows = false;
+        axles.emplace_back(axle);
+    }
+    return axles;
+}
+
 /// What driving and parked cars share.
 TrafficCar_Health& AddBody(Object& car, int kind, float range) {
     const art::TrafficCar& model = art::TrafficCarOfKind(kind);
-    const MaterialPtr material = Material::Shared("Traffic", Material::ByVertex);
+    const MaterialPtr material = TrafficMaterial();
     car.tag = Tags::kFakeCar;
     car.SetLayer(Layers::kFakeCar);
     auto& renderer = car.Add<MeshRenderer>(model.mesh, material);
@@ -97,6 +115,7 @@ void BuildTrafficCar(Object& car, int kind) {
     auto& driver = car.Add<FakeCar>();
     health.fake = driver;
     health.isParkingCar = false;
+    driver.wheels = AddAxles(car, kind);
     driver.minSpeed = 7;
     driver.maxSpeed = 11 + static_cast<float>(kind % 3);
     driver.speedDuration = 4;
@@ -125,29 +144,13 @@ void BuildLane(Object& root, const art::CityLayout& layout) {
     }
 }
 
-/// Returns to the pool the cars that the player is done with, so that every pass has a full set to place ahead.
-class TrafficCulling final : public Component {
-public:
-    void OnFrame() override {
-        constexpr float kKeptWithin = 100; // metres
-        const Traffic_CarSpawner& spawner = *Traffic_CarSpawner::ins();
-        if (!spawner.origin) return;
-        for (FakeCar* car : spawner.cars) {
-            if (!IsShown(car)) continue;
-            const Vec3 way = car->Owner().Position() - spawner.origin->Position();
-            const bool outOfView = AngleBetween(spawner.origin->Forward(), way) > spawner.viewAngle / 2 + 10;
-            if (Length(way) > (outOfView ? kKeptWithin : spawner.radius + kKeptWithin / 2)) car->Disable();
-        }
-    }
-};
-
 void BuildSpawner(Object& root) {
     auto& spawner = root.AddChild("Traffic").Add<Traffic_CarSpawner>();
-    spawner.Owner().Add<TrafficCulling>();
+    spawner.Owner().Add<TrafficFlow>(spawner);
     spawner.isStart = true;
     spawner.pointsLayer = LayerBit(Layers::kLanePoints);
-    // Far enough that cars appear unnoticed, and that a fast driver has some in view for most of the time between two
-    // passes. 10 to 30 drive at once; the pool is larger because it also caps the search, which must reach the rim.
+    // Far enough that cars appear unnoticed. 10 to 30 drive at once; the pool is larger because it also caps the
+    // search, which must reach the rim.
     spawner.radius = 195;
     spawner.viewAngle = 170;
     spawner.min = 128;
@@ -192,7 +195,9 @@ void BuildParkedCars(Object& root, const art::CityRegion& city) {
     RandomStream dice;
     for (const art::Place& bay : city.parkedCars) {
         Object& car = AddAt(group, "Parked car", bay);
-        AddBody(car, dice.Index(kKinds), kParkedRange);
+        const int kind = dice.Index(kKinds);
+        AddBody(car, kind, kParkedRange);
+        AddAxles(car, kind);
         parking.cars.emplace_back(car);
     }
 }
