@@ -20,7 +20,7 @@ Motion Motion::Of(const Rigidbody& body) {
 }
 
 Motion Motion::Read(Reader& reader) {
-    constexpr float kFarthest = 100'000, kFastest = 1000, kFastestSpin = 100; // metres, m/s, radians a second
+    constexpr float kFarthest = 100'000, kFastest = 300, kFastestSpin = 100; // metres, m/s, radians a second
     Motion motion;
     reader(motion.position, motion.rotation, motion.velocity, motion.angularVelocity);
     const auto [x, y, z, w] = motion.rotation;

@@ -11,6 +11,7 @@
 #include "game/gameplay/GP_EndGame.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/SpawnCar.h"
+#include "game/menu/BackKeyCatcher.h"
 #include "game/menu/LoadingScreen.h"
 #include "game/menu/RIH.h"
 #include "game/menu/TutorialHandler.h"
@@ -41,9 +42,13 @@ void Gameplay_PanelHandler::OnCreate() {
 void Gameplay_PanelHandler::OnFrame() {
     if (!Input::Get().Pressed(Key::Escape) || AdiveryHandler::OnAdiveryStuff() || TutorialHandler::HintOpen()) return;
     if (auto* loading = LoadingScreen::ins(); loading && IsShown(loading->panel)) return;
-    // A page that lies over the pause menu, such as the shop, has its own way back.
-    if (IsShown(GP_EndGame::ins()->endPanel) || (ui::SceneIsCovered() && curId != kSettingsPage)) return;
-    curId == kClosed ? Pause() : Back();
+    if (IsShown(GP_EndGame::ins()->endPanel)) return;
+    // A page that covers the drive, such as the shop or the lobby, has its own way back.
+    if (ui::SceneIsCovered() && curId != kSettingsPage) {
+        BackKeyCatcher::Catch();
+    } else {
+        curId == kClosed ? Pause() : Back();
+    }
 }
 
 void Gameplay_PanelHandler::Pause() {

@@ -106,7 +106,7 @@ void AddJoinCard(Object& body, LobbyManager& lobby, LobbyLooks& looks) {
 
 void BuildLobby(const HudShell& shell) {
     LobbyManager& lobby = BuildNetwork(shell.screens.AddChild("Network"), shell.spawner);
-    // The pause menu opens above it.
+    // The shop opens above it.
     const kit::Page page = kit::MakePage(&shell.screens, "Lobby", {"LOCAL PLAY", "بازی با دوستان"},
                                          kit::Call(&GP_EndGame::BackToMainMenu), kit::kOrange, kit::Layer::kPage - 40);
     lobby.panel = page.root;
