@@ -17,10 +17,11 @@ public:
     bool loop = false;
     bool mute = false;
     bool playOnEnable = false;
-    bool spatial = false;    ///< comes from the object, and takes the reverb
-    float minDistance = 1;   ///< metres; full volume within
-    float maxDistance = 500; ///< metres; silent beyond
-    float highPassHz = 0;    ///< thins out what lies below; 0 is off
+    bool spatial = false;        ///< comes from the object, and takes the reverb
+    float minDistance = 1;       ///< metres; full volume within
+    float maxDistance = 500;     ///< metres; it dies away quickly beyond
+    float highPassHz = 0;        ///< thins out what lies below; 0 is off
+    float highPassResonance = 1; ///< 1..10; more makes the filter sharper
 
     /// Starts `clip` from its beginning, or goes on after `Pause`.
     void Play();

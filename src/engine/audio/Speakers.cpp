@@ -18,10 +18,10 @@ namespace {
 /// Quieter than this, a playback gets no voice.
 constexpr float kInaudible = 0.002f;
 
-/// Falls with the distance, and fades out over the last fifth of the range.
+/// Falls with the distance, and beyond the source's range with its square.
 float Attenuation(const AudioSource& source, float distance) {
-    const float falloff = distance <= source.minDistance ? 1 : source.minDistance / distance;
-    return falloff * (1 - InverseLerp(source.maxDistance * 0.8f, source.maxDistance, distance));
+    const auto beyond = [distance](float reach) { return distance <= reach ? 1 : reach / distance; };
+    return beyond(source.minDistance) * beyond(source.maxDistance);
 }
 
 } // namespace
@@ -121,10 +121,11 @@ private:
     }
 
     void Shape(ALuint voice, const AudioSource& source, bool echo) const {
-        // The device's filter is a shelf at a fixed frequency: a higher cut-off becomes a deeper shelf.
+        // The device's filter is a shelf at a fixed frequency: a higher or sharper cut-off becomes a deeper shelf.
         constexpr float kShelfHz = 250;
         const bool filtered = source.highPassHz > 0;
-        if (filtered) alFilterf(highPass_, AL_HIGHPASS_GAINLF, Clamp01(kShelfHz / (kShelfHz + source.highPassHz)));
+        const float cut = source.highPassHz * source.highPassResonance;
+        if (filtered) alFilterf(highPass_, AL_HIGHPASS_GAINLF, Clamp01(kShelfHz / (kShelfHz + cut)));
         alSourcei(voice, AL_DIRECT_FILTER, filtered ? static_cast<ALint>(highPass_) : AL_FILTER_NULL);
         alSource3i(voice, AL_AUXILIARY_SEND_FILTER, echo ? static_cast<ALint>(reverbSlot_) : AL_EFFECTSLOT_NULL, 0,
                    AL_FILTER_NULL);

@@ -4,21 +4,23 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Json.h"
+#include "engine/core/Lists.h"
 
 namespace ruvo {
 namespace {
 
 struct ActionRecord {
-    std::string name, path;
+    std::string name, path, group;
     float pressPoint = 0.5f, max = 1;
     bool reportsRelease = false;
-    RUVO_FIELDS(name, path, pressPoint, max, reportsRelease)
+    RUVO_FIELDS(name, path, group, pressPoint, max, reportsRelease)
 };
 
 struct AssetRecord {
     std::string name;
+    std::vector<std::string> controlSchemes;
     std::vector<ActionRecord> actions;
-    RUVO_FIELDS(name, actions)
+    RUVO_FIELDS(name, controlSchemes, actions)
 };
 
 struct Control {
@@ -75,10 +77,12 @@ InputActionAsset::InputActionAsset(std::string_view json) {
     std::string error;
     const std::optional<AssetRecord> asset = FromJson<AssetRecord>(json, &error);
     if (!asset) throw FatalError("input actions: " + error);
+    controlSchemes = asset->controlSchemes;
     for (const ActionRecord& record : asset->actions) {
         const Control& control = ControlAt(record.path);
         InputAction& action = actions_.emplace_back();
         action.name = record.name;
+        action.binding = {record.path, record.group.empty() ? At(controlSchemes, 0) : record.group};
         action.button_ = control.button;
         action.x_ = control.x;
         action.y_ = control.y;
@@ -88,11 +92,12 @@ InputActionAsset::InputActionAsset(std::string_view json) {
     }
 }
 
-InputAction& InputActionAsset::FindAction(std::string_view name) {
+InputAction* InputActionAsset::FindAction(std::string_view name, bool throwIfNotFound) {
     for (InputAction& action : actions_) {
-        if (action.name == name) return action;
+        if (action.name == name) return &action;
     }
-    throw FatalError("input actions: none is called " + std::string(name));
+    if (throwIfNotFound) throw FatalError("input actions: none is called " + std::string(name));
+    return nullptr;
 }
 
 void InputActionAsset::Disable() {
@@ -101,8 +106,13 @@ void InputActionAsset::Disable() {
 }
 
 void InputActionAsset::Update() {
+    if (!enabled_) return;
     for (InputAction& action : actions_) {
-        if (enabled_) action.Update(Input::Get());
+        if (bindingMask.empty() || action.binding.group == bindingMask) {
+            action.Update(Input::Get());
+        } else {
+            action.Set({});
+        }
     }
 }
 

@@ -8,10 +8,16 @@
 
 namespace ruvo {
 
+/// A gamepad control, in the control scheme that `group` names.
+struct InputBinding {
+    std::string path, group;
+};
+
 /// Something that the player can ask for, and the gamepad control that asks for it.
 class InputAction {
 public:
     std::string name;
+    InputBinding binding;
     /// `started` and `performed` at a press; `canceled` at the release, after a second `performed` for an action that
     /// reports releases.
     Signal<const InputAction&> started, performed, canceled;
@@ -37,15 +43,22 @@ private:
 
 /// A set of actions, described in JSON:
 ///
-///     {"name": "Demo", "actions": [{"name": "Jump", "path": "<Gamepad>/buttonSouth", "reportsRelease": true},
-///                                  {"name": "Run", "path": "<Gamepad>/rightTrigger", "pressPoint": 0.1, "max": 1}]}
+///     {"name": "Demo", "controlSchemes": ["Pad"], "actions": [
+///         {"name": "Jump", "path": "<Gamepad>/buttonSouth", "reportsRelease": true},
+///         {"name": "Run", "path": "<Gamepad>/rightTrigger", "group": "Pad", "pressPoint": 0.1, "max": 1}]}
+///
+/// An action without a group belongs to the first scheme.
 class InputActionAsset {
 public:
+    std::vector<std::string> controlSchemes;
+    /// While it names a scheme, the actions bound in any other read zero.
+    std::string bindingMask;
+
     /// Throws a `FatalError` for a malformed text or an unknown control.
     explicit InputActionAsset(std::string_view json);
 
-    /// Throws a `FatalError` when there is none.
-    InputAction& FindAction(std::string_view name);
+    /// Null when there is none, or else a `FatalError`.
+    InputAction* FindAction(std::string_view name, bool throwIfNotFound);
     std::deque<InputAction>& Actions() { return actions_; }
 
     void Enable() { enabled_ = true; }

@@ -10,6 +10,7 @@
 #include "game/menu/RIH.h"
 #include "game/menu/TutorialHandler.h"
 #include "game/playerdata/CF.h"
+#include "game/playerdata/ChangeLanguage_StartGame.h"
 #include "game/playerdata/DH.h"
 #include "game/playerdata/LH.h"
 #include "game/playerdata/SettingsHandler.h"
@@ -70,7 +71,13 @@ Routine LoadingScreen::Gate() {
 
     firstTime = false;
     Close();
-    if (auto* bar = RIH::ins(); bar && HasNickname()) bar->Active(true);
+    const Ref<ChangeLanguage_StartGame> choice = ChangeLanguage_StartGame::ins();
+    if (choice && choice->offerAtStart && DH::ins()->firstTime && !DH::ins()->DoneTutorial()) {
+        choice->Do(true, LH::StoredLanguage());
+        while (choice && choice->IsOpen()) co_await NextFrame();
+        if (firstTime) co_return; // the other language was chosen, and the menu starts again in it
+    }
+    if (auto* bar = RIH::ins()) bar->Active(HasNickname());
     RouteTutorial();
 }
 

@@ -6,11 +6,11 @@
 #include "engine/core/Scenes.h"
 #include "engine/core/Strings.h"
 #include "engine/ui/Animator.h"
+#include "game/menu/TutorialHandler.h"
 #include "game/playerdata/DH.h"
 #include "game/playerdata/LH.h"
 #include "platform/Desktop.h"
 #include "platform/Environment.h"
-#include "platform/Prefs.h"
 
 namespace ruvo {
 namespace {
@@ -112,7 +112,7 @@ bool CF::SceneIndex(int scene) { return Scenes::Current() == scene; }
 
 int CF::GetFrameRateId(int refreshRate) { return refreshRate < 60 ? 0 : (refreshRate < 120 ? 1 : 2); }
 
-bool CF::GetSave(int id) { return platform::Prefs::GetString(kTutorialStepKey) == "15" && DH::TutId(id) == 1; }
+bool CF::GetSave(int id) { return TutorialHandler::Get(TutorialStep::kFinished) && DH::TutId(id) == 1; }
 
 void CF::SetSave(int id) {
     if (DH* dh = DH::ins()) dh->SetTutorial(id);

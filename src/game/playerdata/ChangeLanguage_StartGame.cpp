@@ -12,6 +12,8 @@ void ChangeLanguage_StartGame::Do(bool con, int lan) {
     language = lan;
 }
 
+bool ChangeLanguage_StartGame::IsOpen() const { return IsShown(panel); }
+
 void ChangeLanguage_StartGame::EnterToGame() { LH::SumbitLanguage(language); }
 
 } // namespace ruvo

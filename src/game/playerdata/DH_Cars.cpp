@@ -111,12 +111,7 @@ int DH::GetCarClassTypeNumber(int id) const { return Max(CarClassNumber(GetCarCl
 
 std::string DH::GetCarClassNameConverter(int id) { return std::string(At(kCarClasses, id, kCarClasses[0]).letter); }
 
-std::string DH::GetCarClassNameByNumber(int id) {
-    for (const CarClassInfo& band : kCarClasses) {
-        if (id < band.endId) return std::string(band.letter);
-    }
-    return std::string(kCarClasses.back().letter);
-}
+std::string DH::GetCarClassNameByNumber(int id) { return GetCarClassNameConverter(CarClassOf(id)); }
 
 int DH::GetRandomOpponent() const {
     const int required = GameManager::ins() ? GameManager::ins()->League_CurrentClass : 0;

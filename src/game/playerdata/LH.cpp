@@ -22,6 +22,8 @@ LH_List* ListFor(const Object& object) {
 
 } // namespace
 
+bool LH::HasStoredLanguage() { return platform::Prefs::HasKey(kLanguageKey); }
+
 int LH::StoredLanguage() {
     return platform::Prefs::GetInt(kLanguageKey, platform::GetSettings().IsIran() ? kPersian : kEnglish);
 }

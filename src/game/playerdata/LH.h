@@ -26,6 +26,7 @@ public:
 
     /// Right at any moment, also while a scene is being built.
     static bool IsFa() { return ins() ? ins()->isFa : StoredLanguage() == kPersian; }
+    static bool HasStoredLanguage();
     /// The preference, or this edition's first language.
     static int StoredLanguage();
 
@@ -56,6 +57,11 @@ public:
 
 private:
     int DropdownValue() const;
+};
+
+/// For texts that stay English in either language.
+struct LanguageHandler {
+    static std::string Convert(std::string_view en, std::string_view /*fa*/) { return std::string(en); }
 };
 
 } // namespace ruvo

@@ -1,9 +1,11 @@
 #include "game/vehicle/CustomInput.h"
 
+#include <algorithm>
+
 namespace ruvo {
 namespace {
 
-constexpr std::string_view kAsset = R"({"name": "CustomInput", "actions": [
+constexpr std::string_view kAsset = R"({"name": "CustomInput", "controlSchemes": ["GamePad"], "actions": [
     {"name": "Gas", "path": "<Gamepad>/rightTrigger", "pressPoint": 0.1, "max": 1},
     {"name": "Brake", "path": "<Gamepad>/leftTrigger", "pressPoint": 0.1, "max": 1},
     {"name": "Hand", "path": "<Gamepad>/rightShoulder", "reportsRelease": true},
@@ -20,7 +22,7 @@ constexpr std::string_view kAsset = R"({"name": "CustomInput", "actions": [
 ]})";
 
 CustomInput::JoystickActions FindActions(InputActionAsset& asset) {
-    const auto find = [&asset](std::string_view name) -> InputAction& { return asset.FindAction(name); };
+    const auto find = [&asset](std::string_view name) -> InputAction& { return *asset.FindAction(name, true); };
     return {find("Gas"),   find("Brake"),  find("Hand"), find("Boost"), find("Start"), find("Light"),    find("Drift"),
             find("Reset"), find("Camera"), find("Fly"),  find("Music"), find("Steer"), find("RotCamera")};
 }
@@ -42,6 +44,21 @@ CustomInput::CustomInput() : asset(kAsset), Joystick(FindActions(asset)) {
             });
         }
     }
+}
+
+std::vector<InputBinding> CustomInput::bindings() {
+    std::vector<InputBinding> all;
+    for (const InputAction& action : *this) all.push_back(action.binding);
+    return all;
+}
+
+int CustomInput::FindBinding(const InputBinding& mask, InputAction*& action) {
+    const auto agrees = [](const std::string& wanted, const std::string& is) { return wanted.empty() || wanted == is; };
+    const auto found = std::find_if(begin(), end(), [&](const InputAction& each) {
+        return agrees(mask.path, each.binding.path) && agrees(mask.group, each.binding.group);
+    });
+    action = found == end() ? nullptr : &*found;
+    return action ? static_cast<int>(found - begin()) : -1;
 }
 
 } // namespace ruvo

@@ -36,6 +36,23 @@ public:
     CustomInput();
     CustomInput(const CustomInput&) = delete;
 
+    void Enable() { asset.Enable(); }
+    void Disable() { asset.Disable(); }
+    bool enabled() const { return asset.Enabled(); }
+    std::string& bindingMask() { return asset.bindingMask; }
+    const std::vector<std::string>& controlSchemes() const { return asset.controlSchemes; }
+    const std::string& GamePadScheme() const { return asset.controlSchemes.front(); }
+
+    auto begin() { return asset.Actions().begin(); }
+    auto end() { return asset.Actions().end(); }
+    bool Contains(const InputAction& action) { return FindAction(action.name) == &action; }
+    InputAction* FindAction(std::string_view name, bool throwIfNotFound = false) {
+        return asset.FindAction(name, throwIfNotFound);
+    }
+    std::vector<InputBinding> bindings();
+    /// The index of the first binding that agrees with what `mask` fills in, and its action; -1 and null without one.
+    int FindBinding(const InputBinding& mask, InputAction*& action);
+
     /// Replaces the receiver; null leaves none. It must outlive its turn.
     void SetCallbacks(IJoystickActions* receiver) { receiver_ = receiver; }
 

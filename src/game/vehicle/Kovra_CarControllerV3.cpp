@@ -113,7 +113,7 @@ void Car::OnEnable() {
 
 void Car::OnDisable() {
     if (canControl && carCamera && carCamera->Owner().IsUnder(Owner())) carCamera->Owner().SetParent(nullptr);
-    device_.reset();
+    ReleaseGamepad();
 }
 
 void Car::OnStart() {
@@ -212,8 +212,7 @@ void Car::ReverseAssist() {
     constexpr float kReverseTurn = 35000; // newton metres at full lock
     constexpr float kBriskTurn = 1;       // radians a second
     steerHelperAngularVelStrength = 0.01f;
-    // It eases off as the car comes round, and then holds back; left at full strength it would spin the car on the
-    // spot.
+    // At full strength it would spin the car on the spot, so it eases off as the car comes round.
     const float turning = -Sign1(steerInput) * rigid->AngularVelocity().y / kBriskTurn;
     rigid->AddRelativeTorque(kUp * (-steerInput * kReverseTurn * Clamp(1 - turning, -1.0f, 1.0f)));
 }

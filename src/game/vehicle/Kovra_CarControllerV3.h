@@ -37,6 +37,7 @@ public:
     /// The handbrake input that holds a car against anything.
     static constexpr float kHold = 10;
     static constexpr float kFullTank = 100, kEmptyTank = 5;
+    static constexpr float kFullTurbo = 30;
     static constexpr int kPatrolSpeed = 30;
 
     Kovra_CarControllerV3();
@@ -184,7 +185,7 @@ public:
     float NoS = kFullTank;
     float NoSConsumption = 25;    ///< in a second
     float NoSRegenerateTime = 10; ///< seconds since it last fired
-    float turboBoost = 0;         ///< 0..30
+    float turboBoost = 0;         ///< up to `kFullTurbo`
     float AI_BoostTimer = 0, boostMaxTime = 4;
     int boostTime = 0;
     bool onBeginBoost = false, onSpeedForce = false;
@@ -263,6 +264,15 @@ private:
     void KeyboardSwitches();
     void GamepadInputs();
     void BindGamepad();
+    void ReleaseGamepad();
+    void Input_Boost(bool held) { padBoost_ = held; }
+    static void Input_Start();
+    static void Input_Light();
+    static void Input_Drift();
+    static void Input_Reset();
+    static void Input_Camera();
+    static void Input_Fly();
+    static void Input_Music();
 
     // Engine
     Routine StartEngine();
@@ -286,6 +296,7 @@ private:
     void ESPCheck();
     void AntiRollBars();
     void Grip();
+    void CheckGrounded() { isGrounded = CheckGrounded_One(); }
     bool CheckGrounded_One() const;
 
     // Modes
@@ -317,6 +328,7 @@ private:
     void Backfire();
 
     std::unique_ptr<CustomInput> device_;
+    bool padBoost_ = false;
     float keySteer_ = 0;
     float velocityDirection_ = 0; ///< degrees by which the steering helper feels the car turning
     float oldRotation_ = 0;       ///< the heading in the last step

@@ -27,8 +27,12 @@ namespace {
 constexpr float kJoltFrom = 30;
 constexpr float kNoDamageFrom = 15, kNoDamageUnit = 35, kSurvivalUnit = 18;
 
-constexpr float kOverturnedFor = 3; // seconds
-constexpr float kResetLift = 3;     // metres
+constexpr float kNoDamageAbove = 20; // km/h of the car's own
+
+constexpr float kRepairRate = 2;      // of what is left, in a second
+constexpr float kOverturnedRoll = 60; // degrees
+constexpr float kOverturnedFor = 3;   // seconds
+constexpr float kResetLift = 3;       // metres
 
 /// Crumples a panel, the same way every time.
 Vec3 Wrinkle(Vec3 at) { return Normalized(Vec3{std::sin(1000 * at.y), std::sin(1000 * at.z), std::sin(100 * at.x)}); }
@@ -120,7 +124,8 @@ void Car::MissionDamage(const Contact& contact) {
         return curDmg >= totalDamage;
     };
     if (GP_NoDamage::Running()) {
-        if (impact > kNoDamageFrom && speed >= 20 && exhausts(impact / kNoDamageUnit)) GP_NoDamage::ins()->Failed();
+        if (impact > kNoDamageFrom && speed >= kNoDamageAbove && exhausts(impact / kNoDamageUnit))
+            GP_NoDamage::ins()->Failed();
     } else if (GP_Survival::Running()) {
         if (contact.Tag() == Tags::kOpponent && exhausts(impact / kSurvivalUnit)) GP_Survival::ins()->Failed();
     } else if (GP_Park::Running() && contact.Tag() == Tags::kZip) {
@@ -142,8 +147,8 @@ void Car::Damage() {
             for (int v = 0; v < Count(mesh.vertices); ++v) {
                 Vertex& vertex = mesh.vertices[v];
                 const Vertex& whole = originalMeshData[i]->vertices[v];
-                vertex.position = Lerp(vertex.position, whole.position, 2 * Time::Delta());
-                vertex.normal = Lerp(vertex.normal, whole.normal, 2 * Time::Delta());
+                vertex.position = Lerp(vertex.position, whole.position, kRepairRate * Time::Delta());
+                vertex.normal = Lerp(vertex.normal, whole.normal, kRepairRate * Time::Delta());
                 if (Distance(vertex.position, whole.position) >= minimumVertDistanceForDamagedMesh) repaired = false;
             }
         }
@@ -153,8 +158,7 @@ void Car::Damage() {
 
 void Car::ResetCar() {
     if (speed < 5 && !rigid->isKinematic) {
-        const float roll = Owner().Euler().z;
-        if (roll > 60 && roll < 300) resetTime += Time::Delta();
+        if (std::abs(DeltaAngle(0, Owner().Euler().z)) > kOverturnedRoll) resetTime += Time::Delta();
     }
     if (resetTime <= kOverturnedFor) return;
     if (GP::MissionRunning()) VelocityToZer();

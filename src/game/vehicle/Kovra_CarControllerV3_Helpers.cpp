@@ -131,7 +131,7 @@ void Car::AntiRollBars() {
 }
 
 void Car::Grip() {
-    isGrounded = CheckGrounded_One();
+    CheckGrounded();
     if (isGrounded) return;
     const Vec3 angles = Owner().Euler();
     Owner().SetEuler({LerpAngle(angles.x, 0, rotSpeed * kStep), angles.y, LerpAngle(angles.z, 0, rotSpeed * kStep)});

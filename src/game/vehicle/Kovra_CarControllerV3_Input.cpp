@@ -15,18 +15,6 @@ namespace ruvo {
 
 using Car = Kovra_CarControllerV3;
 
-namespace {
-
-/// Has each press of a button call a manager, where the scene has one.
-template <class Target>
-void CallOnPress(InputAction& action, void (Target::*operation)(), Target* (*find)()) {
-    action.performed.Add([=](const InputAction& button) {
-        if (Target* target = find(); target && button.IsPressed()) (target->*operation)();
-    });
-}
-
-} // namespace
-
 void Car::SynceInputs(float gas, float brake, float left, float right, float steeringWheel, float gyro, float handbrake,
                       float nitro) {
     const DriverInput input{gas, brake, left, right, steeringWheel, gyro, handbrake, nitro};
@@ -93,28 +81,54 @@ void Car::KeyboardSwitches() {
 
 void Car::GamepadInputs() {
     const CustomInput::JoystickActions& pad = device_->Joystick;
-    const bool boosting = pad.Boost.IsPressed();
     const float handbrake = GP::CountingDown() || pad.Hand.Value() > 0 ? 1 : 0;
-    SynceInputs(boosting ? 1 : pad.Gas.Value(), pad.Brake.Value(), 0, 0, pad.Steer.Value2().x, 0, handbrake,
-                boosting ? kFullBoost : kNoBoost);
+    SynceInputs(padBoost_ ? 1 : pad.Gas.Value(), pad.Brake.Value(), 0, 0, pad.Steer.Value2().x, 0, handbrake,
+                padBoost_ ? kFullBoost : kNoBoost);
     if (carCamera) carCamera->Input_RotCamera(pad.RotCamera.Value2().x);
 }
 
 void Car::BindGamepad() {
     device_ = std::make_unique<CustomInput>();
     CustomInput::JoystickActions& pad = device_->Joystick;
-    const auto touchPanel = +[] { return SpawnCar::ins() ? SpawnCar::ins()->mobileUi.Get() : nullptr; };
-    const auto camera = +[] { return SpawnCar::ins() ? SpawnCar::ins()->cam.Get() : nullptr; };
-    const auto driftButton = +[]() -> HudToggle* { return ChangeDriftMode::ins(); };
+    pad.Boost.performed.Add([this](const InputAction& button) { Input_Boost(button.IsPressed()); });
+    const std::pair<InputAction&, void (*)()> buttons[] = {
+        {pad.Start, Input_Start},   {pad.Light, Input_Light}, {pad.Drift, Input_Drift}, {pad.Reset, Input_Reset},
+        {pad.Camera, Input_Camera}, {pad.Fly, Input_Fly},     {pad.Music, Input_Music}};
+    for (const auto& [button, handler] : buttons) button.started.Add([act = handler](const InputAction&) { act(); });
+    device_->Enable();
+}
 
-    CallOnPress(pad.Start, &Gameplay_PanelHandler::JoystickHandler, Gameplay_PanelHandler::ins);
-    CallOnPress<SpawnCar>(pad.Light, &SpawnCar::TurnLight, SpawnCar::ins);
-    CallOnPress<HudToggle>(pad.Drift, &HudToggle::Do, driftButton);
-    CallOnPress(pad.Reset, &Kovra_MobileButtons::ResetCar, touchPanel);
-    CallOnPress(pad.Camera, &Kovra_Camera::ChangeCamera, camera);
-    CallOnPress(pad.Fly, &SpawnCar::ChangeController, SpawnCar::ins);
-    CallOnPress(pad.Music, &MusicPlayer::PlayPause, MusicPlayer::ins);
-    device_->asset.Enable();
+void Car::ReleaseGamepad() {
+    if (device_) device_->Disable();
+    device_.reset();
+}
+
+void Car::Input_Start() {
+    if (auto* hud = Gameplay_PanelHandler::ins()) hud->JoystickHandler();
+}
+
+void Car::Input_Light() {
+    if (auto* spawner = SpawnCar::ins()) spawner->TurnLight();
+}
+
+void Car::Input_Drift() {
+    if (auto* driftButton = ChangeDriftMode::ins()) driftButton->Do();
+}
+
+void Car::Input_Reset() {
+    if (auto* spawner = SpawnCar::ins(); spawner && spawner->mobileUi) spawner->mobileUi->ResetCar();
+}
+
+void Car::Input_Camera() {
+    if (auto* spawner = SpawnCar::ins(); spawner && spawner->cam) spawner->cam->ChangeCamera();
+}
+
+void Car::Input_Fly() {
+    if (auto* spawner = SpawnCar::ins()) spawner->ChangeController();
+}
+
+void Car::Input_Music() {
+    if (auto* music = MusicPlayer::ins()) music->PlayPause();
 }
 
 } // namespace ruvo

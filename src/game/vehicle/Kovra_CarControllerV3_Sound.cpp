@@ -16,8 +16,6 @@ using namespace Kovra_CreateAudioSource;
 
 namespace {
 
-constexpr float kFullTurbo = 30;
-
 /// Sounds draw from a sequence of their own, so that they leave the run's as it is.
 struct SoundDraws : RandomStream {};
 
@@ -49,7 +47,7 @@ void Car::SoundsInitialize() {
     if (useNOS || useTurbo) blowSound = make("NOS Blow", close, 0.25f, nullptr, Use::OnceOnCue);
     if (useTurbo && !AIController) {
         turboSound = make("Turbo Sound AudioSource", {0.1f, 0.5f}, 0, settings.turboClip, Use::LoopAlways);
-        turboSound->highPassHz = 10000;
+        NewHighPassFilter(turboSound, 10000, 10);
     }
     if (useExhaustFlame) {
         exhaustSound = make("NOS Sound AudioSource", exhaust, 1, At(settings.exhaustFlameClips, 0), Use::LoopOnCue);

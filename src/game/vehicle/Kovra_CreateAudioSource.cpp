@@ -43,4 +43,10 @@ AudioSource& NewAudioSource(Object& owner, std::string name, Reach reach, float 
     return source;
 }
 
+void NewHighPassFilter(AudioSource* source, float cutOffHz, int resonance) {
+    if (!source) return;
+    source->highPassHz = cutOffHz;
+    source->highPassResonance = static_cast<float>(resonance);
+}
+
 } // namespace ruvo::Kovra_CreateAudioSource

@@ -17,7 +17,7 @@ void Kovra_DashboardInputs::OnFrame() {
 }
 
 void Kovra_DashboardInputs::Read(const Kovra_CarControllerV3& car) {
-    constexpr float kSweep = 270, kFullTurbo = 30, kMilesPerKilometre = 0.62f;
+    constexpr float kSweep = 270, kMilesPerKilometre = 0.62f;
     SetShown(NOSGauge, car.useNOS);
     SetShown(turboGauge, car.useTurbo);
     RPM = car.engineRPM;
@@ -35,7 +35,7 @@ void Kovra_DashboardInputs::Read(const Kovra_CarControllerV3& car) {
     nitroFill = Clamp01(car.NoS / Kovra_CarControllerV3::kFullTank);
     RPMNeedleRotation = RPM / 50;
     KMHNeedleRotation = KMH * (Kovra_Settings::Instance().units == Kovra_Settings::Units::MPH ? kMilesPerKilometre : 1);
-    BoostNeedleRotation = car.turboBoost / kFullTurbo * kSweep;
+    BoostNeedleRotation = car.turboBoost / Kovra_CarControllerV3::kFullTurbo * kSweep;
     NoSNeedleRotation = nitroFill * kSweep;
     if (show) show();
 }

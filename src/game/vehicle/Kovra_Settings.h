@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 namespace ruvo {
 
 class JsonReader;
+class Object;
+class ParticleSystem;
 
 RUVO_ENUM_NAMES(Key, None, A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z, Up, Down, Left,
                 Right, Space, Escape, Enter, Backspace, Delete, Tab, Home, End, LeftShift, RightShift, LeftControl,
@@ -82,6 +85,8 @@ struct Kovra_Settings {
     // Filled in with the first car.
     std::vector<ClipPtr> crashClips, blowoutClip, exhaustFlameClips;
     ClipPtr reversingClip, windClip, brakeClip, NOSClip, turboClip, skidClip, looseSkidClip;
+    /// Gives a wheel the emitter of what it throws up on loose ground.
+    std::function<ParticleSystem&(Object& wheel)> addGroundParticles;
 
     void Validate(JsonReader& reader) const;
     const GroundMaterial& Ground(const std::string& physicsMaterial) const;

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/GroundMarks.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/vehicle/FakeCarParticle.h"
 #include "game/vehicle/Kovra_CarControllerV3.h"
 #include "game/vehicle/Kovra_CreateAudioSource.h"
@@ -61,7 +62,9 @@ void Kovra_WheelCollider::OnCreate() {
     ApplyHandlingPreset();
     if (IsAi() || carController->isMenuScene) return;
 
-    if (!Kovra_Settings::Instance().dontUseSkidmarks) {
+    const Kovra_Settings& settings = Kovra_Settings::Instance();
+    if (settings.addGroundParticles) dust_ = settings.addGroundParticles(Owner());
+    if (!settings.dontUseSkidmarks) {
         skidmarks_ = SkidMarks::All().empty() ? &Object::Make("Skidmarks").Add<SkidMarks>() : SkidMarks::All().front();
     }
     using namespace Kovra_CreateAudioSource;
@@ -144,6 +147,9 @@ void Kovra_WheelCollider::Drift() {
 void Kovra_WheelCollider::Smoke(const GroundMaterial& ground) {
     const WheelHit& hit = wheelCollider->Hit();
     smoking_ = Max(std::abs(hit.sidewaysSlip), std::abs(hit.forwardSlip)) > ground.slip;
+    if (const bool dusty = smoking_ && ground.loose; dust_ && dusty != dust_->IsPlaying()) {
+        dusty ? dust_->Play() : dust_->Stop();
+    }
     // The car has one switch for all its smoke, so a gripping wheel must not put out a sliding one's.
     bool any = carController->onTakeOff;
     for (const Kovra_WheelCollider* wheel : carController->allWheelColliders) any = any || wheel->smoking_;

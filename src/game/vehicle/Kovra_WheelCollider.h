@@ -6,11 +6,12 @@ namespace ruvo {
 
 class AudioSource;
 class Kovra_CarControllerV3;
+class ParticleSystem;
 class SkidMarks;
 struct GroundMaterial;
 
 /// One wheel of a car: it chooses the tyre's grip, measures it for the controller, places the visible wheel, and lays
-/// skid marks with their sound.
+/// skid marks with their sound and dust.
 class Kovra_WheelCollider final : public Component {
 public:
     Ref<Kovra_CarControllerV3> carController;
@@ -54,6 +55,7 @@ private:
     void WheelAlign();
 
     Ref<SkidMarks> skidmarks_;
+    Ref<ParticleSystem> dust_;
     Ref<AudioSource> audioSource_;
     float wheelRotation_ = 0; ///< degrees
     float shownCamber_ = 0;

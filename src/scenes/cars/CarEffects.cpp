@@ -4,6 +4,7 @@
 #include "engine/render/Light.h"
 #include "game/vehicle/FakeCarParticle.h"
 #include "game/vehicle/FlyEffect.h"
+#include "game/vehicle/Kovra_Settings.h"
 #include "game/vehicle/LightsHandler.h"
 #include "game/vehicle/PoliceLight.h"
 #include "game/vehicle/SetCarDetails.h"
@@ -94,11 +95,14 @@ void AddParticles(Kovra_CarControllerV3& car, const CarLook& look) {
     look.details->flyEffect = jets;
 }
 
+ParticleSystem& AddDust(Object& wheel) { return AddEmitter(wheel, "Dust", {}, kUpAndBehind, art::Dust()); }
+
 } // namespace
 
 void AddCarEffects(Kovra_CarControllerV3& car, const CarLook& look) {
     AddLights(car, look);
     AddParticles(car, look);
+    Kovra_Settings::Instance().addGroundParticles = AddDust;
 }
 
 } // namespace ruvo::scenes

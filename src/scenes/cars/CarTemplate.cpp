@@ -5,7 +5,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/Layers.h"
-#include "game/playerdata/DH.h"
+#include "game/playerdata/CarClasses.h"
 #include "game/vehicle/CaliperRotation.h"
 #include "game/vehicle/CreateWheelColliders.h"
 #include "game/vehicle/Fly_Controller.h"
@@ -23,9 +23,15 @@ constexpr Vec3 kInertiaBox{2.0f, 1.8f, 4.4f};
 constexpr Vec3 kCenterOfMass{0, 0.18f, 0};
 constexpr float kClearance = 0.3f;    // metres under the collider, for kerbs and ramps
 constexpr float kBodyFriction = 0.2f; // it glances off walls
-constexpr float kAIGrip = 2.5f;       // the player's tyres take theirs from the ground
 constexpr float kSteeringLock = 32;   // degrees; with such grip any more is twitchy in town
 constexpr int kFirstTurboClass = 2;
+
+// The tyres of a computer-driven car; the player's take their values from the ground and the preset.
+constexpr float kAITraction = 2.5f;
+/// By class. Those drivers hardly lift for a bend, so a faster car needs more to keep off the walls...
+constexpr std::array<float, kCarClasses.size()> kAICornering{2.5f, 3, 4, 5, 6};
+/// ...and it pushes almost level with the centre of mass, or it would tip the car.
+constexpr float kAIPushHeight = 0.14f;
 
 /// The hull, made widest at its very bottom: a wall then pushes near the centre of mass and does not tip the car.
 std::vector<Vec3> Skirted(const std::vector<Vec3>& corners) {
@@ -60,7 +66,9 @@ void AddWheels(const CarLook& look, Kovra_CarControllerV3& car) {
     const auto wheels = car.MainWheels();
     for (std::size_t i = 0; i < wheels.size(); ++i) {
         WheelCollider& tyre = *wheels[i]->wheelCollider;
-        tyre.forwardFriction.stiffness = tyre.sidewaysFriction.stiffness = kAIGrip;
+        tyre.forwardFriction.stiffness = kAITraction;
+        tyre.sidewaysFriction.stiffness = kAICornering[CarClassOf(car.id)];
+        tyre.forceAppPoint = kAIPushHeight;
         auto& caliper = look.calipers[i]->Add<CaliperRotation>();
         caliper.wheelCollider = wheels[i];
         caliper.offset = 0;
@@ -84,7 +92,7 @@ void StockSharedSounds() {
 }
 
 void AddEngine(Kovra_CarControllerV3& car) {
-    const int carClass = DH::ins() ? Max(DH::ins()->GetCarClassTypeNumber(car.id), 0) : 0;
+    const int carClass = CarClassOf(car.id);
     const art::EngineClips clips = art::EngineSound(carClass);
     car.engineStartClip = clips.start;
     car.engineClipOn = clips.onLoad;

@@ -3,6 +3,7 @@
 #include "game/menu/LoadingScreen.h"
 #include "game/playerdata/ChangeLanguage_StartGame.h"
 #include "game/playerdata/LH.h"
+#include "platform/Settings.h"
 #include "scenes/kit/Kit.h"
 
 namespace ruvo::scenes {
@@ -35,6 +36,7 @@ void BuildLanguageScreen(Object& parent) {
     const auto dialog = kit::MakeDialog(&choice.Owner(), "LanguageChoice",
                                         {.title = "LANGUAGE / زبان", .icon = "translate", .size = {900, 620}});
     choice.panel = dialog.root;
+    choice.offerAtStart = platform::GetSettings().IsIran() && !LH::HasStoredLanguage();
 
     Object& row = kit::Row(dialog.body, Fill(), 28);
     ui::Button& english =

@@ -91,6 +91,22 @@ void AddTrackObjects(Object& parent, const art::TrackLayout& track, GP_Modes& ma
     }
 }
 
+/// Where a tight bend begins, the careful among the computer drivers slow down for it.
+void AddBrakeZones(Object& parent, const art::TrackLayout& track) {
+    constexpr float kTightRadius = 80, kZoneLength = 30, kZoneHeight = 12; // metres
+    constexpr float kBendSpeed = 260;                                      // km/h
+    bool inBend = false;
+    for (int i = 1; i < Count(track.line); ++i) {
+        const art::Place &from = track.line[i - 1], &to = track.line[i];
+        const float turn = std::abs(DeltaAngle(from.yaw, to.yaw)) * kDegToRad;
+        const bool tight = turn * kTightRadius > Distance(from.position, to.position);
+        if (std::exchange(inBend, tight) || !tight) continue;
+        Object& zone = PlaceObject(parent, "Brake zone", from);
+        zone.Add<BoxCollider>(Vec3{2 * track.wallHalfWidth, kZoneHeight, kZoneLength}).AsTrigger();
+        zone.Add<Kovra_AIBrakeZone>().targetSpeed = kBendSpeed;
+    }
+}
+
 Object& AddArrows(Object& parent, const art::TrackLayout& track) {
     constexpr int kPointsApart = 6;
     std::vector<art::Place> places;
@@ -116,6 +132,7 @@ void BuildRaceTrack(Object& parent, const art::TrackLayout& track, GP_Modes& mar
         PlaceObjects(route, "Waypoint", waypoints);
         data.race.wp.emplace_back(route.Add<Kovra_AIWaypointsContainer>());
     }
+    AddBrakeZones(parent, track);
     AddTrackObjects(parent, track, marker);
 }
 

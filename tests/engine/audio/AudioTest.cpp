@@ -71,6 +71,9 @@ TEST(Audio, TheMixFollowsPlaceFilterAndReverb) {
     source.Owner().SetPosition({16, 0, 0});
     const Vec2 far = hear();
     EXPECT_NEAR(far.x, near.y / 4, near.y / 20);
+    source.maxDistance = 8;
+    EXPECT_NEAR(hear().x, far.x / 2, far.x / 10) << "a car that passes just outside its range is still heard";
+    source.maxDistance = 500;
     source.highPassHz = 2000;
     EXPECT_LT(hear().x, far.x / 2);
 

@@ -93,6 +93,24 @@ TEST(Account, SigningUpChecksLowersAndLocks) {
     EXPECT_EQ(DH::ins()->serverData.realName, "سارا");
 }
 
+TEST(Account, ASignUpThatIsNeverAnsweredGivesUpAndKeepsNothing) {
+    Session game({.player = "{}"});
+    OpenAccountPage(game, "SignUpTab");
+    Enter(game, "SignUpEmail", "a@b.co");
+    Enter(game, "SignUpPassword", "12345");
+    game.Server().Delay("SendData", 60);
+    game.Do(R"(tap SignUp
+               wait 14.5
+               absent "Something went wrong"
+               expect "Something went wrong, please try again" within 1
+               wait 0.5
+               tap MessageClose
+               wait 0.5
+               absent "could not be established"
+               value profile.email "")");
+    EXPECT_TRUE(game.CanTap("SignUp")) << "the overlay is gone";
+}
+
 TEST(Account, AFreshInstallOffersTheDevicesAccount) {
     Session game({.player = kCollector});
     SignUp(game);

@@ -79,6 +79,22 @@ TEST(AIDriver, OnlyCarefulDriversHeedBrakeZones) {
     }
 }
 
+TEST(AIDriver, OnceAskedItFlickersBrieflyInTheOnlineModesAlone) {
+    for (const GameModeType mode : {GameModeType::freeRide_online, GameModeType::freeRide_offline}) {
+        ProvingGround ground;
+        ground.game.mode = mode;
+        Driver& driver = ground.SpawnOpponent({}, StraightRoute(ground));
+        ground.run.Frame();
+        driver.isSuperAI = true;
+        driver.SuperAIHandler();
+        const float unseenAfter = ground.Until([&] { return driver.MeshDeactivate(); }, 10.2f);
+        EXPECT_EQ(unseenAfter < 11, mode == GameModeType::freeRide_online);
+        ground.run.Advance(1);
+        EXPECT_FALSE(driver.MeshDeactivate());
+        EXPECT_TRUE(IsShown(driver.carDetail->character));
+    }
+}
+
 struct Police : testing::Test {
     ProvingGround ground;
     Car& player = ground.Spawn();

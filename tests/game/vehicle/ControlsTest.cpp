@@ -182,11 +182,19 @@ TEST(CustomInput, TellsItsReceiverOfATapThatIsOverWithinTheFrame) {
     ruvo::Run run;
     CustomInput device;
     device.SetCallbacks(&receiver);
-    device.asset.Enable();
+    device.Enable();
     Input::Get().SetPadConnected(true);
     for (const bool down : {true, false}) Input::Get().SetButton(PadButton::LeftStick, down);
     device.asset.Update();
     EXPECT_EQ(receiver.heard, "vv^^");
+
+    InputAction* bound = nullptr;
+    EXPECT_EQ(device.FindBinding({"<Gamepad>/leftStickPress", device.GamePadScheme()}, bound), 9);
+    EXPECT_EQ(bound, &device.Joystick.Fly);
+    device.bindingMask() = "Keyboard";
+    Input::Get().SetButton(PadButton::LeftStick, true);
+    device.asset.Update();
+    EXPECT_FALSE(device.Joystick.Fly.IsPressed());
 }
 
 TEST(Flying, ClimbsToItsCeilingStopsDeadAndLandsWithItsCamber) {

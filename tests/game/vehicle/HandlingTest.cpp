@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/Scenes.h"
 #include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/gameplay/DriftTextHandler.h"
@@ -202,6 +203,51 @@ TEST(Handling, DriftModeSlidesAndFeedsComboAndNitroUntilAHit) {
     car.rigid->SetAngularVelocity({});
     ground.Wall(car.Owner().TransformPoint({0, 1, 7}), {20, 2, 1}).SetRotation(car.Owner().Rotation());
     EXPECT_LT(ground.Until([&] { return !combo.onDrift; }, 3), 0.9f);
+}
+
+TEST(Handling, OnOffKeysNudgeWeaveAndBrakeWithoutUnsettlingTheSlowestOrTheFastestCar) {
+    for (const auto& [model, level, kmh] : {std::tuple{0, 0, 60}, {0, 0, 150}, {69, 5, 150}, {69, 5, 400}}) {
+        SCOPED_TRACE(testing::Message() << "model " << model << " at " << kmh);
+        ProvingGround ground;
+        ground.Tune(model, level, level);
+        Car& car = ground.SpawnReady(model);
+        ground.Launch(car, kmh);
+        ground.Drive({Key::Up}, 0.2);
+        ground.Drive({Key::Up, Key::Right}, 0.1);
+        ground.Drive({Key::Up}, 0.6);
+        EXPECT_THAT(Heading(car), AllOf(Gt(0.8f), Lt(4))) << "a tap is a small correction";
+        EXPECT_LT(Extremes(ground, {Key::Up}, 0.3f).turning, 1) << "and then it runs straight";
+
+        for (const Key side : {Key::Left, Key::Right, Key::Left, Key::Right}) {
+            EXPECT_LT(Extremes(ground, {Key::Up, side}, 0.8f).slide, 10);
+        }
+        EXPECT_LT(Extremes(ground, {Key::Down, Key::Left}, 1).slide, 15);
+    }
+}
+
+TEST(Handling, SlidingOnLooseGroundThrowsUpDust) {
+    for (const char* surface : {"", Grounds::kGrass}) {
+        ProvingGround ground;
+        Scenes::Find("Road")->Get<Collider>()->material.name = surface;
+        Car& car = ground.SpawnReady();
+        ground.Launch(car, 80);
+        ground.Drive({Key::Space}, 0.5);
+        EXPECT_EQ(car.RearLeftWheelCollider->Owner().GetInChildren<ParticleSystem>()->IsPlaying(), *surface != 0);
+    }
+}
+
+TEST(Handling, AGearboxWithoutGearsGetsOneAndDoesNotPullUntilItsCurveIsBuilt) {
+    ProvingGround ground;
+    Car& car = ground.SpawnReady();
+    car.totalGears = 0;
+    car.defMaxSpeed = 0;
+    car.engineTorqueCurve.clear();
+    car.gearSpeed.clear();
+    for (const bool pulls : {false, true}) {
+        car.TorqueCurve();
+        ground.Drive({Key::Up}, 1);
+        EXPECT_EQ(car.speed > 5, pulls);
+    }
 }
 
 TEST(Handling, TakesKerbsRampsAndGlancingBlowsOnEverySuspension) {

@@ -13,6 +13,16 @@
 namespace ruvo::test {
 namespace {
 
+/// Counts the times that its car runs into a wall; a scrape along one is not counted.
+struct WallHits final : Component {
+    int count = 0;
+
+    void OnContactBegin(const Contact& contact) override {
+        if (contact.Tag() == Tags::kOpponent || contact.Tag() == Tags::kCurrentCar || contact.points.empty()) return;
+        count += std::abs(Dot(contact.points.front().normal, contact.relativeVelocity)) > 3;
+    }
+};
+
 class EveryTrack : public testing::TestWithParam<int> {};
 
 TEST_P(EveryTrack, TheSlowestAndTheFastestComputerDriversLapItUnaided) {
@@ -43,6 +53,35 @@ TEST_P(EveryTrack, TheSlowestAndTheFastestComputerDriversLapItUnaided) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Racing, EveryTrack, testing::Range(0, 12));
+
+TEST(Racing, ComputerDriversOfTheFastestClassKeepOffTheWalls) {
+    play::Session game({.player = R"({"curCar": 52, "cars": {"52": {"car": 1}}})"});
+    play::EnterRace(game, GameModeType::league_race, {.mapId = 1, .lap = 9});
+    play::WaitForGreenLight(game);
+    play::PutCar({}, 0);
+    GameManager::ins()->League_MyLeague = 6;
+    Car& rival = *SpawnCar::ins()->opponentsController.front();
+    rival.AI_IniteStats(rival.id, 3, false);
+    ASSERT_GT(rival.maxspeed, 440);
+
+    const WallHits& hits = rival.Owner().Add<WallHits>();
+    EXPECT_TRUE(game.WaitUntil([&] { return rival.Owner().Get<RacerData>()->curLap > 1; }, 60));
+    EXPECT_EQ(hits.count, 0);
+}
+
+TEST(Racing, TheFlyButtonTakesOffTheStickClimbsAndTheWheelComesBackWithTheLanding) {
+    play::Session game({.player = R"({"cars": {"4": {"fly": true}}, "prefs": {"Controller": 1}})"});
+    play::EnterFreeRide(game);
+    const Car& car = *SpawnCar::PlayerController();
+    game.Do("wait 1 \n tap FlyButton \n wait 0.2");
+    EXPECT_FALSE(game.CanTap("SteeringWheel"));
+    game.Drag({0.125f, 0.75f}, {0.125f, 0.65f}, 2);
+    EXPECT_GT(car.Owner().Position().y, 10);
+
+    game.Do("tap FlyButton \n wait 6");
+    EXPECT_TRUE(car.isGrounded);
+    EXPECT_TRUE(game.CanTap("SteeringWheel"));
+}
 
 TEST(Racing, TheGarageLookShowsInTheRace) {
     play::Session game({.player = R"({"curCar": 4, "cars": {"4": {"car": 1, "carsColors": 14, "plate": "fast one",

@@ -6,6 +6,7 @@
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/RacerData.h"
 #include "game/gameplay/SpawnCar.h"
+#include "game/playerdata/CF.h"
 #include "game/playerdata/LH.h"
 #include "game/playerdata/SFXHandler.h"
 #include "game/playerdata/SettingsHandler.h"
@@ -56,6 +57,14 @@ TEST(SettingsScreen, ChoicesApplyAtOnceAndOutliveARestart) {
     EXPECT_EQ(SFXHandler::ins()->audioSource->volume, 0);
 }
 
+TEST(SettingsScreen, EachMissingVolumeGetsItsOwnDefault) {
+    Session game({.player = R"({"prefs": {"sound": 0}})"});
+    game.WaitForMenu();
+    EXPECT_THAT(StoredSettings(), ElementsAre(0, 0, 2, 1, 0, 50, 50));
+    EXPECT_EQ(GameManager::ins()->musicSource->volume, 0);
+    EXPECT_EQ(SFXHandler::ins()->audioSource->volume, 0.5f);
+}
+
 TEST(SettingsScreen, WhileDrivingItReachesTheCar) {
     Session game({.player = R"({"prefs": {"Controller": 2}})"});
     game.WaitForMenu();
@@ -103,6 +112,17 @@ TEST(Language, AChangeAsksFirstThenRestartsTheMenuAndHoldsWhileDriving) {
     game.Expect("تنظیمات");
     play::EnterFreeRide(game);
     game.Do("key Escape \n expect تنظیمات within 1");
+}
+
+TEST(Language, ANewPlayerOfATwoLanguageEditionChoosesOnceBeforeTheTutorial) {
+    for (const auto& [choice, persian] : {std::pair("ChoosePersian", true), {"ChooseEnglish", false}}) {
+        Session game({.flags = {.edition = "cafe"}});
+        game.Do("expect ادامه within 8 \n wait 2");
+        game.Tap(choice);
+        game.Tap("LanguageConfirm");
+        EXPECT_TRUE(game.WaitUntil([] { return CF::SceneIndex(kDrivingScene); }, 10)) << Session::Describe();
+        EXPECT_EQ(LH::IsFa(), persian);
+    }
 }
 
 TEST(Language, ThePanelOfBothStoresItsChoice) {
