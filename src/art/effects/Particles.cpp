@@ -51,6 +51,8 @@ ParticleSettings Thruster() { return Flame({0.35f, 0.85f, 1, 0.8f}, {0.5f, 0.4f,
 
 ParticleSettings TyreSmoke() { return Smoke({1, 1, 1, 0.55f}, 24); }
 
+ParticleSettings Dust() { return Smoke(Color::Hex(0xC8B08A, 0.5f), 16); }
+
 ParticleSettings WreckSmoke() {
     ParticleSettings smoke = Smoke(Color::Hex(0x48484C, 0.75f), 9);
     smoke.gravity = -0.25f;

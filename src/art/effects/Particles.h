@@ -11,6 +11,7 @@ ParticleSettings ExhaustFlame();
 /// The jets of a flying car.
 ParticleSettings Thruster();
 ParticleSettings TyreSmoke();
+ParticleSettings Dust();
 /// Rises from a wreck.
 ParticleSettings WreckSmoke();
 

@@ -70,13 +70,13 @@ Routine LoadingScreen::Gate() {
     while (!DH::ins() || !DH::ins()->gotData || !DH::ins()->firstSave) co_await RealSeconds(kBeat);
 
     firstTime = false;
-    Close();
     const Ref<ChangeLanguage_StartGame> choice = ChangeLanguage_StartGame::ins();
     if (choice && choice->offerAtStart && DH::ins()->firstTime && !DH::ins()->DoneTutorial()) {
         choice->Do(true, LH::StoredLanguage());
         while (choice && choice->IsOpen()) co_await NextFrame();
         if (firstTime) co_return; // the other language was chosen, and the menu starts again in it
     }
+    Close();
     if (auto* bar = RIH::ins()) bar->Active(HasNickname());
     RouteTutorial();
 }

@@ -37,8 +37,7 @@ ui::Image& Gauge(Object& parent, std::string name, const ArcSpec& spec, Color fr
 }
 
 std::string GearName(const Kovra_DashboardInputs& feed) {
-    if (feed.direction < 0) return "R";
-    return feed.NGear ? "N" : Format("{}", feed.Gear + 1);
+    return feed.direction < 0 ? "R" : Format("{}", feed.Gear + 1);
 }
 
 /// Draws the feed's readings.
@@ -56,6 +55,7 @@ struct DashboardView {
         turbo.SetFill(feed.BoostNeedleRotation / kBoostSweep);
         speed.text = Format("{}", RoundToInt(feed.KMHNeedleRotation));
         gear.text = GearName(feed);
+        gear.color = kInk.WithAlpha(feed.NGear ? 0.35f : 1); // dimmed during a change
         abs.color = feed.ABS ? kGold : kUnlit;
         esp.color = feed.ESP ? kGold : kUnlit;
         park.color = feed.Park ? kBad : kUnlit;

@@ -33,8 +33,9 @@ ui::Button& AddChoice(Object& row, int language, const char* name, const char* c
 
 void BuildLanguageScreen(Object& parent) {
     auto& choice = parent.AddChild("LanguageScreen").Add<ChangeLanguage_StartGame>();
-    const auto dialog = kit::MakeDialog(&choice.Owner(), "LanguageChoice",
-                                        {.title = "LANGUAGE / زبان", .icon = "translate", .size = {900, 620}});
+    const auto dialog = kit::MakeDialog(
+        &choice.Owner(), "LanguageChoice",
+        {.title = "LANGUAGE / زبان", .icon = "translate", .size = {900, 620}, .layer = kit::Layer::kLoading + 10});
     choice.panel = dialog.root;
     choice.offerAtStart = platform::GetSettings().IsIran() && !LH::HasStoredLanguage();
 
