@@ -205,6 +205,20 @@ TEST(Handling, DriftModeSlidesAndFeedsComboAndNitroUntilAHit) {
     EXPECT_LT(ground.Until([&] { return !combo.onDrift; }, 3), 0.9f);
 }
 
+TEST(Handling, ASlideInDriftModeIsCaughtBySteeringIntoIt) {
+    for (const auto& [model, level, kmh] : {std::tuple{0, 0, 100}, {69, 5, 150}}) {
+        ProvingGround ground;
+        ground.Tune(model, level, level);
+        Car& car = ground.SpawnReady(model);
+        car.ChangeMode(true);
+        ground.Launch(car, kmh);
+        EXPECT_GT(Extremes(ground, {Key::Up, Key::Right}, 1.2f).slide, 15) << model;
+        ground.Hold({Key::Up, Key::Left});
+        EXPECT_LT(ground.Until([&] { return car.LocalVelocity().x > -2; }, 2), 2) << model;
+        EXPECT_GT(car.LocalVelocity().z, 10) << model;
+    }
+}
+
 TEST(Handling, OnOffKeysNudgeWeaveAndBrakeWithoutUnsettlingTheSlowestOrTheFastestCar) {
     for (const auto& [model, level, kmh] : {std::tuple{0, 0, 60}, {0, 0, 150}, {69, 5, 150}, {69, 5, 400}}) {
         SCOPED_TRACE(testing::Message() << "model " << model << " at " << kmh);
