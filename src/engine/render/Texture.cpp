@@ -27,14 +27,19 @@ TexturePtr Texture::Target(int width, int height) {
 }
 
 const Image& Texture::Pixels() const {
-    if (paint_) image_ = std::exchange(paint_, nullptr)();
+    if (paint_ && image_.pixels.empty()) image_ = paint_();
     return image_;
 }
 
 Image& Texture::Edit() {
     Pixels();
+    paint_ = nullptr;
     ++version_;
     return image_;
+}
+
+void Texture::DropPixels() const {
+    if (paint_) image_.pixels = std::vector<Rgba>();
 }
 
 } // namespace ruvo

@@ -26,18 +26,22 @@ public:
 
     /// All of these paint a lazy texture.
     const Image& Pixels() const;
-    int Width() const { return Pixels().width; }
-    int Height() const { return Pixels().height; }
+    int Width() const { return Measured().width; }
+    int Height() const { return Measured().height; }
     /// The change shows at the next draw.
     Image& Edit();
+    /// Frees the pixels of a lazy texture that was never edited. It keeps its size, and is painted anew if it is read.
+    void DropPixels() const;
 
     bool IsTarget() const { return target_; }
     /// Grows with every `Edit`.
     unsigned Version() const { return version_; }
 
 private:
+    const Image& Measured() const { return image_.width > 0 ? image_ : Pixels(); }
+
     mutable Image image_;
-    mutable std::function<Image()> paint_;
+    std::function<Image()> paint_;
     unsigned version_ = 0;
     bool target_ = false;
 };

@@ -58,6 +58,7 @@ GLuint Resources::NameOf(const TexturePtr& texture) {
     if (std::exchange(copy.version, texture->Version()) != texture->Version()) {
         glBindTexture(GL_TEXTURE_2D, copy.name);
         UploadPixels(*texture);
+        texture->DropPixels();
     }
     return copy.name;
 }
