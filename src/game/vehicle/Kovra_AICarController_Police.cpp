@@ -26,6 +26,9 @@ void Driver::CopsLayer() {
     nextWaypointPassRadius = kPatrolPassRadius;
     obstacleLayers = kFixedObstacles | Layers::kCarsMask;
     carController->Cops_LimiteMaxSpeed(Kovra_CarControllerV3::kPatrolSpeed);
+    // That cap is only on the car's speed reading. A patrol that did not lift off would slide through red lights.
+    limitSpeed = true;
+    maximumSpeed = Kovra_CarControllerV3::kPatrolSpeed;
     ShowPoliceState("1");
 }
 
@@ -35,6 +38,7 @@ void Driver::CopsChaseMode() {
     nextWaypointPassRadius = kChasePassRadius;
     obstacleLayers = kFixedObstacles;
     carController->Cops_ChasePlayer();
+    limitSpeed = false;
     ShowPoliceState("2");
     if (TrafficLight* light = carController->traficcLight) light->RemoveCopsCar(carController);
 }

@@ -38,7 +38,8 @@ void AI_CarSpawner::Order(Object* playerCar, bool police) {
         for (const Object* car : carsList) {
             if (!car) continue;
             Kovra_AICarController& driver = *cars.emplace_back(car->Get<Kovra_AICarController>());
-            driver.limitSpeed = !police && cruiseSpeed > 0;
+            if (police || cruiseSpeed <= 0) continue;
+            driver.limitSpeed = true;
             driver.maximumSpeed = cruiseSpeed;
         }
         Initialize(player);

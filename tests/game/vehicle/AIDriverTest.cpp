@@ -120,7 +120,7 @@ TEST_F(Police, PatrolRightOfTheRouteAndWaitAtRed) {
 
     ground.run.Advance(5);
     EXPECT_GT(cop.Owner().Position().z, 225);
-    EXPECT_EQ(cop.carController->speed, 30);
+    EXPECT_NEAR(cop.carController->currentSpeed, 29, 2);
 }
 
 TEST_F(Police, ChaseWhoeverTouchesThemUntilTheyAreFarBehind) {

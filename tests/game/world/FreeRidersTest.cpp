@@ -5,6 +5,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/gameplay/Driving.h"
+#include "game/gameplay/GP_EndGame.h"
 #include "game/gameplay/GP_Modes.h"
 #include "game/gameplay/ModeHandler.h"
 #include "game/gameplay/RacerData.h"
@@ -174,6 +175,19 @@ TEST_F(FreeRiders, AnInvitationLapsesAndNeedsTheStake) {
     game.Do("wait 1 \n tap MissionStart");
     EXPECT_FALSE(GP::MissionRunning());
     EXPECT_TRUE(RaceStarts(2.1));
+}
+
+TEST_F(FreeRiders, AChallengeThatIsCutOffDoesNotShrinkTheNextLeagueRace) {
+    RideOnline();
+    Challenges().final_opponent = SpecOf(*Others()[0]);
+    Challenges().StartRace();
+    WaitForGreenLight(game);
+    ASSERT_EQ(Count(Others()), 1);
+    GP_EndGame::ins()->BackToMainMenu(); // as a lost connection does
+    ASSERT_TRUE(game.WaitUntil(GameManager::IsMenu, 10));
+    EnterRace(game, GameModeType::league_race);
+    WaitForGreenLight(game);
+    EXPECT_GT(Count(Others()), 1);
 }
 
 TEST_F(FreeRiders, ChasingPoliceArrestOnlyASlowPlayer) {

@@ -8,15 +8,15 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/Layers.h"
 #include "game/gameplay/GP.h"
+#include "game/gameplay/GameManager.h"
 #include "game/gameplay/SpawnCar.h"
 #include "game/vehicle/Kovra_AICarController.h"
-#include "game/vehicle/Kovra_CarControllerV3.h"
+#include "game/world/AI_CarSpawner.h"
 #include "game/world/LaneSearch.h"
 #include "game/world/TrafficLight.h"
 #include "game/world/Traffic_CarSpawner.h"
 #include "game/world/Traffic_Checkpoints.h"
 #include "play/Shortcuts.h"
-#include "scenes/cars/CarTemplate.h"
 
 namespace ruvo {
 namespace {
@@ -223,28 +223,38 @@ TEST_F(TrafficLights, ACarThatArrivesOnAmberWaitsThroughRedAndLeavesOnGreen) {
 }
 
 TEST_F(TrafficLights, HoldPatrollingPoliceButNotThoseInPursuit) {
-    const auto arrive = [this](bool chasing) -> Kovra_CarControllerV3& {
-        Object& car = scenes::CarTemplate(3).Make();
-        car.tag = Tags::kOpponent;
-        car.SetPose(stop_.Point({chasing ? -2.5f : 1, 0.2f, 0}), stop_.Rotation());
-        auto& driver = car.Add<Kovra_AICarController>();
-        driver.SetEnabled(false);
-        driver.isCopOnChase = chasing;
-        auto& police = *car.Get<Kovra_CarControllerV3>();
-        police.isCop = true;
-        police.cops_maxspeed = 99;
+    GameManager::ins()->isCop = true;
+    AI_CarSpawner& police = *AI_CarSpawner::ins();
+    police.InstantiateCopsCars(&Player());
+    ASSERT_TRUE(game_.WaitUntil([&] { return !police.cars.empty(); }, 2));
+    police.StopFind();
+    ShowAll(police.carsList, false);
+    Kovra_AICarController& driver = *police.cars.front();
+    Object& car = driver.Owner();
+    const auto pastTheLine = [&] { return Dot(car.Position() - stop_.position, stop_.Forward()); };
+    const auto through = [&] { return pastTheLine() > 12; };
+    const auto approachOnRed = [&] {
+        const int laneIndex = LaneIndexAt(stop_.Moved({0, 0, -30}));
+        driver.InitializeCurrentPoint(laneIndex);
+        PutOnLane(car, *Traffic_Checkpoints::ins()->cps[laneIndex], Traffic_Checkpoints::kLaneOffset);
+        ASSERT_TRUE(WaitFor("14") && WaitFor("03"));
         car.SetActive(true);
-        game_.Wait(0.2);
-        return police;
+        car.Get<Rigidbody>()->Stop();
     };
-    ASSERT_TRUE(WaitFor("14") && WaitFor("03"));
-    EXPECT_EQ(arrive(true).cops_maxspeed, 99);
-    Kovra_CarControllerV3& patrol = arrive(false);
-    EXPECT_EQ(patrol.cops_maxspeed, 0);
+    const double red = light_.startTime - 0.2;
+
+    approachOnRed();
+    game_.Wait(red);
+    EXPECT_NEAR(pastTheLine(), 0, 4);
+    EXPECT_LT(Length(car.Get<Rigidbody>()->Velocity()), 0.5f);
     // A held car that is destroyed must not trip the light up.
     light_.cops_carsList.emplace_back(nullptr);
-    ASSERT_TRUE(WaitFor("25"));
-    EXPECT_EQ(patrol.cops_maxspeed, 30);
+    EXPECT_TRUE(game_.WaitUntil(through, 6)) << "it leaves on green";
+
+    play::PutCar(stop_.Point({0, 0.2f, 120}), stop_.yaw);
+    driver.CopsChaseMode();
+    approachOnRed();
+    EXPECT_TRUE(game_.WaitUntil(through, red));
 }
 
 } // namespace
