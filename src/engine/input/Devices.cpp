@@ -72,6 +72,18 @@ Vec2 MousePixels(Uint32 windowId, int x, int y) {
     return Vec2{static_cast<float>(x), static_cast<float>(y)} * density;
 }
 
+void FeedKey(const SDL_KeyboardEvent& event, Input& input) {
+    const Key key = KeyOf(event.keysym.scancode);
+    const bool down = event.type == SDL_KEYDOWN;
+    input.SetKey(key, down);
+    // By its letter, or by its place on a layout without Latin letters.
+    const bool paste = (event.keysym.sym == SDLK_v || key == Key::V) && (event.keysym.mod & KMOD_CTRL);
+    if (!down || !paste || !input.typing) return;
+    char* clipboard = SDL_GetClipboardText();
+    input.Paste(clipboard);
+    SDL_free(clipboard);
+}
+
 void FeedFinger(const SDL_TouchFingerEvent& finger, Input& input) {
     const int id = static_cast<int>(finger.fingerId & 0x7FFFFFFF);
     const Vec2 position = Vec2{finger.x, finger.y} * Screen::Get().Size();
@@ -163,7 +175,7 @@ WindowEvents Devices::Poll() {
         case SDL_QUIT: window.closed = true; break;
         case SDL_WINDOWEVENT: NoteWindowEvent(event.window, window); break;
         case SDL_KEYDOWN:
-        case SDL_KEYUP: input.SetKey(KeyOf(event.key.keysym.scancode), event.type == SDL_KEYDOWN); break;
+        case SDL_KEYUP: FeedKey(event.key, input); break;
         case SDL_TEXTINPUT: input.Type(event.text.text); break;
         case SDL_MOUSEMOTION:
             input.PointerMove(Pointer::kMouse, MousePixels(event.motion.windowID, event.motion.x, event.motion.y));

@@ -69,6 +69,12 @@ void Input::SetKey(Key key, bool down) {
     if (key != Key::None) keys_[Index(key)].Set(down);
 }
 
+void Input::Paste(std::string_view text) {
+    text = Trim(text);
+    const std::size_t lastBreak = text.rfind('\n');
+    Type(lastBreak == text.npos ? text : text.substr(lastBreak + 1));
+}
+
 Pointer* Input::FindPointer(int id) {
     for (Pointer& pointer : pointers_) {
         if (pointer.id == id && !pointer.ended) return &pointer;

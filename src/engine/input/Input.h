@@ -85,6 +85,8 @@ public:
 
     void SetKey(Key key, bool down);
     void Type(std::string_view text) { typed_ += text; }
+    /// Types the last line of a text, as a field holds only one.
+    void Paste(std::string_view text);
     void PointerDown(int id, Vec2 position);
     void PointerMove(int id, Vec2 position);
     void PointerUp(int id, Vec2 position);

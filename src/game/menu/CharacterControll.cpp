@@ -2,8 +2,7 @@
 
 #include "engine/core/ClipAnimation.h"
 #include "engine/core/Time.h"
-#include "game/gameplay/LeaguePanelHandler.h"
-#include "game/gameplay/VersusPanelHandler.h"
+#include "game/menu/MatchPanels.h"
 #include "game/playerdata/CF.h"
 
 namespace ruvo {
@@ -11,12 +10,6 @@ namespace {
 
 constexpr float kArrived = 0.3f;    ///< metres from the spot
 constexpr float kFacingGoal = 0.9f; ///< cosine of the angle within which he sets off
-
-bool MatchPanelOpen() {
-    const auto* league = LeaguePanelHandler::ins();
-    const auto* versus = VersusPanelHandler::ins();
-    return (league && league->onLeaguePanel) || (versus && versus->onVersusPanel);
-}
 
 } // namespace
 
@@ -26,7 +19,7 @@ void CharacterControll::OnStart() {
 }
 
 void CharacterControll::OnFrame() {
-    if (!goal_ || MatchPanelOpen()) return;
+    if (!goal_ || MatchPanelIsOpen()) return;
     const float distance = Distance(Owner().Position(), goal_->Position());
     if (distance <= kArrived) Work();
 

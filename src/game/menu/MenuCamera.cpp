@@ -6,10 +6,9 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Interface.h"
-#include "game/gameplay/LeaguePanelHandler.h"
-#include "game/gameplay/VersusPanelHandler.h"
 #include "game/menu/CarList.h"
 #include "game/menu/LoadingScreen.h"
+#include "game/menu/MatchPanels.h"
 #include "game/menu/PanelsHandler.h"
 #include "game/menu/SmallComponents.h"
 #include "game/menu/TutorialHandler.h"
@@ -47,9 +46,7 @@ void MenuCamera::OnFrame() {
 }
 
 bool MenuCamera::TakesInput() const {
-    const auto* league = LeaguePanelHandler::ins();
-    const auto* versus = VersusPanelHandler::ins();
-    if ((league && league->onLeaguePanel) || (versus && versus->onVersusPanel)) return false;
+    if (MatchPanelIsOpen()) return false;
     return canTouch && !onSlip_ && DH::ins() && DH::ins()->gotData && !LoadingScreen::OnLoading();
 }
 

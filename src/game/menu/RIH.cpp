@@ -7,6 +7,7 @@
 #include "game/menu/PanelsHandler.h"
 #include "game/playerdata/SettingsHandler.h"
 #include "game/store/AdiveryHandler.h"
+#include "game/store/Pass.h"
 #include "game/store/ShopPanelHandler.h"
 
 namespace ruvo {
@@ -22,6 +23,8 @@ void RIH::OpenPanel(int id) {
     if (GameManager::IsMenu()) {
         if (auto* panels = PanelsHandler::ins()) panels->Do(MenuPanel::Shop);
         if (auto* name = ChangeNameHandler::ins()) name->Active(false);
+        // The shop leads on to the season's page, which therefore lies over it.
+        if (auto* pass = Pass::ins()) SetShown(pass->panel, false);
         if (shop) shop->ChangePanel(id);
     } else {
         if (shop) {

@@ -22,8 +22,6 @@
 namespace ruvo {
 namespace {
 
-constexpr std::string_view kStepKey = "tutorial_all";
-
 // The first race and mission.
 constexpr int kCar = 52, kRainy = 2;
 constexpr int kMissionMarker = 0, kFreight = 1;
@@ -38,8 +36,8 @@ void ShowPanel(int id) {
 
 } // namespace
 
-bool TutorialHandler::Get(std::string_view step) { return platform::Prefs::GetString(kStepKey) == step; }
-void TutorialHandler::Set(std::string_view step) { platform::Prefs::SetString(kStepKey, step); }
+bool TutorialHandler::Get(std::string_view step) { return platform::Prefs::GetString(kTutorialStepKey) == step; }
+void TutorialHandler::Set(std::string_view step) { platform::Prefs::SetString(kTutorialStepKey, step); }
 
 void TutorialHandler::Request(int id, float timeScale) {
     if (!InRange(tuts, id)) return;

@@ -30,7 +30,8 @@ public:
     /// `completion` learns whether the video was watched to its end. Without a loaded video it gets false on Google
     /// Play, and is never called on the other editions.
     void Rewarded_Show(std::function<void(bool)> completion);
-    bool VideoStatus() const { return onRewardLoaded; }
+    /// A video is loaded. Safe without an instance.
+    static bool VideoStatus() { return ins() && ins()->onRewardLoaded; }
     void SetVideoLoaded(bool loaded);
     /// Tells every screen with a video button whether there is a video; without an argument, the last answer again.
     void RewardedAdsButtonHandler(bool con);

@@ -107,7 +107,9 @@ void ChestsHandler::StartUnlock() {
 }
 
 void ChestsHandler::OpenNow() {
-    if (waiting_ || !Holder().Gem_BudgetChecker(openNowCost, true)) return;
+    if (waiting_) return;
+    // A shortage opens the shop, which the view would cover.
+    if (!Holder().Gem_BudgetChecker(openNowCost, true)) return CloseViewChest();
     waiting_ = true;
     // The slots share one stamp on the server, which must stay that of a chest that goes on unlocking.
     const double chestTime = isOnOpening && !ViewsUnlockingChest() ? Slots().chestsTimer : OpenNowCostTimer;

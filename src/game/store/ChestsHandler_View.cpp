@@ -14,7 +14,6 @@ namespace {
 
 enum CommonVideoButton { kSummaryVideo, kViewVideo };
 
-bool VideoLoaded() { return AdiveryHandler::ins() && AdiveryHandler::ins()->VideoStatus(); }
 std::string OpenText() { return CF::Texts(0); }
 
 } // namespace
@@ -38,7 +37,7 @@ void ChestsHandler::Redraw() {
     chestCountTxt->text = Format("{}/{}", filled, Count(chests));
     DrawSummary();
     if (IsShown(ChestPanel)) DrawView();
-    InitieButtons(VideoLoaded());
+    InitieButtons(AdiveryHandler::VideoStatus());
 }
 
 std::string ChestsHandler::SlotText(int slot) const {

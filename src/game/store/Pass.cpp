@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/menu/Leaderboard.h"
 #include "game/store/CafePayment.h"
 #include "game/store/GooglePayments.h"
 #include "game/store/Pass_Item.h"
@@ -61,7 +62,7 @@ void Pass::OnFrame() {
     if (IsShown(panel)) ShowTimer();
 }
 
-void Pass::ShowTimer() { timerTxt->text = timer > 0 ? CF::GetTime(timer) : LH::DC("END OF SEASON", "پایان فصل"); }
+void Pass::ShowTimer() { timerTxt->text = Leaderboard::SeasonClock(timer); }
 
 void Pass::ShowPrice(bool activate) {
     if (CafePayment::IsGooglePlay()) return GooglePayments::Refresh();

@@ -95,11 +95,13 @@ void Shop_SpecialOffers::InitializeCarsItem(bool needToChange) {
 
 void Shop_SpecialOffers::Check(int k) {
     itemId = k;
+    ShowStarterPacks(); // its car may have been bought since the page was drawn
     Choose(*items[k], CafePayment::EditionId(items[k]->id));
 }
 
 void Shop_SpecialOffers::Check_Car(int k) {
     itemId = k;
+    InitializeCarsItem(false); // the car may have been bought since the page was drawn
     Choose(*carItems[k], carItems[k]->id);
 }
 

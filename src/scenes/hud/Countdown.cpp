@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "game/gameplay/GP.h"
+#include "game/menu/TutorialHandler.h"
 #include "game/vehicle/Kovra_Camera.h"
 #include "scenes/hud/Hud.h"
 
@@ -56,12 +57,16 @@ Animator& AddIntroCamera(const HudShell& shell) {
 
 /// Hides the first moments, in which the cars are put on their marks.
 void AddCurtain(Object& overlay) {
-    constexpr float kSeconds = 2.5f;
+    constexpr float kSeconds = 2.5f, kFade = 0.4f;
+    // The hint of the tutorial's delivery stops the clock early, and should have the street behind it.
+    constexpr float kSecondsBeforeCargoHint = 1.45f;
     Object& curtain = kit::Shape(overlay, Fill(), {.color = kit::kInk}).Owner();
     kit::Label(curtain, {"GET READY", "آماده باش"}, Center(0, 0, 900, 120),
                kit::kTitle.Sized(84).Colored(kit::kAccent));
-    Animator& lift = kit::AnimatorOf(curtain).AddState(
-        "lift", kSeconds, [&rect = RectOf(curtain)](float t) { rect.alpha = 1 - SmoothStep(0.8f, 1, t); });
+    Animator& lift = kit::AnimatorOf(curtain).AddState("lift", kSeconds, [&rect = RectOf(curtain)](float t) {
+        const float gone = TutorialHandler::Get(TutorialStep::kMission) ? kSecondsBeforeCargoHint : kSeconds;
+        rect.alpha = 1 - SmoothStep(gone - kFade, gone, t * kSeconds);
+    });
     lift.defaultState = "lift";
     lift.scaledTime = true;
 }

@@ -94,7 +94,7 @@ GiftWinnersItem& AddWinnerRow(Object& column) {
 void BuildLeaderboardScreen(const MenuShell& shell) {
     auto& board = shell.screens.AddChild("Leaderboard").Add<Leaderboard>();
     const auto page = kit::MakePage(&shell.screens, "RankingPage", {"LEADERBOARD", "جدول رده‌بندی"},
-                                    kit::Call(&Leaderboard::ClosePanel), kit::kInfo, kit::Layer::kPage + 10);
+                                    kit::Call(&Leaderboard::ClosePanel), kit::kInfo);
     board.leaderboardPanel = page.root;
     Object& body = kit::Row(page.body, Fill(), 24);
     AddStandings(body, board);

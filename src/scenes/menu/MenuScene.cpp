@@ -38,7 +38,7 @@ void BuildMenuScene() {
     BuildVersusScreen(shell);
     BuildLeaderboardScreen(shell);
     BuildSeasonTrackScreen(shell);
-    BuildStore(shell);
+    BuildStore(shell); // after the other pages, over which the shop opens
 
     BuildModesScreen(shell);  // after the league's and the duel's screens, whose buttons it holds
     WatchMenuForHints(shell); // last: it lists the screens above

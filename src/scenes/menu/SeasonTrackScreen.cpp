@@ -122,9 +122,8 @@ void AddStanding(Object& body, Leaderboard_SeasonRewards& season) {
 
 void BuildSeasonTrackScreen(const MenuShell& shell) {
     auto& season = shell.screens.AddChild("SeasonTrack").Add<Leaderboard_SeasonRewards>();
-    const auto page =
-        kit::MakePage(&shell.screens, "SeasonTrackPage", {"LEAGUE REWARDS", "جوایز فصل لیگ"},
-                      kit::Call(&Leaderboard_SeasonRewards::Active, false), kit::kViolet, kit::Layer::kPage + 10);
+    const auto page = kit::MakePage(&shell.screens, "SeasonTrackPage", {"LEAGUE REWARDS", "جوایز فصل لیگ"},
+                                    kit::Call(&Leaderboard_SeasonRewards::Active, false), kit::kViolet);
     season.panel = page.root;
 
     constexpr float kLength = kStretch * Leaderboard_SeasonRewards::kFullBar;

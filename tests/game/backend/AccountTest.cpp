@@ -6,8 +6,10 @@
 #include "engine/core/Json.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Strings.h"
+#include "engine/input/Input.h"
 #include "engine/ui/TextField.h"
 #include "game/backend/GoogleSignIn.h"
+#include "game/backend/Referral.h"
 #include "game/gameplay/GP.h"
 #include "game/playerdata/CF.h"
 #include "game/playerdata/DH.h"
@@ -193,6 +195,11 @@ TEST(Invitation, AFriendsCodeCountsOnceForBoth) {
     const std::string own = Session::Value("uniqId");
     Answered(game, "ShareCode", "clipboard");
     EXPECT_THAT(platform::SharedText(), testing::EndsWith("to get 10 free Gold\n" + own));
+
+    game.Tap("InviteCode");
+    Input::Get().Paste(platform::SharedText() + "\r\n");
+    game.Frame();
+    EXPECT_EQ(Referral::ins()->invetedIF->Value(), own) << "pasting the whole invitation enters its code";
 
     Enter(game, "InviteCode", "123456789");
     Answered(game, "SendCode", "The entered format is not correct");

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/menu/AH.h"
 #include "game/menu/CA.h"
+#include "game/menu/LoadingScreen.h"
 #include "game/menu/ResourceHandler.h"
 #include "game/menu/SmallComponents.h"
 
@@ -73,6 +74,16 @@ TEST(SmallComponents, TheLetterboxAndTheTimer) {
     EXPECT_TRUE(object.ActiveSelf());
     run.Advance(0.3);
     EXPECT_FALSE(object.ActiveSelf());
+}
+
+TEST(LoadingScreen, RunsWithoutTipsOrPictures) {
+    ruvo::Run run;
+    auto& loading = Object::Make("Loading").Add<LoadingScreen>();
+    bool ready = false;
+    loading.StartRace([&ready](bool) { ready = true; });
+    run.Advance(3);
+    EXPECT_TRUE(ready);
+    EXPECT_EQ(loading.Tips(), "");
 }
 
 } // namespace

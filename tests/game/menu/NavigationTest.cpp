@@ -1,5 +1,6 @@
 #include "MenuTest.h"
 #include "engine/core/Run.h"
+#include "game/menu/Leaderboard.h"
 #include "game/menu/LoadingScreen.h"
 #include "game/menu/TutorialHandler.h"
 #include "game/playerdata/CF.h"
@@ -52,6 +53,31 @@ TEST_F(Navigation, EscapeClosesWhatCoversTheMainMenuBeforeItAsksToQuit) {
         Escape();
         ASSERT_TRUE(game->CanTap("Play")) << entry;
     }
+}
+
+TEST_F(Navigation, TheTopBarOpensTheShopInFrontOfEveryPage) {
+    Start("{}", "cafe");
+    for (const char* entry : {"Ranking", "LeagueRewards", "DailyRewards", "SeasonPass", "LuckyWheel", "WeeklyDraw",
+                              "FestivalGifts", "Cards", "Settings"}) {
+        game->Tap(entry);
+        Do("wait 1 \n tap TopBarGems \n wait 1");
+        ASSERT_TRUE(game->CanTap("GoldPack0")) << entry;
+        Escape();
+        if (!game->CanTap("Play")) Escape();
+        game->Wait(1);
+    }
+}
+
+TEST_F(Navigation, EscapeClosesWhatCoversTheLeaguePanelButNotThePanel) {
+    Start(R"({"km": 100})");
+    Do("tap Play \n wait 1 \n tap ModeLeague \n wait 3");
+    Leaderboard::ins()->OpenPanel();
+    game->Wait(1);
+    ASSERT_FALSE(game->CanTap("LeagueStart"));
+    Escape();
+    Escape();
+    EXPECT_TRUE(game->CanTap("LeagueStart"));
+    EXPECT_EQ(Panel(), Modes);
 }
 
 TEST_F(Navigation, SettingsOpenOnlyFromTheMainMenu) {

@@ -32,6 +32,14 @@ TEST_F(Tutorial, TheFirstRaceIsRunAgainUntilItIsWon) {
     Do("tap MessageClose \n expect \"TAKE THE WHEEL\" within 15");
 }
 
+TEST_F(Tutorial, AWelcomeClosedBeforeTheTrackHasLoadedStillStartsTheRace) {
+    game.emplace();
+    ASSERT_TRUE(game->WaitUntil([] { return TutorialHandler::ins()->GetPanelActive(Hint::Welcome); }, 10));
+    ASSERT_EQ(GP::ins(), nullptr);
+    TutorialHandler::ins()->Dismiss(Hint::Welcome);
+    Do("expect \"TAKE THE WHEEL\" within 20");
+}
+
 TEST_F(Tutorial, AStartInTheMiddleOfTheDeliveryBeginsWithTheRaceAgain) {
     game.emplace(play::SessionOptions{.player = R"({"doneTutorial": false, "prefs": {"tutorial_all": "5"}})"});
     game->Expect("WELCOME TO RUVO", 10);

@@ -65,7 +65,7 @@ TEST_P(Advertising, AVideoAnswersExactlyOnceAndHoldsTheGame) {
     show();
     EXPECT_EQ(answers, (std::vector{true, false, false}));
     EXPECT_FALSE(AdiveryHandler::OnAdiveryStuff());
-    EXPECT_TRUE(AdiveryHandler::ins()->VideoStatus());
+    EXPECT_TRUE(AdiveryHandler::VideoStatus());
 }
 
 TEST_P(Advertising, InterstitialsComeAtEverySecondOpportunityAfterTheFirst) {

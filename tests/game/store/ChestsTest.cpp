@@ -167,6 +167,14 @@ TEST(LeagueChests, OpenNowIsPaidOnceAndOnlyWhenConfirmed) {
     EXPECT_EQ(Slots().chestStatus, (std::array{2, 2, 0}));
 }
 
+TEST(LeagueChests, OpenNowWithoutTheGoldLeadsToTheShop) {
+    StoreSession game(WithChests("4, 0, 0"));
+    Player().res.gem = 0;
+    game.Go({"Cards", "ChestSlot0", "ChestOpenNow"});
+    game.Refused(CF::Messages(Msg::kNotEnoughGems));
+    EXPECT_TRUE(game.CanTap("GoldPack0"));
+}
+
 TEST(LeagueChests, OneConfirmedAfterTheMenuIsGoneIsStillGranted) {
     StoreSession game(WithChests("1, 9, 0"));
     game.Go({"Cards", "ChestSlot0", "ChestOpenNow"});

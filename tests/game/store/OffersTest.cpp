@@ -60,6 +60,17 @@ TEST(CarOffers, SellACarOfEachClassOnTheIranianEditions) {
     EXPECT_TRUE(Shop_SpecialOffers::ins()->carItems[2]->isBought);
 }
 
+TEST(CarOffers, DoNotSellACarThatWasBoughtSinceThePageWasDrawn) {
+    StoreSession game(kNewToTheShop, "cafe");
+    game.Go({"OfferClose", "Shop"});
+    for (const auto& [tile, car] : {std::pair{"StarterPack0", 21}, {"CarOffer3", Player().currentCarIdOffer[4]}}) {
+        Holder().BuyCar(Guard(), car);
+        game.Go({tile});
+        game.Praised(CF::Messages(Msg::kAlreadyPurchased));
+    }
+    EXPECT_TRUE(game.Server().Bodies("PurchaseData").empty());
+}
+
 TEST(Bundles, SellOnceAndMoveOneStepHoweverLongTheAbsence) {
     StoreSession game(R"({"offerSoldOut": false, "regularOfferIndex": 10})");
     const int tickets = Player().silverTicket.ticket;

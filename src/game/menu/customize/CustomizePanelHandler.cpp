@@ -110,6 +110,6 @@ void CustomizePanelHandler::CustomizeCamera() {
     if (auto* orbit = MenuCameraControll::ins()) orbit->SetOffset(DH::ins()->GetCustomizeCamera(curMainButtonId));
 }
 
-bool CustomizePanelHandler::VideoStatus() { return AdiveryHandler::ins() && AdiveryHandler::ins()->VideoStatus(); }
+bool CustomizePanelHandler::VideoStatus() { return AdiveryHandler::VideoStatus(); }
 
 } // namespace ruvo
