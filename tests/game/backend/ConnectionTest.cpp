@@ -110,10 +110,11 @@ TEST(Connection, ServerPricesReachOnlyThePersianEditions) {
     for (const auto& [edition, applies] : {std::pair{"cafe", true}, {"myket", true}, {"googleplay", false}}) {
         Session game({.player = "{}",
                       .flags = {.edition = edition},
-                      .serverConfig = R"({"priceData": {"iran": {"gold": {"price": [7777], "value": [4242]}}}})"});
+                      .serverConfig =
+                          R"({"priceData": {"iran": {"gold": {"price": [7777], "value": [4242, 2, 3, 4, 5, 6]}}}})"});
         game.Do("wait menu \n tap Shop \n wait 1 \n tap GoldTab \n wait 1");
         EXPECT_EQ(Session::Sees("4242") || Session::Sees("4,242"), applies) << edition;
-        EXPECT_EQ(DH::ins()->gameData.gemValue.size(), 6u) << "a short list leaves the other packs as they are";
+        EXPECT_NE(DH::ins()->gameData.gemCost[0], 7777) << "a list that is too short is not taken";
     }
 }
 
