@@ -90,7 +90,8 @@ CarsCanvas& AddCarLabel(Object& car) {
 }
 
 void AddMeetingZone(Object& car) {
-    constexpr Vec3 kReach{1, 0.3f, 1}; // metres beyond the body
+    // Metres beyond the body: enough that a chaser which bounces off the player stays on him.
+    constexpr Vec3 kReach{1.5f, 0.3f, 3};
     Vec3 low, high;
     for (const Vec3 corner : car.Get<ConvexCollider>()->points) {
         low = Min(low, corner);

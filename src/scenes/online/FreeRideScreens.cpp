@@ -97,7 +97,7 @@ void BuildChallengePanels(const HudShell& shell) {
 
 void BuildArrestScreens(const HudShell& shell) {
     auto& arrest = shell.screens.Add<Arresting>();
-    arrest.scalePower = 0.3f;
+    arrest.scalePower = 0.4f;
     AddArrestBar(shell.hud, arrest);
     AddArrestedPanel(shell.screens, arrest);
 }

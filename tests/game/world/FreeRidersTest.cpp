@@ -212,7 +212,7 @@ TEST_F(FreeRiders, ChasingPoliceArrestOnlyASlowPlayer) {
         const auto hold = [&] { return PutCar(straight.position, straight.yaw, kmh), false; };
         game.WaitUntil(hold, seconds);
     };
-    holdSpeed(38, 2);
+    holdSpeed(38, 1.5);
     EXPECT_GT(arrest.Fill(), 0.4f);
     game.Expect("GET ARRESTED");
     holdSpeed(43, 2.5);
@@ -230,7 +230,7 @@ TEST_F(FreeRiders, AnArrestFailsAChaseMissionWithoutExperience) {
     BeginMission(game, GP_Type::freight);
     const Earnings earned;
     Escort(Others()[0], {kBeside, 0, 0});
-    EXPECT_FALSE(MissionEnds(game, 2.5));
+    EXPECT_FALSE(MissionEnds(game, 1.8));
     ASSERT_TRUE(MissionEnds(game, 1.5));
     EXPECT_FALSE(GP::ins()->OnSuccess);
     game.Wait(1);
