@@ -100,6 +100,13 @@ void FurnishCountryRoad(CityRegion& city, const CityRoad& road) {
     }
 }
 
+/// A coin there would be picked up unseen, and pass for part of a mission's pay.
+bool IsStartOrGoal(const CityLayout& layout, Vec3 point) {
+    constexpr float kReach = 20; // metres
+    const auto near = [point](const Place& place) { return Distance(place.position, point) < kReach; };
+    return std::ranges::any_of(layout.spawns, near) || std::ranges::any_of(layout.goals, near);
+}
+
 } // namespace
 
 void AddKerbside(CityRegion& city) {
@@ -110,7 +117,9 @@ void AddKerbside(CityRegion& city) {
         } else {
             for (float turn : {0.0f, 180.0f}) FurnishStreet(city, middle.Moved({}, turn), road.line.Length());
         }
-        if (city.dice.Chance(0.6f)) city.coins.push_back(middle.Point({city.dice.Float(-2, 2), 1.1f, 0}));
+        if (!city.dice.Chance(0.6f)) continue;
+        const Vec3 coin = middle.Point({city.dice.Float(-2, 2), 1.1f, 0});
+        if (!IsStartOrGoal(city.layout, coin)) city.coins.push_back(coin);
     }
     for (const LightSite& light : city.layout.lights) {
         city.signalPosts.push_back(light.stop.Moved({kPostLine - 5.3f, 0, 1}, 180));
