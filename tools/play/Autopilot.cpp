@@ -23,7 +23,7 @@ namespace ruvo::play {
 
 namespace {
 
-constexpr RacingLine::Style kTrackStyle{.grip = 32, .braking = 16, .rounding = 300, .closed = true};
+constexpr RacingLine::Style kTrackStyle{.grip = 70, .braking = 25, .rounding = 300, .closed = true};
 constexpr RacingLine::Style kStreetStyle{.grip = 12, .braking = 9, .rounding = 30};
 constexpr RacingLine::Style kYardStyle{.grip = 2.5f, .braking = 4, .endSpeed = 2, .rounding = 2};
 constexpr float kFlatOut = 150, kSlalomSpeed = 28; ///< metres a second
@@ -96,6 +96,7 @@ T* Nearest(const std::vector<T*>& all, Vec3 from) {
 
 void Autopilot::Drive() {
     car_ = SpawnCar::PlayerController();
+    keys_.savesNitro = false;
     if (!car_ || !GP::ins() || GP::CountingDown()) {
         goal_ = nullptr;
         return keys_.LetGo();
@@ -193,6 +194,8 @@ void Autopilot::Roam() {
 }
 
 void Autopilot::RunSpeedTrap(Object& trap) {
+    const float nitroMetres = car_->LocalVelocity().z * car_->NoS / car_->NoSConsumption;
+    keys_.savesNitro = Distance(Position(), trap.Position()) > nitroMetres;
     Follow(&trap, [&] {
         const auto length = [&](const art::Place& end) { return City().RouteLength(Position(), end.position); };
         const bool fromStart = length(City().straightStart) < length(City().straightEnd);

@@ -71,7 +71,7 @@ void KeyDriver::Head(const Kovra_CarControllerV3& car, Vec3 aim, float speed) {
     Wish wish{.steer = steer};
     wish.gas = surplus < 0;
     wish.brake = surplus > 1;
-    wish.nitro = surplus < -8 && std::abs(angle) < 6;
+    wish.nitro = !savesNitro && surplus < -8 && std::abs(angle) < 6;
     Press(wish, car.steerInput);
 }
 

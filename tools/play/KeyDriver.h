@@ -11,6 +11,8 @@ namespace ruvo::play {
 /// Hands on the keyboard: turns wishes into presses of the driving keys, one frame at a time.
 class KeyDriver {
 public:
+    bool savesNitro = false;
+
     ~KeyDriver() { LetGo(); }
 
     /// Heads for a point at a speed in metres a second, and backs out when the car is stuck.

@@ -33,13 +33,14 @@ void SetConnected(bool connected) {
 } // namespace
 
 bool CheckConnection::RequireData() {
-    const CheckConnection* monitor = ins();
-    if (monitor && monitor->gotData) return true;
-    int message = Msg::kNoInternet;
-    if (monitor && monitor->IsHttpError()) message = Msg::kMaintenance;
-    if (monitor && monitor->Connecting()) message = Msg::kConnecting;
-    Notification::Do(0, CF::Messages(message), false, false);
-    return false;
+    const bool loaded = ins() && ins()->gotData;
+    if (!loaded) ShowConnectionMessage();
+    return loaded;
+}
+
+void CheckConnection::ShowConnectionMessage() {
+    if (ins() && ins()->Connecting()) return Notification::Failure(Msg::kConnecting);
+    Notification::Failure(ins() && ins()->IsHttpError() ? Msg::kMaintenance : Msg::kNoInternet);
 }
 
 void CheckConnection::Loading(bool on) {

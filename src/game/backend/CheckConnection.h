@@ -37,6 +37,8 @@ public:
 
     /// For screens that need the server's data: true when it is loaded, else tells the player why it is not.
     static bool RequireData();
+    /// Says why the server cannot be used.
+    static void ShowConnectionMessage();
     static void Loading(bool on);
 
     /// One check, now. Without a network it completes within the call; `needTimeOut` gives the server 7 s.

@@ -11,6 +11,9 @@ public:
     Ref<ui::Text> txt;
     float time = 0.2f; ///< seconds between refreshes
 
+    /// The rate is not the counter's to change.
+    void ChangeFrameRate(int /*id*/) {}
+
     void OnFrame() override;
 
 private:

@@ -3,6 +3,7 @@
 #include "engine/core/Format.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/backend/CheckConnection.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/ModePanelSwitch.h"
 #include "game/menu/LoadingScreen.h"
@@ -59,7 +60,7 @@ void FreeRideHandler::FreeRideOffline(int mapId) { StartRide(GameModeType::freeR
 void FreeRideHandler::FreeRideOnline(int mapId) {
     if (!MayEnterOnlineMode(UnlockMsgHandler::kOnline, disconnectPanel)) return;
     DH::ins()->GetPlayersName(WhileAlive([mapId](bool loaded, int /*message*/) {
-        loaded ? StartRide(GameModeType::freeRide_online, mapId) : ShowConnectionMessage();
+        loaded ? StartRide(GameModeType::freeRide_online, mapId) : CheckConnection::ShowConnectionMessage();
     }));
 }
 

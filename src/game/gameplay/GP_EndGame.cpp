@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/backend/player_stat.h"
 #include "game/gameplay/CalculateDistance.h"
+#include "game/gameplay/DisconnectHandler.h"
 #include "game/gameplay/GP.h"
 #include "game/gameplay/GP_EndGame_Button.h"
 #include "game/gameplay/GP_Soccer.h"
@@ -165,7 +166,9 @@ Routine GP_EndGame::BackButtonHandler(int seconds) {
         ui::SetText(backButtonTxt,
                     LH::DC(Format("Back to main menu {}", seconds), Format("بازگشت به منوی اصلی {}", seconds)));
         co_await Seconds(1);
-        if (!IsShown(noti_boxPanel)) --seconds;
+        // The notice cannot be closed from under the overlay of a lost connection.
+        const auto* watcher = DisconnectHandler::ins();
+        if (!IsShown(noti_boxPanel) || (watcher && watcher->isLostConnections)) --seconds;
     }
     BackToMainMenu();
 }

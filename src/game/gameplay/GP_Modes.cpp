@@ -1,7 +1,5 @@
 #include "game/gameplay/GP_Modes.h"
 
-#include <array>
-
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/Layers.h"
@@ -23,33 +21,18 @@ bool MayOffer(const Collider& other) {
     return other.Tag() == Tags::kCurrentCar && !GameManager::IsLeagueMode() && !GameManager::IsVersusMode();
 }
 
-int ScaledByCarClass(int coins) { return static_cast<int>(static_cast<float>(coins) * DH::ins()->PrizePercent()); }
-
 int RaceReward() {
     const GameData& content = DH::ins()->gameData;
     const GameManager& game = *GameManager::ins();
     if (game.onFreeRace) return content.FreeRaceReward;
     if (GameManager::IsVersusMode()) return At(content.versus_betCost, game.betId);
     const int coins = At(content.FR_RaceReward, content.League_RaceReward);
-    return GameManager::IsLeagueMode() ? ScaledByCarClass(coins) : coins;
-}
-
-int FreeRideReward(GP_Type type, int row) {
-    const GameData& content = DH::ins()->gameData;
-    switch (type) {
-    case GP_Type::freight: return At(content.FR_FreightReward, row);
-    case GP_Type::speed: return At(content.FR_SpeedReward, row);
-    case GP_Type::noDamage: return At(content.FR_NoDamageReward, row);
-    case GP_Type::survival: return At(content.FR_Survival, row);
-    case GP_Type::explosion: return At(content.FR_Explosion, row);
-    case GP_Type::park: return At(content.FR_Park, row);
-    case GP_Type::drift: return At(content.FR_Drift, row);
-    case GP_Type::soccer: return At(content.FR_Soccer, row);
-    default: return At(content.FR_RaceReward, row);
-    }
+    return GameManager::IsLeagueMode() ? GP_Modes::ScaledByCarClass(coins) : coins;
 }
 
 } // namespace
+
+int GP_Modes::ScaledByCarClass(int coins) { return static_cast<int>(static_cast<float>(coins) * DH::ins()->PrizePercent()); }
 
 void GP_Modes::OnCreate() {
     data.race.wpIndex = CF::GetRandomValue(0, Max(0, Count(data.race.wp) - 1));
@@ -84,42 +67,6 @@ void GP_Modes::TakeRaceSetUp() {
     data.difficulty = game.leagueData.trafic;
     data.SetTotalRacer(duel ? 1 : 4);
     data.SetCoin(RaceReward());
-}
-
-void GP_Modes::InitilizeFreeRideMods(int id) {
-    using enum GP_Type;
-    constexpr std::array kTypeOfKind{race,     freight,   race, speed, noDamage, speed,
-                                     survival, explosion, park, drift, soccer};
-    data.dayTime = CF::GetRandomValue(0, 3);
-    data.weather = GameManager::DrawWeather();
-    data.difficulty = CF::GetRandomValue(0, 3, {10, 25, 65});
-    data.type = At(kTypeOfKind, id);
-    DrawGoals();
-    data.SetAllCpsVisibility();
-    data.SetCoin(ScaledByCarClass(FreeRideReward(data.type, data.RewardId())));
-    SetMiniMapIcon(static_cast<int>(data.type));
-}
-
-void GP_Modes::DrawGoals() {
-    constexpr int kSpeedSpread = 5; // km/h
-    switch (data.type) {
-    case GP_Type::race:
-        data.SetTotalRacer(CF::GetRandomValue(3, 4));
-        data.SetLap(CF::GetRandomValue(1, 2));
-        break;
-    case GP_Type::freight: data.SetRandomCP(); break;
-    case GP_Type::noDamage:
-    case GP_Type::park:
-        data.SetRandomCP();
-        (data.type == GP_Type::park ? data.park : data.noDamage).damage = RaceData::Damage(data.randomCp);
-        break;
-    case GP_Type::speed:
-        data.SetRandomCP();
-        data.speed.topSpeed = DH::ins()->GetGPTopSpeedFromCarClass() + CF::GetRandomValue(-kSpeedSpread, kSpeedSpread);
-        break;
-    case GP_Type::survival: data.survival.damage = RaceData::Damage(data.randomCp); break;
-    default: break;
-    }
 }
 
 void GP_Modes::SetMiniMapIcon(int id) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "game/gameplay/OpponentOrder.h"
 #include "game/gameplay/RaceData.h"
 
@@ -27,6 +29,9 @@ enum FreeRideKind {
 /// A mission marker: a trigger zone with a floating icon, its mission record and its track objects.
 class GP_Modes : public Component {
 public:
+    /// How far the target of a speed mission may lie from that of the car's class, km/h.
+    static constexpr int kSpeedSpread = 5;
+
     RaceData data;
     Ref<MiniMap_Icons> icon;
     Ref<SpriteRenderer> missionIcon;
@@ -38,7 +43,18 @@ public:
     void ForceInitialize();
     /// Arms the marker with a `FreeRideKind`, under a random time, weather and traffic.
     void InitilizeFreeRideMods(int id);
+    void InitilizeFreeRideMods_Race();
+    void InitilizeFreeRideMods_Freight();
+    void InitilizeFreeRideMods_Speed();
+    void InitilizeFreeRideMods_NoDamage();
+    void InitilizeFreeRideMods_Survival();
+    void InitilizeFreeRideMods_Explosion();
+    void InitilizeFreeRideMods_Park();
+    void InitilizeFreeRideMods_Drift();
+    void InitilizeFreeRideMods_Soccer();
     void SetMiniMapIcon(int id);
+    /// A better class of car earns more.
+    static int ScaledByCarClass(int coins);
 
     // The set-up of each kind of mission
     void Race();
@@ -67,7 +83,8 @@ public:
 
 private:
     void TakeRaceSetUp();
-    void DrawGoals();
+    /// Makes it a mission of that type, paid from its row of `rewards`.
+    void Offer(GP_Type type, std::span<const int> rewards);
     void SpawnChasers(Object* target, std::function<void()> begin);
     OpponentOrder Order() const;
     /// Swaps the marker for its mission's checkpoints.

@@ -5,7 +5,6 @@
 #include "game/backend/CheckConnection.h"
 #include "game/menu/RIH.h"
 #include "game/menu/UnlockMsgHandler.h"
-#include "game/playerdata/Notification.h"
 #include "game/store/AdiveryHandler.h"
 
 namespace ruvo {
@@ -16,18 +15,12 @@ constexpr float kFadeStep = 0.03f, kFadeStepSeconds = 0.01f;
 
 } // namespace
 
-void ShowConnectionMessage() {
-    const auto* monitor = CheckConnection::ins();
-    if (monitor && monitor->Connecting()) return Notification::Failure(Msg::kConnecting);
-    Notification::Failure(monitor && monitor->IsHttpError() ? Msg::kMaintenance : Msg::kNoInternet);
-}
-
 bool IsModeLocked(int lockId) { return UnlockMsgHandler::ins() && UnlockMsgHandler::ins()->IsActive(lockId); }
 
 bool MayEnterOnlineMode(int lockId, const Object* offlineCover) {
     if (IsModeLocked(lockId)) return false;
     const bool offline = offlineCover && offlineCover->ActiveSelf();
-    if (offline) ShowConnectionMessage();
+    if (offline) CheckConnection::ShowConnectionMessage();
     return !offline;
 }
 

@@ -25,8 +25,6 @@ protected:
     Routine FadeOut();
 };
 
-/// Says why the server cannot be used.
-void ShowConnectionMessage();
 /// The player has not yet driven far enough for the mode.
 bool IsModeLocked(int lockId);
 /// False for a locked mode, and, with a message, while its offline cover is on.

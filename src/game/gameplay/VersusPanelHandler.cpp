@@ -12,6 +12,8 @@ namespace ruvo {
 
 void VersusPanelHandler::Switch(bool open) {
     if (isOnProgress || (open && !MayEnterOnlineMode(UnlockMsgHandler::kVersus, disconnectPanel))) return;
+    // A search left running would take the bet behind the player's back.
+    if (auto* search = VersusMatchHandler::ins(); search && !open) search->ResetData();
     switching_ = StartRoutine(Switching(open));
 }
 
@@ -44,7 +46,6 @@ void VersusPanelHandler::Disconnect() {
     if (!onVersusPanel) return;
     switching_.Stop();
     isOnProgress = false;
-    if (auto* search = VersusMatchHandler::ins()) search->ResetData();
     Switch(false);
     Notification::Failure(Msg::kDoNotMinimize);
 }

@@ -55,13 +55,26 @@ void AddToggle(const HudShell& shell, std::string name, std::string_view icon, c
     }
 }
 
-void AddOdometer(const HudShell& shell) {
+Object& AddPill(Object& parent, const Place& place) {
     ui::ImageLook pill = kit::kGlass;
     pill.radius = ui::kRound;
-    Object& plate = kit::Shape(shell.hud, TopLeft(kEdge + 50, kEdge + kMapSize + 8, kMapSize - 100, 46), pill).Owner();
+    return kit::Shape(parent, place, pill).Owner();
+}
+
+void AddOdometer(const HudShell& shell) {
+    Object& plate = AddPill(shell.hud, TopLeft(kEdge + 50, kEdge + kMapSize + 8, kMapSize - 100, 46));
     shell.screens.Add<CalculateDistance>().distanceTxt =
         kit::Label(plate, "", Fill(14, 0, 64, 0), kit::kLabel.Sized(28).Right());
     kit::Label(plate, "KM", Right(14, 1, 44, 40), kit::kCaption.Sized(21));
+}
+
+void AddFrameCounter(const HudShell& shell) {
+    Object& plate = AddPill(shell.hud, TopLeft(kEdge + kMapSize - 20, kEdge, 104, 34));
+    ui::Text& rate = kit::Label(plate, "", Fill(8, 0, 52, 0), kit::kLabel.Sized(20).Right());
+    // Takes the glare off the counter's pure signal colours.
+    RectOf(rate).tint = kit::kText.Scaled(0.82f);
+    shell.screens.Add<FrameRate>().txt = rate;
+    kit::Label(plate, "FPS", Right(10, 1, 38, 30), kit::kCaption.Sized(16));
 }
 
 } // namespace
@@ -89,7 +102,7 @@ HudShell BuildHud(Object& screens, GP& gp, SpawnCar& spawner) {
     spawner.jumpIcon = AddLandmarks("RampIcons", city.ramps, "trending-up", 0x6C7BA8);
 
     AddOdometer(shell);
-    screens.Add<FrameRate>().txt = kit::Label(hud, "", TopLeft(12, 6, 60, 30), kit::kCaption.Left().Shadowed());
+    AddFrameCounter(shell);
     kit::IconButton(shell.tools, "OpenMusic", Item(kHudButton, kHudButton), "music-note",
                     kit::Call(&MusicPlayer::OpenPanel));
     AddToggle<CarLightChangeSprite>(shell, "HudLights", "lightbulb", {"LIGHTS", "چراغ"});

@@ -36,6 +36,8 @@ Object& AddBay(Object& parent, const art::Place& place);
 void BuildRaceTrack(Object& parent, const art::TrackLayout& track, GP_Modes& marker);
 /// The cones and arrows of each parking place, switched off.
 ObjectList BuildParkingGuides(Object& parent);
+/// Marks over the parked cars nearest to the player, switched off.
+Object& BuildDemolitionMarks(Object& parent);
 /// The ball, the goal zones and the walls. Returns the start points of the four cars.
 ObjectList BuildSoccer(Object& parent, GP& gp, SpawnCar& spawner);
 

@@ -206,6 +206,7 @@ void BuildMissions(GP& gp, SpawnCar& spawner) {
              GP_Soccer, GP_Park, GP_Drift>(root);
     AddNavigationArrow(root);
     gp.ParkingsWP = BuildParkingGuides(root);
+    root.Get<GP_Explosion>()->Checkpoints = BuildDemolitionMarks(root);
     const Shared shared = BuildShared(root);
 
     auto& modes = root.Add<ModeHandler>();

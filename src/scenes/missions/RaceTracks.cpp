@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "art/effects/Particles.h"
 #include "art/missions/MissionProps.h"
 #include "art/sound/Sounds.h"
@@ -121,7 +123,10 @@ Object& AddArrows(Object& parent, const art::TrackLayout& track) {
 
 void BuildRaceTrack(Object& parent, const art::TrackLayout& track, GP_Modes& marker) {
     RaceData& data = marker.data;
-    data.transforms.grid = PlaceObjects(parent, "Grid", track.grid);
+    // The player starts behind a full field, with everyone in sight.
+    constexpr int kPlayersSlot = 4;
+    ObjectList& grid = data.transforms.grid = PlaceObjects(parent, "Grid", track.grid);
+    std::rotate(grid.begin(), grid.begin() + kPlayersSlot, grid.begin() + kPlayersSlot + 1);
     data.transforms.cpsArrow = {AddArrows(parent, track)};
     for (const art::Place& place : track.checkpoints) {
         data.race.cps.emplace_back(

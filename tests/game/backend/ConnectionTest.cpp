@@ -161,6 +161,17 @@ TEST(Connection, AVipProductAsAGiftIsGranted) {
     EXPECT_TRUE(DH::ins()->GetVip());
 }
 
+TEST(Connection, OddGiftsAndWinnersAreTakenInStride) {
+    std::string winners = R"({"real_name": "Short", "number": "12345"})";
+    for (int i = 0; i < 40; ++i) winners += R"(, {"real_name": "Many", "number": "09123456789"})";
+    Session game({.player = Format(R"({{"account": {{"gift": {{"value": 1, "vip": {}, "vip_l": 9}}}}}})",
+                                   GameData::Load().vipChecker[0]),
+                  .serverConfig = Format(R"({{"winnerData": {{"weekly_gift": {{"list": [{}]}}}}}})", winners)});
+    game.Do("wait menu \n expect \"There is 14 Month VIP\" \n wait 1 \n tap MessageClose \n tap ConfirmOk \n tap GiftOk");
+    EXPECT_TRUE(DH::ins()->GetVip());
+    game.Do("tap WeeklyDraw \n wait 1 \n expect 1234* \n expect 0912***6789");
+}
+
 TEST(Connection, NoticesFollowTheServer) {
     const auto notices = [](const std::string& listed, bool maintenance) {
         return Format(R"({{"con": true, "host": {{}}, "sd": {{}}, "season": 1, "updateData": {{

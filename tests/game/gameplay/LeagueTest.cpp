@@ -1,6 +1,5 @@
 #include "engine/core/Json.h"
 #include "engine/core/Scenes.h"
-#include "engine/physics/Physics.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Text.h"
 #include "game/gameplay/Driving.h"
@@ -128,7 +127,6 @@ TEST(League, TheCountdownKeepsItsTimesAndTheRaceRunsOnInThePause) {
         EXPECT_NEAR(Time::Now() - start, seconds, 0.15);
     };
     const GP& gp = *GP::ins();
-    Car().FillNOS(100);
     expectAt(2, [&] { return IsShown(gp.animCam) && !IsShown(gp.mainCam); });
     expectAt(6.9, [&] { return !IsShown(gp.animCam) && IsShown(gp.mainCam); });
     double at = 7.9;
@@ -140,10 +138,30 @@ TEST(League, TheCountdownKeepsItsTimesAndTheRaceRunsOnInThePause) {
     EXPECT_EQ(Car().NoS, 100);
     EXPECT_EQ(LightingHandler::ins()->weather, Weather::thunder);
     EXPECT_NEAR(LightingHandler::ins()->TimeOfDay, 21, 0.5);
-    EXPECT_FALSE(Physics::LayersCollide(Car().Owner().Layer(), SpawnCar::ins()->opponents[0]->Layer()));
     game.Do("tap HudPause \n wait 3");
     EXPECT_GE(gp.Time, 2);
     EXPECT_FALSE(game.CanTap("PauseRestart"));
+}
+
+TEST(League, ItsCarsPassThroughEachOtherWhereVersusCarsCollide) {
+    for (const GameModeType mode : {GameModeType::league_race, GameModeType::versus_race}) {
+        Session game({.player = Veteran(100)});
+        EnterRace(game, mode);
+        WaitForGreenLight(game);
+        const Object& rival = *SpawnCar::ins()->opponents.front();
+        PutCar(rival.TransformPoint(kForward * -8), rival.Euler().y, 80);
+        game.Wait(0.7);
+        const Vec3 offset = rival.InverseTransformDirection(Car().Owner().Position() - rival.Position());
+        EXPECT_EQ(offset.z > 0 && std::abs(offset.x) < 1.5f, mode == GameModeType::league_race);
+    }
+}
+
+TEST(League, ALostConnectionLeadsToTheMenuAlsoFromUnderTheChestNotice) {
+    Session game({.player = Veteran(100)});
+    EnterRace(game, GameModeType::league_race);
+    WinRace(game);
+    game.Do("expect \"Back to main menu 15\" within 1 \n window minimise \n window restore");
+    WaitForScene(game, kMenuScene, 17);
 }
 
 TEST(League, AWinIsPaidOnceTheServerAgreesAndTheChestHoldsTheCountdown) {
@@ -152,11 +170,12 @@ TEST(League, AWinIsPaidOnceTheServerAgreesAndTheChestHoldsTheCountdown) {
     game.Tap("LeagueStart");
     WaitForScene(game, kDrivingScene, 15);
     const Earnings earned;
-    game.Server().Delay("Send_League_Data", 0.2);
+    game.Server().Delay("Send_League_Data", 10);
     WinRace(game);
     game.Do("expect \"Welldone Driver!\" \n expect \"You finished the race as 1\"");
     EXPECT_EQ(earned.Coins() + earned.Xp(), 0);
 
+    game.Server().Delay("Send_League_Data", 0);
     game.Do("wait 3 \n expect \"Back to main menu 15\"");
     const auto report = LastSent<Pack_4>(game, "Send_League_Data");
     EXPECT_EQ(report.position, 1);
@@ -165,9 +184,15 @@ TEST(League, AWinIsPaidOnceTheServerAgreesAndTheChestHoldsTheCountdown) {
     EXPECT_EQ(earned.Coins(), Mission().Coin());
     EXPECT_EQ(earned.Xp(), 25);
 
+    game.Server().Delay("LoadData", 10);
     game.Do("tap ChestNoticeClose \n expect \"Back to main menu 13\" within 2.1");
     WaitForScene(game, kMenuScene, 14);
-    game.Do("expect \"CONGRATULATIONS DRIVER!\" within 8 \n expect \"BRONZE II\"");
+    game.Do("wait 2 \n tap WeeklyDraw \n expect Connecting... \n wait 0.5 \n tap MessageClose");
+    game.Server().Delay("LoadData", 0);
+    game.Do("expect \"CONGRATULATIONS DRIVER!\" within 10 \n expect \"BRONZE II\" \n wait 0.5 \n tap PromotionClose");
+    EXPECT_EQ(DH::ins()->serverData.leagueData.points, 190 + report.sdPoints);
+    EXPECT_EQ(DH::ins()->serverData.leagueData.chests.chests[0], report.boxId);
+    game.Do("tap ChestSummary \n wait 1 \n tap ChestSlot0");
 }
 
 TEST(League, AReportThatDoesNotArriveGrantsNothing) {
@@ -277,6 +302,13 @@ TEST_F(Versus, CancellingIsFreeAndAWinPaysTwiceTheBet) {
     WinRace(game);
     EXPECT_EQ(earned.Coins(), Bet());
     EXPECT_EQ(earned.Xp(), 20);
+}
+
+TEST_F(Versus, LeavingThePanelEndsTheSearch) {
+    const Earnings earned;
+    game.Do("tap VersusStart \n wait 1 \n tap VersusPageBack \n wait 9");
+    EXPECT_TRUE(CF::SceneIndex(kMenuScene));
+    EXPECT_EQ(earned.Coins(), 0);
 }
 
 TEST_F(Versus, TheOpponentFinishingFirstLosesTheBet) {

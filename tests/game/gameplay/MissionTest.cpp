@@ -20,7 +20,10 @@ namespace {
 
 class Missions : public testing::Test {
 protected:
-    Missions() { EnterFreeRide(game); }
+    Missions() {
+        EnterFreeRide(game);
+        Scenes::Find("Pick-ups")->SetActive(false); // they would add to the earnings
+    }
 
     /// Lets the clock run out at its next tick.
     void RunOutOfTime() {
@@ -131,6 +134,43 @@ TEST_F(Missions, NoDamageCountsHardCrashesAtSpeed) {
     game.Expect("You lost the mission!");
 }
 
+TEST_F(Missions, RealCrashesAreChargedByTheirSpeed) {
+    const art::Place road = art::World().city.straightStart.Moved(kForward * 100);
+    Object& wall = Object::Make("Wall");
+    wall.SetPose(road.Point({0, 2, 1}), road.Rotation());
+    wall.Add<BoxCollider>(Vec3{8, 4, 2});
+    const auto costOfHitting = [&](const art::Place& target, float metresPerSecond) {
+        const float before = Car().curDmg;
+        PutCar(target.Point(kForward * -4), target.yaw, metresPerSecond * kKmhPerMetrePerSecond);
+        const auto struck = [&] {
+            if (Car().LocalVelocity().z < 0.8f * metresPerSecond) return true;
+            Car().RB()->SetVelocity(Car().Owner().Forward() * metresPerSecond);
+            return false;
+        };
+        EXPECT_TRUE(game.WaitUntil(struck, 0.6));
+        game.Wait(0.1);
+        return Car().curDmg - before;
+    };
+
+    BeginMission(game, GP_Type::noDamage);
+    EXPECT_EQ(costOfHitting(road, 14), 0);
+    EXPECT_NEAR(costOfHitting(road, 35), 1, 0.05);
+    GP::ins()->ForceFailed();
+    Continue();
+
+    BeginMission(game, GP_Type::survival);
+    const Object& chaser = *SpawnCar::ins()->opponents.back();
+    EXPECT_NEAR(costOfHitting(art::Place{chaser.Position(), chaser.Euler().y}.Moved(kForward * -2), 27), 1.5, 0.15);
+    EXPECT_EQ(costOfHitting(road, 35), 0);
+}
+
+TEST_F(Missions, TheCountdownFillsTheNitro) {
+    game.Do("wait 2 \n key up down \n key shift down \n wait 2 \n key shift up \n key up up");
+    ASSERT_LT(Car().NoS, 60);
+    BeginMission(game, GP_Type::speed);
+    EXPECT_EQ(Car().NoS, 100);
+}
+
 TEST_F(Missions, ParkingIsLostOnACone) {
     BeginMission(game, GP_Type::park);
     const art::Place bay = art::World().city.parkingPlaces[Mission().randomCp].bay;
@@ -167,6 +207,17 @@ TEST_F(Missions, EachGoalPutsTheCarsBackAndADrawPaysHalf) {
     EXPECT_EQ(earned.Coins(), 500);
 }
 
+TEST_F(Missions, AGoallessMatchPaysHalf) {
+    const Earnings earned;
+    BeginMission(game, GP_Type::soccer, [](RaceData& mission) {
+        mission.soccer.coin = 1001;
+        mission.soccer.time = 3;
+    });
+    game.Expect("Welldone Driver!", 4);
+    EXPECT_EQ(GP::ins()->SP_playerScore + GP::ins()->SP_opponentScore, 0);
+    EXPECT_EQ(earned.Coins(), 500);
+}
+
 TEST_F(Missions, ADriftComboGrowsEndsAndCountsTowardsTheTarget) {
     BeginMission(game, GP_Type::drift, [](RaceData& mission) { mission.SetPoint(1100); });
     EXPECT_TRUE(ChangeDriftMode::ins()->isOn);
@@ -193,14 +244,21 @@ TEST_F(Missions, ADriftComboGrowsEndsAndCountsTowardsTheTarget) {
 TEST_F(Missions, TheSixthHitWrecksACarForPoints) {
     BeginMission(game, GP_Type::explosion);
     const auto cars = Scenes::FindAll<TrafficCar_Health>();
-    TrafficCar_Health& parked =
-        **std::find_if(cars.begin(), cars.end(), [](auto* car) { return car->isParkingCar && IsShown(car); });
-    Crash(parked, Tags::kCurrentCar, 0.2f);
+    const Object& mark = *GP_Explosion::ins()->Checkpoints->Find("Mark");
+    const auto marked = [&mark](const TrafficCar_Health* car) {
+        return IsShown(&mark) && IsShown(car) && Distance(car->Owner().Position(), mark.Position()) < 0.1f;
+    };
+    const auto found = std::find_if(cars.begin(), cars.end(), marked);
+    ASSERT_NE(found, cars.end()) << "the mission points out a car to wreck";
+    TrafficCar_Health& parked = **found;
+    Crash(parked, Tags::kCurrentCar, 0.19f);
     for (int hit = 0; hit < 5; ++hit) Crash(parked, Tags::kCurrentCar, 3);
     EXPECT_EQ(GP_Explosion::ins()->reachedPoints, 0);
     Crash(parked, Tags::kCurrentCar, 3);
     EXPECT_EQ(GP_Explosion::ins()->reachedPoints, parked.points);
     EXPECT_FALSE(IsShown(&parked));
+    game.Wait(0.5);
+    EXPECT_TRUE(std::any_of(cars.begin(), cars.end(), marked)) << "and then the next";
 }
 
 TEST_F(Missions, AChainCountsOnlyInOrderAndAddsTime) {

@@ -34,7 +34,7 @@ void GP_EndGame::HandOut() {
     if (GameManager::IsVersusMode()) return VersusRace_Do();
     if (!GameManager::IsFreeRide()) return;
     AdiveryHandler::Interstitial_Show();
-    FreeRide_Offline_Do(xp);
+    GameManager::IsFreeOnline() ? FreeRide_Online_Do(xp) : FreeRide_Offline_Do(xp);
 }
 
 void GP_EndGame::FreeRide_Offline_Do(int earnedXp) {
