@@ -32,7 +32,9 @@ int RaceReward() {
 
 } // namespace
 
-int GP_Modes::ScaledByCarClass(int coins) { return static_cast<int>(static_cast<float>(coins) * DH::ins()->PrizePercent()); }
+int GP_Modes::ScaledByCarClass(int coins) {
+    return static_cast<int>(static_cast<float>(coins) * DH::ins()->PrizePercent());
+}
 
 void GP_Modes::OnCreate() {
     data.race.wpIndex = CF::GetRandomValue(0, Max(0, Count(data.race.wp) - 1));

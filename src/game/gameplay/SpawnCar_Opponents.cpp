@@ -67,7 +67,8 @@ CarSpecPtr DrawSpec(int index, int model, const OpponentOrder& order) {
 /// Modest traction keeps the overpowered cars of the top leagues beatable, and costs the weak ones nothing.
 void FitRaceTyres(const Kovra_CarControllerV3& car) {
     constexpr float kTraction = 0.58f;
-    for (const Kovra_WheelCollider* wheel : car.MainWheels()) wheel->wheelCollider->forwardFriction.stiffness = kTraction;
+    for (const Kovra_WheelCollider* wheel : car.MainWheels())
+        wheel->wheelCollider->forwardFriction.stiffness = kTraction;
 }
 
 void AddDriver(Object& car, int model, const OpponentOrder& order) {

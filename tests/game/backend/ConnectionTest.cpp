@@ -167,7 +167,8 @@ TEST(Connection, OddGiftsAndWinnersAreTakenInStride) {
     Session game({.player = Format(R"({{"account": {{"gift": {{"value": 1, "vip": {}, "vip_l": 9}}}}}})",
                                    GameData::Load().vipChecker[0]),
                   .serverConfig = Format(R"({{"winnerData": {{"weekly_gift": {{"list": [{}]}}}}}})", winners)});
-    game.Do("wait menu \n expect \"There is 14 Month VIP\" \n wait 1 \n tap MessageClose \n tap ConfirmOk \n tap GiftOk");
+    game.Do(
+        "wait menu \n expect \"There is 14 Month VIP\" \n wait 1 \n tap MessageClose \n tap ConfirmOk \n tap GiftOk");
     EXPECT_TRUE(DH::ins()->GetVip());
     game.Do("tap WeeklyDraw \n wait 1 \n expect 1234* \n expect 0912***6789");
 }

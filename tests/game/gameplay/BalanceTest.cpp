@@ -16,9 +16,10 @@ struct Driver {
     std::string Document() const {
         const std::string stats = Format(
             R"({{"speed": {0}, "engine": {0}, "brake": {0}, "shiftTime": {0}, "nitro": {0}, "wheels": {0}}})", level);
-        return Format(R"({{"noAds": true, "curCar": {0}, "cars": {{"{0}": {{"car": 1, "stats": {1}, "starPercent": {2}}}}},
+        return Format(
+            R"({{"noAds": true, "curCar": {0}, "cars": {{"{0}": {{"car": 1, "stats": {1}, "starPercent": {2}}}}},
                           "account": {{"leagueData": {{"points": {3}}}}}, "ride_experience": {4}}})",
-                      car, stats, stars, points, rides);
+            car, stats, stars, points, rides);
     }
 };
 
