@@ -176,6 +176,8 @@ void TutorialHandler::Handler_13_ActiveName() {
 
 void TutorialHandler::Handler_12_Do() {
     if (auto* name = ChangeNameHandler::ins()) SetShown(name->namePanel, false);
+    // While waiting for the hint the player may have gone on to the paint shop, whose camera and previews must end.
+    if (auto* panels = PanelsHandler::ins(); panels && panels->curId == MenuPanel::Customize) panels->BackButton();
     ShowPanel(MenuPanel::Main);
     Set(TutorialStep::kFinished);
     if (DH* dh = DH::ins()) dh->SetTutorial();

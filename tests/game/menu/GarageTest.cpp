@@ -115,6 +115,16 @@ TEST_F(Carousel, EachWayOfPayingBuysTheFirstCarAndTakesTheTutorialOn) {
     }
 }
 
+TEST_F(Carousel, TheFirstNameBringsTheCameraBackFromThePaintShop) {
+    EnterGarage();
+    LoseAllCars();
+    for (const char* control : {"BuyCarCoins", "BuyCarConfirm", "MessageClose", "Customize", "TabInterior"}) Open(control);
+    Do("expect \"WHAT'S YOUR NAME?\" within 10 \n tap HintOk \n type abcd \n tap NameSave \n wait 1");
+    EXPECT_EQ(Panel(), MenuPanel::Main);
+    const MenuCamera& camera = *MenuCamera::ins();
+    EXPECT_LT(Distance(camera.parentTransform->Position(), camera.CP[CameraPose::Main]->Position()), 0.01f);
+}
+
 TEST_F(Carousel, ConfirmingForAnOwnedCarChargesNothing) {
     EnterGarage();
     Open("Car5");

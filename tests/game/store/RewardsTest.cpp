@@ -12,6 +12,8 @@
 #include "game/store/SpinWheel.h"
 #include "game/store/StoreSession.h"
 #include "play/Shortcuts.h"
+#include "game/store/Shop_SpecialOffer.h"
+#include "game/store/Shop_VIP.h"
 
 namespace ruvo::store {
 namespace {
@@ -256,6 +258,24 @@ TEST(Festival, IsShutWhileAnnouncedAndAbsentOnGooglePlay) {
     StoreSession game;
     ASSERT_TRUE(Holder().hostData.nouroozData.active);
     EXPECT_FALSE(game.CanTap("FestivalGifts"));
+}
+
+TEST(Rewards, NumbersOutsideTheirTablesDoNoHarm) {
+    StoreSession game(R"({"res": {"coin": 0}, "regularOfferIndex": 99, "account": {"nourooz": {"day": 9}}})",
+                      "cafe");
+    EXPECT_EQ(Shop_SpecialOffer::ins()->model.id, 0);
+    Player().dailyLogin.day = 99;
+    Holder().DailyLogin_Claim();
+    EXPECT_EQ(Player().res.coin, 5000) << "the calendar starts over";
+    Holder().SetDailyQuest(99, 1);
+    Holder().Nourooz_Claim_LastPrize(7);
+    Holder().SetOnVipConditions(true);
+    Shop_VIP::Do(Guard(), 99);
+    game.Wait(0.5);
+    EXPECT_TRUE(game.Server().Bodies("NouroozClaim").empty());
+    EXPECT_NEAR(SecondsUntil(Player().vip.length), Content().vipData[4], 5) << "the longest tier";
+    Content().vipData[2] = 0;
+    EXPECT_EQ(Shop_VIP::Months(0), 0);
 }
 
 } // namespace
