@@ -118,7 +118,8 @@ TEST_F(Carousel, EachWayOfPayingBuysTheFirstCarAndTakesTheTutorialOn) {
 TEST_F(Carousel, TheFirstNameBringsTheCameraBackFromThePaintShop) {
     EnterGarage();
     LoseAllCars();
-    for (const char* control : {"BuyCarCoins", "BuyCarConfirm", "MessageClose", "Customize", "TabInterior"}) Open(control);
+    for (const char* control : {"BuyCarCoins", "BuyCarConfirm", "MessageClose", "Customize", "TabInterior"})
+        Open(control);
     Do("expect \"WHAT'S YOUR NAME?\" within 10 \n tap HintOk \n type abcd \n tap NameSave \n wait 1");
     EXPECT_EQ(Panel(), MenuPanel::Main);
     const MenuCamera& camera = *MenuCamera::ins();

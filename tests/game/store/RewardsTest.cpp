@@ -9,11 +9,11 @@
 #include "game/store/NouroozGift.h"
 #include "game/store/Pass.h"
 #include "game/store/RewardTables.h"
+#include "game/store/Shop_SpecialOffer.h"
+#include "game/store/Shop_VIP.h"
 #include "game/store/SpinWheel.h"
 #include "game/store/StoreSession.h"
 #include "play/Shortcuts.h"
-#include "game/store/Shop_SpecialOffer.h"
-#include "game/store/Shop_VIP.h"
 
 namespace ruvo::store {
 namespace {
@@ -261,8 +261,7 @@ TEST(Festival, IsShutWhileAnnouncedAndAbsentOnGooglePlay) {
 }
 
 TEST(Rewards, NumbersOutsideTheirTablesDoNoHarm) {
-    StoreSession game(R"({"res": {"coin": 0}, "regularOfferIndex": 99, "account": {"nourooz": {"day": 9}}})",
-                      "cafe");
+    StoreSession game(R"({"res": {"coin": 0}, "regularOfferIndex": 99, "account": {"nourooz": {"day": 9}}})", "cafe");
     EXPECT_EQ(Shop_SpecialOffer::ins()->model.id, 0);
     Player().dailyLogin.day = 99;
     Holder().DailyLogin_Claim();
