@@ -26,13 +26,12 @@ click() { xdotool mousemove --window "$window" $(($1 / 2)) $(($2 / 2)) click 1; 
 "$build/ruvo-play" --data-dir "$data" --server none --player "$(dirname "$0")/../journeys/players/ready.json" - <<<'wait menu'
 ALSOFT_DRIVERS=none "$build/ruvo" --data-dir "$data" --server none --size 640x480 &
 game=$!
-find_window() { window=$(xdotool search --onlyvisible --pid "$game"); }
-until_true "a window opened" find_window
-xdotool windowsize "$window" 960 540 windowfocus "$window"
 
 # Escape opens the question whether to quit, and the click hits its answer only if the interface followed the new size.
 quit() {
-    xdotool key Escape sleep 0.7
+    # Each time anew: the window may be made twice while the game starts.
+    window=$(xdotool search --onlyvisible --pid "$game") || return
+    xdotool windowsize "$window" 960 540 windowfocus "$window" key Escape sleep 0.7 2>/dev/null
     click 790 686 2>/dev/null
     sleep 0.3
     ! kill -0 "$game" 2>/dev/null
