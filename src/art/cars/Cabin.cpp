@@ -73,15 +73,15 @@ private:
     Loft loft_;
 };
 
-/// All side windows as one opening, seen from the side.
-Outline DaylightOpening(const Coachwork& car) {
+/// All side windows as one opening, seen from the side, in a frame that is `margin` metres wide.
+Outline DaylightOpening(const Coachwork& car, float margin) {
     const Hull& hull = car.hull;
     Outline roof;
     for (const Vec2 point : hull.RoofLine(car.Near() ? Detail::Middle : car.detail)) {
         roof.push_back({hull.Wall(point.x, 1).z, point.y});
     }
     roof.insert(roof.end(), {{roof.back().x, 0}, {roof.front().x, 0}});
-    Outline opening = Inset(roof, kPillarWidth - (car.Near() ? 0.008f : 0));
+    Outline opening = Inset(roof, margin);
 
     const Vec3 front = hull.Wall(hull.cowl, 1), rear = hull.Wall(hull.Station(car.design.glassEnd), 1);
     const Vec2 sillFront{front.z, front.y + 0.012f}, sillRear{rear.z, rear.y + 0.018f};
@@ -91,7 +91,7 @@ Outline DaylightOpening(const Coachwork& car) {
 }
 
 void CutSideWindows(Coachwork& car, Shape& side, Shape& solid) {
-    const Outline opening = DaylightOpening(car);
+    const Outline opening = DaylightOpening(car, kPillarWidth - (car.Near() ? 0.008f : 0));
     Shape frame = CutOut(side, kFromRight, opening);
     Shape panes = car.Near() ? CutOut(frame, kFromRight, Inset(opening, 0.014f)) : std::exchange(frame, {});
     solid.Add(frame.Coat(car.design.Has(Extra::brightwork) ? kChrome : kGlossBlack));
@@ -128,14 +128,21 @@ void AddOpenFrame(Coachwork& car, const CabinSkin& cabin) {
     car.paint.Add(fairing);
 }
 
-/// The roof is lined only to just ahead of the driver, whose view would otherwise be a slit.
+/// The roof is lined only to just ahead of the driver, whose view would otherwise be a slit. For the same reason
+/// the windscreen's pillars are slimmer inside than out.
 void AddLining(Coachwork& car, Shape pillars, Shape roof) {
+    constexpr float kSlimPillar = 0.012f;
     const Vec3 eyes = car.layout.eyes;
+    CutOut(pillars, kFromRight, KeepLeft(DaylightOpening(car, kSlimPillar), {eyes.z, 1}, {eyes.z, 0}));
     const float headroom = car.hull.Roof(eyes.z + 0.15f, 0.55f).y - eyes.y;
     // Under a very low roof even that would be in the way, and too near for the camera.
     const float ahead = headroom < 0.075f ? 0 : headroom * 1.9f;
     CutOut(roof, kFromAbove, Rectangle({-1, eyes.z + ahead}, {2, car.hull.nose}));
-    car.inside.Add(pillars.Add(roof).Inflate(-0.008f).TurnInsideOut().Coat(kLining));
+    Shape lining = pillars.Add(roof).Inflate(-0.008f).TurnInsideOut();
+    // No light reaches it to show its form, so the shading is painted on.
+    for (Shape::Vertex& vertex : lining.vertices)
+        vertex.coating = kLining.Shaded(Lerp(0.3f, 1.1f, SmoothStep(0.45f, 0.95f, -vertex.normal.y)));
+    car.inside.Add(lining);
 }
 
 void AddWipers(Coachwork& car) {

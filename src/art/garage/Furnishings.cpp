@@ -81,8 +81,13 @@ Shape Shelf(float x, float y, float width) {
 }
 
 Shape TrophyWall() {
-    Shape bay = Standing({0, 2.35f, 0.05f}, {6.4f, 2.1f, 0.1f}, {Color::Hex(0x0D1018), 0.2f});
-    for (const float y : {2.33f, 4.43f}) bay.Add(Standing({0, y, 0.08f}, {6.4f, 0.04f, 0.1f}, Glow(kNeon)));
+    Shape bay;
+    for (const auto& [x, metal] : {std::pair{-1.9f, kChrome}, {0.0f, kGold}, {1.9f, kWood}}) {
+        bay.Add(Standing({x, 2.7f, 0.04f}, {1.2f, 1.5f, 0.06f}, metal))
+            .Add(Standing({x, 2.76f, 0.06f}, {1.08f, 1.38f, 0.06f}, kDark))
+            .Add(Lathe({{0, 0}, {0, 0.3f}, {0.04f, 0.3f}, {0.04f, 0}}, 14, metal).Turn(0, 90).Move({x, 3.3f, 0.14f}))
+            .Add(Standing({x, 3.55f, 0.1f}, {0.2f, 0.55f, 0.02f}, kRed));
+    }
     for (int square = 0; square < 32; ++square) {
         bay.Add(Standing({-3.1f + 0.2f * square, 1.9f + 0.2f * (square % 2), 0.02f}, {0.2f, 0.2f, 0.02f}, kPale));
     }
@@ -91,8 +96,17 @@ Shape TrophyWall() {
     return bay.AddPair(Plant().Move({3.7f, 0, 0.8f}));
 }
 
+/// The board behind the neon letters.
+Shape SignBoard() {
+    constexpr Vec3 kSize{4.4f, 1.3f, 0.1f};
+    Shape board = Block(kSize, {Color::Hex(0x0D1018), 0.2f});
+    for (const float y : {-kSize.y / 2, kSize.y / 2})
+        board.Add(Block({kSize.x, 0.04f, kSize.z}, Glow(kNeon)).Move({0, y, 0.03f}));
+    return board.Move({0, kSignHeight, kSize.z / 2});
+}
+
 Shape Workshop() {
-    Shape bay = Standing({0, 0.92f, 0.45f}, {4.4f, 0.07f, 0.85f}, kWood);
+    Shape bay = SignBoard().Add(Standing({0, 0.92f, 0.45f}, {4.4f, 0.07f, 0.85f}, kWood));
     bay.Add(Standing({0, 1.1f, 0.03f}, {4.4f, 1.3f, 0.05f}, {Color::Hex(0x8892A4), 0.2f, 0, 0.15f}))
         .Add(Shelf(0, 2.5f, 4.4f));
     for (const float x : {-1.6f, 0.0f, 1.6f}) bay.Add(ToolChest(1.15f, 0.88f, kRed).Move({x, 0, 0.45f}));

@@ -10,6 +10,9 @@ inline constexpr int kBayCount = 8;
 inline constexpr float kWallDistance = 12.5f; ///< from the stand's middle
 inline constexpr float kHallHeight = 7;
 inline constexpr float kBayWidth = 10.36f;
+/// The sign hangs over the workbench, which the main menu shows behind the car, clear of its tiles.
+inline constexpr int kSignBay = 1;
+inline constexpr float kSignHeight = 3.6f;
 inline constexpr Color kNeon = Color::Hex(0xC8FF2E);
 
 /// Where a bay stands: bay 0 is behind the car, and they count towards its left.

@@ -13,6 +13,7 @@ public:
 
     ClipPtr clip;
     float volume = 1; ///< heard within 0..1
+    float gain = 1;   ///< its channel's level in the mix, on top of `volume`
     float pitch = 1;  ///< heard within 0..3
     bool loop = false;
     bool mute = false;

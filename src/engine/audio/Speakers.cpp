@@ -100,7 +100,7 @@ private:
         const bool placed = source.spatial && ears;
         const Vec3 offset =
             placed ? ears->InverseTransformDirection(source.Owner().Position() - ears->Position()) : Vec3{};
-        const float gain = Clamp01(source.volume) * (placed ? Attenuation(source, Length(offset)) : 1);
+        const float gain = Clamp01(source.volume) * source.gain * (placed ? Attenuation(source, Length(offset)) : 1);
         for (const AudioSource::Playback& playback : source.Playbacks()) {
             if (playback.paused || !(gain * playback.scale >= kInaudible)) continue;
             const ALuint buffer = buffers_->Find(playback.clip);

@@ -12,6 +12,8 @@ void BuildGameState(Object& lastingRoot) {
     auto& game = object.Add<GameManager>();
     game.musicSource = object.Add<AudioSource>();
     game.musicSource->loop = true;
+    // Its slider ends at a tenth of full volume, which alone would leave it 16 dB below an engine.
+    game.musicSource->gain = 4;
     game.clips = {art::MenuMusic(), art::RaceMusic()};
 }
 

@@ -40,9 +40,8 @@ void AddDriverCard(Object& side, Pause& pause) {
 
 void BuildPauseMenu(const HudShell& shell) {
     auto& pause = shell.screens.Add<Pause>();
-    pause.pauseIcon =
-        kit::IconButton(shell.tools, "HudPause", Item(kHudButton, kHudButton), "pause", kit::Call(&Pause::Pause))
-            .Owner();
+    kit::IconButton(shell.tools, "HudPause", Item(kHudButton, kHudButton), "pause", kit::Call(&Pause::Pause));
+    pause.pauseIcon = shell.tools; // the whole row makes way for the top bar
     if (auto* map = MiniMap::ins()) pause.miniMapCamera = map->cameraTransform;
 
     // The settings and the shop open above it.

@@ -49,7 +49,7 @@ void BuildLanguageScreen(Object& parent) {
     choice.faPanel = persian.Owner().Get<ui::Image>();
     choice.faIcon = kit::PictureOf(persian);
 
-    kit::Button(dialog.buttons, "LanguageConfirm", Item(380), {{"CONTINUE", "ادامه"}, "check"}, Confirm);
+    kit::Button(dialog.buttons, "LanguageConfirm", Item(480), {"CONTINUE / ادامه", "check"}, Confirm);
 }
 
 } // namespace ruvo::scenes

@@ -53,10 +53,11 @@ void AddHall(Object& showroom) {
     }
 
     WorldText& sign = showroom.AddChild("Sign").Add<WorldText>();
-    sign.Owner().SetLocalPose(InBay(0, {0, 3.4f, 0.14f}), Quat::Facing(-kForward));
+    sign.Owner().SetLocalPose(InBay(kSignBay, {0, kSignHeight, 0.14f}),
+                              BayRotation(kSignBay) * Quat::Facing(-kForward));
     sign.text = "R U V O";
     sign.color = kNeon;
-    sign.height = 1.9f;
+    sign.height = 1.2f;
 }
 
 Object& Spot(Object& showroom, const char* name, int bay, Vec3 place) {

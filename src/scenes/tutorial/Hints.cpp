@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Json.h"
+#include "engine/input/Input.h"
 #include "game/menu/TutorialHandler.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/tutorial/Spotlight.h"
@@ -23,6 +24,16 @@ constexpr ui::ImageLook kCard{.color = Color::Hex(0x222D49),
                               .border = 3,
                               .borderColor = kit::kAccent.WithAlpha(0.7f),
                               .shadow = 40};
+
+/// Lets Enter press a hint's button: a hint may stop a driver who has both hands on the keys.
+class PressedByEnter final : public Component {
+public:
+    void OnFrame() override {
+        ui::Button& button = *Owner().Get<ui::Button>();
+        if (Input::Get().Pressed(Key::Enter)) button.HoldByKey(true);
+        if (!Input::Get().Held(Key::Enter)) button.HoldByKey(false);
+    }
+};
 
 kit::Words WordsOf(const HintText::Pair& pair) { return {pair[0], pair[1]}; }
 
@@ -65,9 +76,11 @@ Object& AddHint(TutorialHandler& tutorial, int id, const HintText& hint) {
     if (!hint.keys[0].empty()) AddFootnote(body, "keyboard", hint.keys);
 
     const bool leadsOn = !hint.button[0].empty();
-    kit::Button(body, "HintOk", BottomRight(0, 0, kButtonWidth, kFootHeight),
-                {leadsOn ? WordsOf(hint.button) : kit::Words("GOT IT", "فهمیدم"), leadsOn ? "play" : "check"},
-                kit::Call(&TutorialHandler::Dismiss, id));
+    ui::Button& ok =
+        kit::Button(body, "HintOk", BottomRight(0, 0, kButtonWidth, kFootHeight),
+                    {leadsOn ? WordsOf(hint.button) : kit::Words("GOT IT", "فهمیدم"), leadsOn ? "play" : "check"},
+                    kit::Call(&TutorialHandler::Dismiss, id));
+    ok.Owner().Add<PressedByEnter>();
     return layer;
 }
 

@@ -5,7 +5,7 @@
 namespace ruvo::art {
 namespace {
 
-constexpr float kFenceHeight = 4000, kFenceThickness = 40; // metres; unseen, and out of reach of a flying car
+constexpr float kFenceHeight = 4000, kFenceThickness = 40; // metres; the solid is out of reach of a flying car
 
 void AddBlock(CityRegion& city, const Block& block) {
     const bool lawn = block.district == District::Park;
@@ -35,7 +35,7 @@ void AddRamp(CityRegion& city, const Place& foot) {
     city.gems.push_back(lip.Point({0, 1.6f, 10}));
 }
 
-void AddCountry(CityRegion& city) {
+LandPtr AddCountry(CityRegion& city) {
     std::vector<const RoadLine*> roads;
     for (const CityRoad& road : city.map.Roads()) {
         const Place middle = road.line.At(road.line.Length() / 2);
@@ -48,14 +48,49 @@ void AddCountry(CityRegion& city) {
     const auto land = std::make_shared<const Land>(city.map.Spec().land, Vec3{}, roads, grid);
     for (const RoadLine* road : roads) AddSpans(*road, kStreetHalf, land, city.scenery, &city.solids);
     AddLand(land, city.scenery, &city.solids);
+    return land;
 }
 
-void AddFence(CityRegion& city) {
+/// What shows of the fence: a red and white barrier that follows the ground, and floats where there is water.
+void DrawBarrier(Painter& p, const Land& land, const Place& middle, float length) {
+    constexpr float kPanelLength = 4, kHeight = 1.7f;
+    const int panels = 2 * RoundToInt(length / kPanelLength / 2);
+    const auto foot = [&](int post) {
+        const Vec2 point = OnMap(middle.Point({length * (static_cast<float>(post) / panels - 0.5f), 0, 0}));
+        return OnGround(point, Max(land.Height(point), kSeaLevel));
+    };
+    for (int panel = 0; panel < panels; ++panel) {
+        const Vec3 from = foot(panel), to = foot(panel + 1);
+        p.Glow(panel % 2 ? 0xF4F4F0 : 0xE0342C);
+        for (const float y : {0.35f, 1.1f})
+            p.TwoSided(from + kUp * y, from + kUp * (y + 0.5f), to + kUp * (y + 0.5f), to + kUp * y);
+        p.Paint(0x4A505A);
+        if (p.fine) p.Rod(from - kUp, from + kUp * kHeight, 0.12f);
+    }
+}
+
+void AddBarrier(CityRegion& city, const LandPtr& land, const Place& edge, float length) {
+    constexpr float kStretch = 80, kHeadroom = 20; // metres
+    const int stretches = RoundToInt(length / kStretch);
+    const float each = length / static_cast<float>(stretches);
+    for (int i = 0; i < stretches; ++i) {
+        const Place middle = edge.Moved({each * (static_cast<float>(i) + 0.5f) - length / 2, 0, 0});
+        Bounds bounds;
+        for (const float x : {-each / 2, 0.0f, each / 2}) {
+            const Vec2 point = OnMap(middle.Point({x, 0, 0}));
+            bounds.Include(Bounds::Around(OnGround(point, Max(land->Height(point), kSeaLevel)), {2, kHeadroom, 2}));
+        }
+        city.scenery.Draw(Tier::Detail, bounds, [=](Painter& p) { DrawBarrier(p, *land, middle, each); });
+    }
+}
+
+void AddFence(CityRegion& city, const LandPtr& land) {
     const Block all{District::None, OnGround((city.layout.low + city.layout.high) / 2),
                     (city.layout.high - city.layout.low) / 2};
     for (int side = 0; side < 4; ++side) {
         city.solids.AddBox(all.Edge(side).Moved({0, -100, kFenceThickness / 2}),
                            {all.EdgeLength(side) + 2 * kFenceThickness, kFenceHeight, kFenceThickness});
+        AddBarrier(city, land, all.Edge(side), all.EdgeLength(side));
     }
 }
 
@@ -66,8 +101,7 @@ CityRegion::CityRegion(const CityMap& cityMap, const CityLayout& cityLayout) : m
     for (const Place& foot : layout.ramps) AddRamp(*this, foot);
     for (const Block& block : map.Blocks()) AddBlock(*this, block);
     AddKerbside(*this);
-    AddCountry(*this);
-    AddFence(*this);
+    AddFence(*this, AddCountry(*this));
 }
 
 void CityRegion::Put(std::string_view prop, const Place& place, float scale, Color tint) {
