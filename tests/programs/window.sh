@@ -7,34 +7,25 @@ fi
 build=$1 data=$(mktemp -d)
 trap 'kill ${game:-} 2>/dev/null || true; rm -rf "$data"' EXIT
 
-# until_true WHAT COMMAND...: repeats the command for as long as the game lives.
-until_true() {
-    local what=$1
-    shift
-    for _ in $(seq 1200); do
-        "$@" && return
-        kill -0 "$game" 2>/dev/null || break
-        sleep 0.25
-    done
-    echo "never happened: $what"
-    exit 1
-}
-
-# The window is half as large as the interface's reference by then.
-click() { xdotool mousemove --window "$window" $(($1 / 2)) $(($2 / 2)) click 1; }
-
 "$build/ruvo-play" --data-dir "$data" --server none --player "$(dirname "$0")/../journeys/players/ready.json" - <<<'wait menu'
 ALSOFT_DRIVERS=none "$build/ruvo" --data-dir "$data" --server none --size 640x480 &
 game=$!
 
 # Escape opens the question whether to quit, and the click hits its answer only if the interface followed the new size.
-quit() {
-    # Each time anew: the window may be made twice while the game starts.
-    window=$(xdotool search --onlyvisible --pid "$game") || return
-    xdotool windowsize "$window" 960 540 windowfocus "$window" key Escape sleep 0.7 2>/dev/null
-    click 790 686 2>/dev/null
-    sleep 0.3
-    ! kill -0 "$game" 2>/dev/null
+# The window is looked for each time, since it may be made twice while the game starts.
+try_to_quit() {
+    window=$(xdotool search --onlyvisible --pid "$game") &&
+        xdotool windowsize "$window" 960 540 windowfocus "$window" key Escape sleep 0.7 \
+            mousemove --window "$window" 395 343 click 1
 }
-until_true "the game quit" quit
-wait "$game"
+
+for _ in $(seq 400); do
+    if ! kill -0 "$game" 2>/dev/null; then
+        wait "$game" # its exit code is ours
+        exit
+    fi
+    try_to_quit 2>/dev/null || true
+    sleep 0.5
+done
+echo "the game never quit"
+exit 1
