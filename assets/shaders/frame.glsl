@@ -39,6 +39,7 @@ float hazeAmount(float metres) { return 0.92 - 0.92 * exp2(-metres * uHorizon.w)
 
 // Linear light to the display: straight in the dark, with a soft shoulder.
 vec3 toneMap(vec3 light) {
-    light *= uLightColor.w;
+    // Multisampling reads values from just outside a triangle, and the root of a negative light is undefined.
+    light = max(light * uLightColor.w, 0.0);
     return sqrt(light * inversesqrt(1.0 + 0.86 * light * light));
 }

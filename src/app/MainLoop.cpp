@@ -1,6 +1,8 @@
 #include "app/MainLoop.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <random>
 #include <thread>
 
@@ -10,25 +12,40 @@
 #include "engine/audio/Speakers.h"
 #include "engine/input/Devices.h"
 #include "engine/input/Input.h"
+#include "platform/Http.h"
 #include "platform/Reminders.h"
 
 namespace ruvo::app {
 namespace {
 
-/// Holds the loop to sixty frames a second, and measures each.
+/// Seconds from one frame to the next: about a sixtieth, and if it can be a whole number of the display's refreshes,
+/// so that every frame is shown for equally long.
+double FramePeriod(int refreshRate) {
+    constexpr double kShortest = 1.0 / 76, kLongest = 1.0 / 54;
+    if (refreshRate == 0) return Run::kFrame;
+    const double refreshes = std::round(refreshRate * Run::kFrame), period = refreshes / refreshRate;
+    if (period < kShortest || period > kLongest) return Run::kFrame;
+    // With a frame for each refresh the display sets the pace itself: sleeping up to its refresh would miss some.
+    return refreshes == 1 ? period * 0.9 : period;
+}
+
+/// Holds the loop to its pace, and measures each frame.
 class FramePacer {
 public:
-    /// Seconds since the last call.
-    double Next(bool pacedByDisplay) {
-        // A display of about 60 Hz sets the pace itself: sleeping up to its refresh would miss some.
-        const auto frame = std::chrono::duration<double>(Run::kFrame * (pacedByDisplay ? 0.9 : 1));
-        std::this_thread::sleep_until(last_ + frame);
-        const auto now = std::chrono::steady_clock::now();
+    /// Waits until the next frame is due, and returns the seconds since the last call.
+    double Next(double period) {
+        // Counted from when the last one was due, so that oversleeping does not add up.
+        const auto length = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(period));
+        due_ = std::max(due_ + length, Clock::now());
+        std::this_thread::sleep_until(due_);
+        const auto now = Clock::now();
         return std::chrono::duration<double>(now - std::exchange(last_, now)).count();
     }
 
 private:
-    std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+    using Clock = std::chrono::steady_clock;
+
+    Clock::time_point last_ = Clock::now(), due_ = last_;
 };
 
 } // namespace
@@ -49,7 +66,7 @@ void Play(const Options& options) {
     FramePacer pacer;
     double elapsed = 0;
     while (!Run::QuitRequested()) {
-        elapsed += pacer.Next(window.WaitsForDisplay() && !game.Minimised());
+        elapsed += pacer.Next(FramePeriod(game.Minimised() ? 0 : window.RefreshRate()));
         const WindowEvents events = devices.Poll();
         if (events.closed) break;
         if (events.minimised) game.SetMinimised(*events.minimised);
@@ -57,6 +74,7 @@ void Play(const Options& options) {
         if (game.Minimised()) { // no frames run; the first one afterwards carries all the real time that passed
             if (speakers) speakers->Silence();
             platform::Reminders::ShowDue();
+            platform::Http::Settle(0); // requests under way go on, or they would all be found timed out
             continue;
         }
         if (Input::Get().Pressed(Key::F11)) window.SetFullscreen(!window.Fullscreen());

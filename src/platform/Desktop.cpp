@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cctype>
-#include <cstdlib>
 #include <cstring>
 
 #include "engine/core/Log.h"
@@ -28,8 +27,14 @@ public:
         std::vector<char*> arguments;
         for (std::string& word : words) arguments.push_back(word.data());
         arguments.push_back(nullptr);
+        // A browser outlives the game, and must not keep its sockets open.
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_addclosefrom_np(&files, STDERR_FILENO + 1);
         pid_t child = 0;
-        if (const int error = posix_spawnp(&child, arguments[0], nullptr, nullptr, arguments.data(), environ)) {
+        const int error = posix_spawnp(&child, arguments[0], &files, nullptr, arguments.data(), environ);
+        posix_spawn_file_actions_destroy(&files);
+        if (error) {
             Log::Warn("Cannot start {}: {}", words[0], std::strerror(error));
         } else {
             children_.push_back(child);
@@ -72,12 +77,8 @@ const std::vector<std::string>& OpenedLinks() { return Service<Desktop>().links;
 
 bool LaunchApplication(const std::string& id) {
     if (id.empty() || id.find('/') != id.npos) return false;
-    const auto variable = [](const char* name, const std::string& fallback) {
-        const char* value = std::getenv(name);
-        return value && *value ? value : fallback;
-    };
-    const std::string folders = variable("XDG_DATA_HOME", variable("HOME", "") + "/.local/share") + ":" +
-                                variable("XDG_DATA_DIRS", "/usr/local/share:/usr/share");
+    const std::string folders = Variable("XDG_DATA_HOME", Variable("HOME", "") + "/.local/share") + ":" +
+                                Variable("XDG_DATA_DIRS", "/usr/local/share:/usr/share");
     for (const auto& folder : Split(folders, ':')) {
         const std::string entry = Format("{}/applications/{}.desktop", folder, id);
         if (entry[0] != '/' || access(entry.c_str(), R_OK) != 0) continue;

@@ -26,11 +26,6 @@ struct Installed {
     Environment environment;
 };
 
-std::string Variable(const char* name, const std::string& fallback) {
-    const char* value = std::getenv(name);
-    return value && *value ? value : fallback;
-}
-
 /// The desktop names it in a line such as XDG_MUSIC_DIR="$HOME/Music".
 std::string FindMusicFolder(const std::string& home) {
     constexpr std::string_view kKey = "XDG_MUSIC_DIR=\"", kHome = "$HOME";
@@ -57,6 +52,11 @@ std::string FindDeviceId(const std::string& home, const std::string& dataFolder)
 }
 
 } // namespace
+
+std::string Variable(const char* name, const std::string& fallback) {
+    const char* value = std::getenv(name);
+    return value && *value ? value : fallback;
+}
 
 std::string DefaultDataFolder() { return Variable("XDG_DATA_HOME", Variable("HOME", ".") + "/.local/share") + "/ruvo"; }
 

@@ -26,6 +26,9 @@ struct Environment {
     static Environment Isolated(const std::string& folder);
 };
 
+/// A variable of the process, or `fallback` when it is unset or empty.
+std::string Variable(const char* name, const std::string& fallback);
+
 /// Where the player's files go unless a flag says otherwise.
 std::string DefaultDataFolder();
 

@@ -40,6 +40,13 @@ Outcome OutcomeOf(CURLcode code, long status) {
     return status >= 200 ? Outcome::ErrorStatus : Outcome::ConnectionError;
 }
 
+/// Names no port until the connection stands.
+int LocalPortOf(CURL* handle) {
+    long port = 0;
+    curl_easy_getinfo(handle, CURLINFO_LOCAL_PORT, &port);
+    return static_cast<int>(port);
+}
+
 class Transport final : public System {
 public:
     ~Transport() override {
@@ -86,9 +93,10 @@ public:
 
     int InFlight() const { return static_cast<int>(transfers_.size()); }
 
-    void Settle(float patience) {
-        const auto awaited = [limit = std::chrono::duration<float>(patience)](const Transfer& transfer) {
-            return transfer.handle && MachineClock::now() - transfer.began < limit;
+    void Settle(float patience, const std::function<bool(int)>& excused) {
+        const auto awaited = [&excused, limit = std::chrono::duration<float>(patience)](const Transfer& transfer) {
+            if (!transfer.handle || MachineClock::now() - transfer.began >= limit) return false;
+            return !excused || !excused(LocalPortOf(transfer.handle));
         };
         for (Pump(); std::any_of(transfers_.begin(), transfers_.end(), awaited); Pump()) {
             curl_multi_poll(multi_, nullptr, 0, kPollMilliseconds, nullptr);
@@ -161,8 +169,8 @@ int InFlight() {
     return transport ? transport->InFlight() : 0;
 }
 
-void Settle(float patience) {
-    if (auto* transport = FindService<Transport>()) transport->Settle(patience);
+void Settle(float patience, const std::function<bool(int)>& excused) {
+    if (auto* transport = FindService<Transport>()) transport->Settle(patience, excused);
 }
 
 } // namespace ruvo::platform::Http

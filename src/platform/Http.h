@@ -41,7 +41,7 @@ int InFlight();
 
 /// Blocks until every request has finished or has been waiting for `patience` seconds of the machine's clock since it
 /// was made; calls no completion. For quitting, and for each frame of a run on simulated time, which a silent server
-/// then holds up only once.
-void Settle(float patience);
+/// then holds up only once. It does not wait for a request while `excused` says so of the port that it is sent from.
+void Settle(float patience, const std::function<bool(int port)>& excused = {});
 
 } // namespace ruvo::platform::Http

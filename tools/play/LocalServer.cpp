@@ -5,8 +5,9 @@ namespace ruvo::play {
 LocalServer::LocalServer(const std::string& config, const std::string& file, double now)
     : now_(now),
       backend_(server::Config::Load(config), file, 1),
-      http_("127.0.0.1", 0,
-            [this](const std::string& method, const std::string& body) { return Answer(method, body); }) {}
+      http_("127.0.0.1", 0, [this](const std::string& method, const std::string& body, int caller) {
+          return Answer(method, body, caller);
+      }) {}
 
 LocalServer::~LocalServer() {
     const std::lock_guard lock(mutex_);
@@ -52,12 +53,18 @@ void LocalServer::Delay(const std::string& method, double seconds) {
     timePassed_.notify_all();
 }
 
-bool LocalServer::HoldsAnswers() const {
+bool LocalServer::Holds(int caller) const {
     const std::lock_guard lock(mutex_);
-    return !delays_.empty();
+    const auto request = unanswered_.find(caller);
+    return request != unanswered_.end() && !IsDue(request->second);
 }
 
-server::Reply LocalServer::Answer(const std::string& method, const std::string& body) {
+bool LocalServer::IsDue(const Unanswered& request) const {
+    const auto delay = delays_.find(request.method);
+    return closing_ || delay == delays_.end() || now_ >= request.asked + delay->second;
+}
+
+server::Reply LocalServer::Answer(const std::string& method, const std::string& body, int caller) {
     constexpr std::size_t kRemembered = 1000;
     std::unique_lock lock(mutex_);
     if (down_) return {server::Reply::kUnavailable};
@@ -70,10 +77,9 @@ server::Reply LocalServer::Answer(const std::string& method, const std::string& 
     } else if (!method.empty()) {
         reply = backend_.Answer(method, body, now_);
     }
-    timePassed_.wait(lock, [&, asked = now_] {
-        const auto delay = delays_.find(method);
-        return closing_ || delay == delays_.end() || now_ >= asked + delay->second;
-    });
+    const Unanswered request = unanswered_[caller] = {method, now_};
+    timePassed_.wait(lock, [&] { return IsDue(request); });
+    unanswered_.erase(caller);
     return reply;
 }
 

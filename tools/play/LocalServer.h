@@ -35,10 +35,17 @@ public:
     void Fake(const std::string& method, std::optional<server::Reply> reply);
     /// Holds each answer back for that long on the session's clock; 0 ends it.
     void Delay(const std::string& method, double seconds);
-    bool HoldsAnswers() const;
+    /// The request that came from that port has arrived, and its answer is not due yet.
+    bool Holds(int caller) const;
 
 private:
-    server::Reply Answer(const std::string& method, const std::string& body);
+    struct Unanswered {
+        std::string method;
+        double asked;
+    };
+
+    server::Reply Answer(const std::string& method, const std::string& body, int caller);
+    bool IsDue(const Unanswered& request) const;
 
     mutable std::mutex mutex_;
     std::condition_variable timePassed_;
@@ -47,6 +54,7 @@ private:
     std::vector<Request> requests_;
     std::map<std::string, server::Reply> fakes_;
     std::map<std::string, double> delays_;
+    std::map<int, Unanswered> unanswered_; ///< by the caller's port
     server::Backend backend_;
     server::HttpServer http_; ///< last, so that it stops first
 };

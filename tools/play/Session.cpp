@@ -53,15 +53,14 @@ void Session::Restart(const std::function<void()>& whileClosed) {
 }
 
 void Session::Frame() {
-    // Requests take no simulated time, so that a run does not depend on the machine's speed. Seconds of real time:
-    constexpr float kPatience = 20, kPatienceWithSlowServer = 0.3f;
+    // Requests take no simulated time, so that a run does not depend on the machine's speed: a frame waits for every
+    // answer but those that the session's server holds back.
+    constexpr float kPatience = 20; // seconds of real time
     if (game_->Minimised()) return platform::Clock::Advance(Run::kFrame);
     beforeFrame();
     if (autopilot_) autopilot_->Drive();
     if (server_) server_->SetTime(CF::GetCurTime());
-    if (platform::Http::InFlight() > 0) {
-        platform::Http::Settle(server_ && server_->HoldsAnswers() ? kPatienceWithSlowServer : kPatience);
-    }
+    platform::Http::Settle(kPatience, [this](int port) { return server_ && server_->Holds(port); });
     game_->Frame();
 }
 

@@ -30,8 +30,9 @@ HttpServer::HttpServer(const std::string& address, int port, Handler handler)
     server_->set_socket_options(ReuseAddressOnly);
     server_->set_keep_alive_max_count(1); // an idle connection would hold up the shutdown
     server_->set_tcp_nodelay(true);
-    server_->Get("/",
-                 [handler](const httplib::Request&, httplib::Response& response) { Send(handler({}, {}), response); });
+    server_->Get("/", [handler](const httplib::Request& request, httplib::Response& response) {
+        Send(handler({}, {}, request.remote_port), response);
+    });
     server_->Post(R"(/(\w{1,64}))", [handler](const httplib::Request& request, httplib::Response& response,
                                               const httplib::ContentReader& read) {
         if (request.is_multipart_form_data()) return Send({Reply::kBadRequest}, response);
@@ -42,7 +43,7 @@ HttpServer::HttpServer(const std::string& address, int port, Handler handler)
             return true;
         });
         if (body.size() > kLargestBody) return Send({kTooLarge}, response);
-        Send(whole ? handler(request.matches[1], body) : Reply{Reply::kBadRequest}, response);
+        Send(whole ? handler(request.matches[1], body, request.remote_port) : Reply{Reply::kBadRequest}, response);
     });
     server_->set_payload_max_length(2 * kLargestBody);
 

@@ -21,8 +21,9 @@ struct Reply {
 /// Serves HTTP on threads of its own for as long as it exists. It logs nothing: requests carry passwords.
 class HttpServer {
 public:
-    /// A POST to "/`method`", or, with an empty `method`, the probe's GET of "/".
-    using Handler = std::function<Reply(const std::string& method, const std::string& body)>;
+    /// A POST to "/`method`", or, with an empty `method`, the probe's GET of "/". `caller` is the port that it came
+    /// from.
+    using Handler = std::function<Reply(const std::string& method, const std::string& body, int caller)>;
 
     /// Port 0 takes a free one. Throws a `FatalError` when it cannot listen.
     HttpServer(const std::string& address, int port, Handler handler);

@@ -38,10 +38,11 @@ int Serve(const Options& options) {
     std::random_device entropy;
     Backend backend(LoadConfig(options.configFile), options.dataDir + "/accounts.sqlite",
                     std::uint64_t{entropy()} << 32 | entropy());
-    const HttpServer http(options.bind, options.port, [&backend](const std::string& method, const std::string& body) {
-        const double now = CF::StampOf(platform::DateTime::FromSeconds(platform::Clock::MachineSeconds()));
-        return method.empty() ? Reply{} : backend.Answer(method, body, now);
-    });
+    const HttpServer http(
+        options.bind, options.port, [&backend](const std::string& method, const std::string& body, int) {
+            const double now = CF::StampOf(platform::DateTime::FromSeconds(platform::Clock::MachineSeconds()));
+            return method.empty() ? Reply{} : backend.Answer(method, body, now);
+        });
     std::printf("Serving on %s\n", http.Url().c_str());
     std::fflush(stdout);
     int ending = 0;

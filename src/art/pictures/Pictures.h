@@ -33,7 +33,6 @@ inline constexpr int kLeagueCount = 14;
 ui::Sprite LeagueBadgePicture(int league);
 /// Crossed chequered flags.
 ui::Sprite FlagsPicture();
-ui::Sprite QuestsPicture();
 ui::Sprite CalendarPicture();
 ui::Sprite WheelPicture();
 ui::Sprite ShopPicture();

@@ -9,19 +9,6 @@ constexpr Color kPaper = Color::Hex(0xF2F5FB);
 constexpr Color kSlate = Color::Hex(0x46547C);
 constexpr Color kCherry = Color::Hex(0xF5424F);
 
-void DrawQuests(Sketch& s) {
-    Solid(s.Box(17, 13, 66, 80, 7), Color::Hex(0x2F86F0), 13, 93);
-    s.Box(23, 21, 54, 66, 3).Fill(kPaper);
-    Solid(s.Box(35, 11, 30, 13, 4).Circle({50, 11}, 6), kGoldMetal, 5, 24, 1.6f);
-    for (int line = 0; line < 3; ++line) {
-        s.At({0, 17.0f * line}, 1, 0, [&] {
-            s.Box(29, 33, 11, 11, 2.5f).Stroke(kSlate, 2);
-            s.Box(47, 36, 24, 5, 2.5f).Fill(Color::Hex(0xA9B5CE));
-            if (line < 2) s.Path("M 30 37 L 35 42 L 43 31").Stroke(Color::Hex(0x16B862), 4);
-        });
-    }
-}
-
 void DrawCalendar(Sketch& s) {
     Solid(s.Box(13, 16, 74, 74, 9), kPaper, 16, 130);
     s.Box(13, 16, 74, 74, 9).Inside([&] { s.Box(13, 16, 74, 22).Fill(Lit(kCherry, 16, 40)); });
@@ -66,7 +53,6 @@ void DrawGarage(Sketch& s) {
 
 } // namespace
 
-ui::Sprite QuestsPicture() { return Sketched("quests", DrawQuests); }
 ui::Sprite CalendarPicture() { return Sketched("calendar", DrawCalendar); }
 ui::Sprite WheelPicture() { return Sketched("wheel", DrawWheel); }
 ui::Sprite ShopPicture() { return Sketched("shop", DrawShop); }

@@ -88,7 +88,6 @@ void AudioListener::OnDisable() { std::erase(Service<Mixer>().listeners, this); 
 void ReverbZone::OnEnable() { ++Service<Mixer>().reverbZones; }
 void ReverbZone::OnDisable() { --Service<Mixer>().reverbZones; }
 
-float ListenerVolume() { return Service<Mixer>().volume; }
 void SetListenerVolume(float volume) { Service<Mixer>().volume = Clamp01(volume); }
 
 } // namespace ruvo

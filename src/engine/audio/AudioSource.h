@@ -76,8 +76,7 @@ public:
     void OnDisable() override;
 };
 
-/// The volume of everything heard, 0..1, apart from the sources' own.
-float ListenerVolume();
+/// Sets the volume of everything heard, 0..1, apart from the sources' own.
 void SetListenerVolume(float volume);
 
 } // namespace ruvo

@@ -28,7 +28,6 @@ public:
     bool ServerActive() const { return role_ == Role::Host; }
     /// Connecting or connected; a host is its own client.
     bool ClientActive() const { return role_ != Role::None; }
-    bool ClientConnected() const { return role_ == Role::Host || role_ == Role::Client; }
     std::uint16_t Port() const { return transport_ ? transport_->Port() : 0; }
     /// In the order of joining.
     std::vector<NetworkObject*> Players() const;

@@ -1,16 +1,11 @@
 #include "engine/render/Image.h"
 
-#include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
-
-#include <climits>
-#include <cstring>
 
 namespace ruvo {
 namespace {
 
 constexpr int kChannels = 4;
-constexpr int kLargestSide = 8192;
 
 /// Colours count by their alpha, so that clear pixels leave no dark fringe.
 Color MeanOf(const Image& image, int left, int top, int right, int bottom) {
@@ -35,20 +30,6 @@ Image Image::FromPremultiplied(int w, int h, const std::vector<std::uint8_t>& rg
         const auto straight = [bytes](int channel) { return static_cast<float>(bytes[channel]) / bytes[3]; };
         image.pixels[i] = Color{straight(0), straight(1), straight(2), bytes[3] / 255.0f};
     }
-    return image;
-}
-
-std::optional<Image> Image::Decode(std::string_view bytes) {
-    if (bytes.size() > INT_MAX) return std::nullopt;
-    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
-    const int size = static_cast<int>(bytes.size());
-    int w = 0, h = 0, channels = 0;
-    if (!stbi_info_from_memory(data, size, &w, &h, &channels) || Max(w, h) > kLargestSide) return std::nullopt;
-    stbi_uc* decoded = stbi_load_from_memory(data, size, &w, &h, &channels, kChannels);
-    if (!decoded) return std::nullopt;
-    Image image(w, h);
-    std::memcpy(static_cast<void*>(image.pixels.data()), decoded, image.pixels.size() * kChannels);
-    stbi_image_free(decoded);
     return image;
 }
 

@@ -43,8 +43,6 @@ struct Image {
     }
     /// From four bytes a pixel whose colours are multiplied by their alpha.
     static Image FromPremultiplied(int w, int h, const std::vector<std::uint8_t>& rgba);
-    /// From the bytes of a PNG or JPEG file; nothing when they are damaged.
-    static std::optional<Image> Decode(std::string_view bytes);
 
     bool Empty() const { return pixels.empty(); }
     Rgba& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }

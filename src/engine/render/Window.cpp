@@ -10,6 +10,14 @@ namespace ruvo {
 namespace {
 
 constexpr int kSmallestWidth = 320, kSmallestHeight = 240;
+// Refreshes a second
+constexpr int kUsualRefreshRate = 60, kFastRefreshRate = 80;
+
+int RefreshRateAt(SDL_Window* window) {
+    SDL_DisplayMode mode{};
+    SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode);
+    return mode.refresh_rate > 0 ? mode.refresh_rate : kUsualRefreshRate;
+}
 
 /// Left to itself, SDL would fall back to a window that nobody sees. SDL_VIDEODRIVER still overrides a visible one's.
 void ChooseDrivers(bool hidden) {
@@ -33,7 +41,8 @@ Window::Window(const Options& options) : hidden_(options.hidden) {
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
-    const Uint32 flags = SDL_WINDOW_OPENGL | (hidden_ ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE);
+    const Uint32 flags =
+        SDL_WINDOW_OPENGL | (hidden_ ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                options.height, flags);
     if (window_) context_ = SDL_GL_CreateContext(window_);
@@ -46,7 +55,9 @@ Window::Window(const Options& options) : hidden_(options.hidden) {
 
     SDL_SetWindowMinimumSize(window_, kSmallestWidth, kSmallestHeight);
     SetFullscreen(options.fullscreen);
-    waitsForDisplay_ = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
+    // A frame that missed its refresh is shown at once. Not so on a fast display: there every frame would tear.
+    const bool showsLateFrames = RefreshRateAt(window_) < kFastRefreshRate;
+    waitsForDisplay_ = (showsLateFrames && SDL_GL_SetSwapInterval(-1) == 0) || SDL_GL_SetSwapInterval(1) == 0;
 }
 
 Window::~Window() { Close(); }
@@ -90,6 +101,8 @@ void Window::SetFullscreen(bool fullscreen) {
     }
     SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
+
+int Window::RefreshRate() const { return waitsForDisplay_ ? RefreshRateAt(window_) : 0; }
 
 void Window::Present() {
     if (hidden_) {

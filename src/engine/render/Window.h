@@ -32,10 +32,8 @@ public:
 
     /// Shows what was drawn. A hidden window waits until the drawing is finished instead.
     void Present();
-    /// `Present` waits for the display's refresh.
-    bool WaitsForDisplay() const { return waitsForDisplay_; }
-
-    SDL_Window* Handle() const { return window_; }
+    /// The refreshes a second of the display that `Present` waits for; 0 when it does not wait.
+    int RefreshRate() const;
 
 private:
     struct Area {

@@ -15,10 +15,6 @@ public:
     Signal<const PointerEvent&> onDrag;
 
     bool IsPressed() const { return pointers_ > 0 || keyHeld_; }
-    /// Real seconds since it went down; 0 when it is up.
-    float HeldSeconds() const;
-    /// The last pointer that touched it.
-    const PointerEvent& LastPointer() const { return last_; }
 
     /// Lets a key stand in for a finger: call it with the key's state. Letting go is a click.
     void HoldByKey(bool held);
@@ -35,8 +31,6 @@ protected:
 private:
     void SetHolders(int pointers, bool key, bool click);
 
-    PointerEvent last_;
-    double downAt_ = 0;
     int pointers_ = 0;
     bool keyHeld_ = false;
 };

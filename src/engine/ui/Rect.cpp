@@ -47,12 +47,6 @@ Box Rect::CanvasBox() const {
     return ToCanvas().Bounds({0, 0, size.x, size.y});
 }
 
-void Rect::MoveCenterTo(Vec2 canvasPoint) {
-    const Rect* parent = ParentRect(*this);
-    const Vec2 goal = parent ? parent->ToCanvas().InversePoint(canvasPoint) : canvasPoint;
-    place.position += goal - LocalBox().Center();
-}
-
 Vec2 Rect::FromCenter(Vec2 canvasPoint) const { return ToCanvas().InversePoint(canvasPoint) - Size() / 2; }
 
 Object& AddRect(Object& parent, std::string name, const Place& place) {

@@ -33,8 +33,6 @@ public:
     Affine ToCanvas() const;
     Box CanvasBox() const;
     Vec2 Center() const { return CanvasBox().Center(); }
-    /// Changes `place.position` so that its centre lies on a point of the canvas.
-    void MoveCenterTo(Vec2 canvasPoint);
     /// A point of the canvas, from this rect's centre and in its own units.
     Vec2 FromCenter(Vec2 canvasPoint) const;
 

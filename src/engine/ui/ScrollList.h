@@ -22,7 +22,6 @@ public:
     float MaxScroll() const;
     /// Moves as little as shows all of `item`, or brings it to the middle.
     void Reveal(const Rect& item, bool centred = false);
-    bool Dragging() const { return dragging_; }
     /// Units a second, in the direction of `Scroll`.
     float Velocity() const { return velocity_; }
 

@@ -21,7 +21,6 @@ public:
 
     const std::string& Value() const { return value_; }
     void SetValue(std::string value);
-    bool Masked() const { return masked_; }
     /// Shows a dot for each character.
     void SetMasked(bool masked);
 

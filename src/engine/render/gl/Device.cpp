@@ -23,6 +23,12 @@ bool DriverSays(GLenum topic, std::string_view word) {
     return text && std::string_view(text).find(word) != std::string_view::npos;
 }
 
+int DriverLimit(GLenum topic) {
+    GLint limit = 0;
+    glGetIntegerv(topic, &limit);
+    return limit;
+}
+
 bool IsSoftware() {
     return DriverSays(GL_RENDERER, "llvmpipe") || DriverSays(GL_RENDERER, "softpipe") ||
            DriverSays(GL_RENDERER, "Software");
@@ -40,6 +46,7 @@ void KeepFreedMemory() {
 
 Device::Device()
     : software(IsSoftware()),
+      largestTexture(DriverLimit(GL_MAX_TEXTURE_SIZE)),
       programs(software ? kSoftwareSharpness : 0),
       resources(!software && DriverSays(GL_EXTENSIONS, "texture_filter_anisotropic") ? kAnisotropy : 1),
       white(Texture::Make(Image(1, 1, kWhite))),

@@ -14,6 +14,8 @@ class Device {
 public:
     /// The rasteriser runs on the processor, where every pixel and triangle counts.
     const bool software;
+    /// Pixels along a side; a driver may stop at 2048.
+    const int largestTexture;
     Programs programs;
     Resources resources;
     FrameUniforms frame{};

@@ -83,7 +83,8 @@ Features ShadowMaps::Update(const View& camera, const SceneLight& light) {
 
 void ShadowMaps::DrawNear(const View& camera, Vec3 toLight) {
     const Quality& quality = Quality::Get();
-    const int size = kNearSizes[static_cast<int>(quality.shadowResolution)] * (device_.software ? 2 : 3) / 2;
+    const int size = Min(kNearSizes[static_cast<int>(quality.shadowResolution)] * (device_.software ? 2 : 3) / 2,
+                         device_.largestTexture);
     const float reach = Min(quality.shadowDistance, Environment::Get().shadowReach);
     const float radius = reach * 0.6f, texel = 2 * radius / static_cast<float>(size);
     const Quat aim = Aim(toLight);

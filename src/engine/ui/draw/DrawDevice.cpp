@@ -1,11 +1,10 @@
 #include "engine/ui/draw/DrawDevice.h"
 
-#include <GLES3/gl3.h>
-
 #include "engine/core/Assets.h"
 #include "engine/core/Format.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "engine/render/gl/Gl.h"
 
 namespace ruvo::ui {
 namespace {
@@ -48,18 +47,6 @@ GLuint MakeTexture(int width, int height, const void* rgba, bool mipmaps) {
 
 Vec2 SizeOf(int width, int height) { return {static_cast<float>(width), static_cast<float>(height)}; }
 
-void Describe(GLuint attribute, GLint count, GLenum type, size_t offset) {
-    glEnableVertexAttribArray(attribute);
-    glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(DrawList::Vertex),
-                          reinterpret_cast<void*>(offset));
-}
-
-template <class T>
-void Stream(GLenum target, GLuint buffer, const std::vector<T>& items) {
-    glBindBuffer(target, buffer);
-    glBufferData(target, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), GL_STREAM_DRAW);
-}
-
 } // namespace
 
 DrawDevice::DrawDevice() {
@@ -68,9 +55,10 @@ DrawDevice::DrawDevice() {
     glGenBuffers(2, buffers_.data());
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
-    Describe(0, 2, GL_FLOAT, offsetof(DrawList::Vertex, position));
-    Describe(1, 2, GL_FLOAT, offsetof(DrawList::Vertex, uv));
-    Describe(2, 4, GL_UNSIGNED_BYTE, offsetof(DrawList::Vertex, color));
+    using Vertex = DrawList::Vertex;
+    gl::Attribute(0, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+    gl::Attribute(1, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
+    gl::Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
     glBindVertexArray(0);
 }
 
@@ -148,8 +136,10 @@ void DrawDevice::Draw(const DrawList& list, Vec2 windowSize) {
     glViewport(0, 0, RoundToInt(windowSize.x), RoundToInt(windowSize.y));
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vertexArray_);
-    Stream(GL_ARRAY_BUFFER, buffers_[0], list.vertices);
-    Stream(GL_ELEMENT_ARRAY_BUFFER, buffers_[1], list.indices);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
+    gl::Upload(GL_ARRAY_BUFFER, list.vertices, GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[1]);
+    gl::Upload(GL_ELEMENT_ARRAY_BUFFER, list.indices, GL_STREAM_DRAW);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_SCISSOR_TEST);
