@@ -11,8 +11,38 @@ trap 'kill ${game:-} 2>/dev/null || true; rm -rf "$data"' EXIT
 ALSOFT_DRIVERS=none "$build/ruvo" --data-dir "$data" --server none --size 640x480 &
 game=$!
 
+# F11 fills the screen and gives the window back. The window is looked for each time, since it may be made twice
+# while the game starts.
+size_of() { xdotool getwindowgeometry "$1" | sed -n 's/ *Geometry: //p'; }
+toggled=
+for _ in $(seq 120); do
+    window=$(xdotool search --onlyvisible --pid "$game" 2>/dev/null | head -1) || true
+    if [ -n "$window" ] && [ "$(size_of "$window")" = 640x480 ]; then
+        xdotool windowfocus "$window" key F11 2>/dev/null || true
+        for _ in $(seq 20); do
+            sleep 0.25
+            [ "$(size_of "$window" 2>/dev/null)" != 1280x720 ] || { toggled=yes; break; }
+        done
+        [ -n "$toggled" ] && break
+    fi
+    kill -0 "$game" 2>/dev/null || break
+    sleep 0.5
+done
+if [ -z "$toggled" ]; then
+    echo "F11 did not fill the screen"
+    exit 1
+fi
+xdotool windowfocus "$window" key F11
+for _ in $(seq 20); do
+    sleep 0.25
+    [ "$(size_of "$window")" != 640x480 ] || break
+done
+if [ "$(size_of "$window")" != 640x480 ]; then
+    echo "a second F11 did not give the window back"
+    exit 1
+fi
+
 # Escape opens the question whether to quit, and the click hits its answer only if the interface followed the new size.
-# The window is looked for each time, since it may be made twice while the game starts.
 try_to_quit() {
     window=$(xdotool search --onlyvisible --pid "$game") &&
         xdotool windowsize "$window" 960 540 windowfocus "$window" key Escape sleep 0.7 \
