@@ -16,10 +16,9 @@ void AddTexts(Object& layer) {
     kit::Label(column, "An <color=#C8FF2E>English</color> line, <size=48>large</size> and small", Item(0, 60),
                kit::kLabel.Left());
     kit::Label(column,
-               "این یک بند فارسی است که در چند خط می‌شکند. خط اول باید بالا باشد، حروف به هم بچسبند و هر خط "
-               "از "
-               "راست "
-               "به چپ خوانده شود تا به پایان برسد.",
+               "این یک بند فارسی است که در چند خط می‌شکند. خط اول باید "
+               "بالا باشد، حروف به هم بچسبند و هر خط از راست به چپ "
+               "خوانده شود تا به پایان برسد.",
                Item(0, kFit), kit::kBody.Sized(36).Natural());
     kit::Label(column, "با خرید <color=yellow>VIP</color> به مدت 30 روز 1,500 سکه بگیرید!", Item(0, 70),
                kit::kLabel.Sized(36).Natural());

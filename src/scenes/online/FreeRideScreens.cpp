@@ -63,9 +63,8 @@ void AddArrestedPanel(Object& screens, Arresting& arrest) {
     kit::Picture(dialog.body, art::EmojiPicture("🚔"), Top(0, 10, 190, 190));
     kit::Label(dialog.body,
                {"The police caught you. Next time, stay above 40 KM/H when they close in.",
-                "پلیس تو را گرفت. دفعه‌ی بعد وقتی نزدیک شدند سرعتت را بالای 40 "
-                "نگه "
-                "دار."},
+                "پلیس تو را گرفت. دفعه‌ی بعد وقتی نزدیک شدند سرعتت را "
+                "بالای 40 نگه دار."},
                BottomBand(0, 90, 30), kit::kBody);
     kit::Button(dialog.buttons, "ArrestedMenu", Item(380),
                 {{"MAIN MENU", "منوی اصلی"}, "exit-to-app", kit::ButtonKind::Secondary},

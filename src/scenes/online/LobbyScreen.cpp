@@ -54,9 +54,8 @@ void AddHostCard(Object& body) {
     kit::Label(card, {"HOST A RIDE", "میزبان شو"}, Center(0, 60, 560, 80), kit::kTitle);
     kit::Label(card,
                {"Open the city to your friends. Anyone on the same network can drop in while you drive.",
-                "شهر را به روی دوستانت باز کن. هر کس به همین شبکه وصل باشد می‌تواند "
-                "وارد "
-                "شود."},
+                "شهر را به روی دوستانت باز کن. هر کس به همین شبکه وصل "
+                "باشد می‌تواند وارد شود."},
                Center(0, 180, 540, 140), kit::kBody.Top());
     kit::Button(card, "LobbyHost", Bottom(0, 44, 480, 96), {{"HOST", "ساخت گروه"}, "access-point"},
                 kit::Call(&LobbyManager::Host));
@@ -85,9 +84,8 @@ void AddJoinCard(Object& body, LobbyManager& lobby, LobbyLooks& looks) {
     kit::Icon(*looks.emptyHint, "wifi", Center(0, -80, 170, 170), kit::kMuted.WithAlpha(0.6f));
     kit::Label(*looks.emptyHint,
                {"Join your friend's Wi-Fi or network, let them host, then tap FIND.",
-                "به وای‌فای یا شبکه‌ی دوستت وصل شو، بگذار گروه را بسازد و بعد جستجو "
-                "را "
-                "بزن."},
+                "به وای‌فای یا شبکه‌ی دوستت وصل شو، بگذار گروه را "
+                "بسازد و بعد جستجو را بزن."},
                Center(0, 80, 700, 110), kit::kBody.Colored(kit::kMuted));
 
     Object& finding = kit::Hidden(kit::Column(well, Fill(), 26, ui::Align::Center));
