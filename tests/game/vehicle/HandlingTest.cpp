@@ -55,6 +55,16 @@ void ExpectSoundHandling(ProvingGround& ground, int model) {
     EXPECT_LT(fullLock.tilt, 6);
     EXPECT_LT(fullLock.slide, 20);
 
+    // The wheels turn further at a middling speed, which is where a top-heavy car would roll.
+    ground.Drive({}, 0.5);
+    car.rigid->SetAngularVelocity({});
+    ground.Launch(car, 120);
+    const float before = Heading(car);
+    const Extremes middling(ground, {Key::Up, Key::Right}, 1.5f);
+    EXPECT_GT(DeltaAngle(before, Heading(car)), 25);
+    EXPECT_LT(middling.tilt, 6);
+    EXPECT_LT(middling.slide, 20);
+
     ground.Drive({}, 0.5);
     ground.Launch(car, 100);
     ground.Drive({}, 0.1);
