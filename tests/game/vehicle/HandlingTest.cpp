@@ -136,6 +136,22 @@ TEST(Handling, TheBrakeLightsTheTailThenReversesAndTheCameraComesRound) {
     EXPECT_GT(car.LocalVelocity().z, 3);
 }
 
+TEST(Handling, ACarBrakedToAStandstillAndLetGoStaysPut) {
+    for (const auto& [model, level] : {std::pair{0, 0}, {69, kMaxTuningLevel}}) {
+        SCOPED_TRACE(model);
+        ProvingGround ground;
+        ground.Tune(model, level, level);
+        Car& car = ground.SpawnReady(model);
+        ground.Drive({Key::Up}, 3);
+        ground.Hold({Key::Down});
+        ground.Until([&] { return car.speed < 0.5f; }, 10);
+        ground.Drive({}, 3);
+        const Vec3 resting = car.Owner().Position();
+        ground.run.Advance(10);
+        EXPECT_LT(Distance(car.Owner().Position(), resting), 0.01f);
+    }
+}
+
 TEST(Handling, TheCountdownHoldsEveryCarWhileThePlayersBurnsOut) {
     ProvingGround ground;
     ground.Tune(69, kMaxTuningLevel);
