@@ -42,6 +42,8 @@ public:
     FrictionCurve forwardFriction, sidewaysFriction;
     /// The share of its sideways grip that the tyre gives up while it pulls or brakes with all it has.
     float gripSharing = 0;
+    /// The share of its load that holds back a rolling tyre; it brings a coasting car to rest and never reverses it.
+    float rollingResistance = 0.015f;
 
     float motorTorque = 0; ///< newton metres
     float brakeTorque = 0; ///< newton metres; it never reverses the spin

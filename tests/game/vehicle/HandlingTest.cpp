@@ -55,6 +55,16 @@ void ExpectSoundHandling(ProvingGround& ground, int model) {
     EXPECT_LT(fullLock.tilt, 6);
     EXPECT_LT(fullLock.slide, 20);
 
+    // The wheels turn further at a middling speed, which is where a top-heavy car would roll.
+    ground.Drive({}, 0.5);
+    car.rigid->SetAngularVelocity({});
+    ground.Launch(car, 120);
+    const float before = Heading(car);
+    const Extremes middling(ground, {Key::Up, Key::Right}, 1.5f);
+    EXPECT_GT(DeltaAngle(before, Heading(car)), 25);
+    EXPECT_LT(middling.tilt, 6);
+    EXPECT_LT(middling.slide, 20);
+
     ground.Drive({}, 0.5);
     ground.Launch(car, 100);
     ground.Drive({}, 0.1);
@@ -124,6 +134,22 @@ TEST(Handling, TheBrakeLightsTheTailThenReversesAndTheCameraComesRound) {
     ground.Drive({Key::Up}, 4);
     EXPECT_EQ(car.direction, 1);
     EXPECT_GT(car.LocalVelocity().z, 3);
+}
+
+TEST(Handling, ACarBrakedToAStandstillAndLetGoStaysPut) {
+    for (const auto& [model, level] : {std::pair{0, 0}, {69, kMaxTuningLevel}}) {
+        SCOPED_TRACE(model);
+        ProvingGround ground;
+        ground.Tune(model, level, level);
+        Car& car = ground.SpawnReady(model);
+        ground.Drive({Key::Up}, 3);
+        ground.Hold({Key::Down});
+        ground.Until([&] { return car.speed < 0.5f; }, 10);
+        ground.Drive({}, 3);
+        const Vec3 resting = car.Owner().Position();
+        ground.run.Advance(10);
+        EXPECT_LT(Distance(car.Owner().Position(), resting), 0.01f);
+    }
 }
 
 TEST(Handling, TheCountdownHoldsEveryCarWhileThePlayersBurnsOut) {

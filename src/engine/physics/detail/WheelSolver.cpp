@@ -141,7 +141,8 @@ void WheelSolver::SetImpulse(Row& row, float impulse) {
 void WheelSolver::SolveForward(Patch& patch, float freeSpin, float load) {
     WheelCollider& wheel = *patch.wheel;
     Row& row = patch.forward;
-    const float radius = wheel.radius, inertia = Inertia(wheel), brake = wheel.brakeTorque * kStep;
+    const float radius = wheel.radius, inertia = Inertia(wheel);
+    const float brake = wheel.brakeTorque * kStep + wheel.rollingResistance * load * radius;
     const float speed = SpeedAlong(row), unopposed = speed - row.impulse * row.response;
 
     // The brake holds the wheel if it can, and otherwise drags on it with all it has.
