@@ -111,8 +111,19 @@ struct CarTable {
                                Format("must be {}, the class of its band of ids", band.letter));
             }
         }
-        const auto affordable = [](const CarRow& car) { return car.price <= PD_Resource().coin; };
-        reader.Require(std::any_of(cars.begin(), cars.end(), affordable), "cars", "a new player can afford none");
+        // The tutorial buys a car with the coins of a new player, before any distance is driven.
+        const auto affordable = [](const CarRow& car) { return car.price <= PD_Resource().coin && car.km == 0; };
+        reader.Require(std::any_of(cars.begin(), cars.end(), affordable), "cars",
+                       "a new player can afford none that needs no distance");
+        // Opponents of a class are drawn from its band, so each band needs a car that every edition sells.
+        for (const CarClassInfo& band : kCarClasses) {
+            const auto sold = [](const CarRow& car) {
+                const JsonValue* regional = car.body.Find("regional");
+                return !regional || !regional->AsBool();
+            };
+            reader.Require(std::any_of(&cars[band.firstId], &cars[band.endId], sold), "cars",
+                           Format("class {} has no car that every edition sells", band.letter));
+        }
     }
 };
 

@@ -37,7 +37,8 @@ void BuildMusicScreen(Object& parent) {
 
     kit::Picture(dialog.body, art::MedallionPicture("album", 0x9A6BFF), Left(0, 0, 230, 230));
     Object& column = kit::Column(dialog.body, Fill(270, 0, 10, 0), 26, ui::Align::Center);
-    player.musicName = kit::Label(column, "", Item(0, 60), kit::kHeading.Plain());
+    // Two lines, so that a long file name keeps a readable size.
+    player.musicName = kit::Label(column, "", Item(0, 88), kit::kHeading.Sized(32).Wrapped().Plain());
     kit::SetWords(*player.musicName, {"Press play", "دکمه پخش را بزن"});
 
     player.musicFill = kit::Slider(column, "MusicPosition", Item(0, 48));

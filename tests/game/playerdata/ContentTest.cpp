@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cstring>
 #include <filesystem>
 #include <set>
 
@@ -29,11 +30,14 @@ TEST(Content, EveryUntunedCarCanMeetItsSpeedMission) {
     }
 }
 
-/// Loads a copy of the table in which one text is replaced, and leaves with the fault.
+/// Loads a copy of the table in which a text is replaced wherever it occurs, and leaves with the fault.
 [[noreturn]] void LoadEdited(const std::string& folder, const std::string& file, const std::string& from,
                              const char* to) {
     std::string text = ReadAsset(file);
-    platform::ReplaceFile(folder + "/" + file, text.replace(text.find(from), from.size(), to));
+    for (size_t at = text.find(from); at != text.npos; at = text.find(from, at + std::strlen(to))) {
+        text.replace(at, from.size(), to);
+    }
+    platform::ReplaceFile(folder + "/" + file, text);
     setenv("RUVO_ASSETS", folder.c_str(), 1);
     try {
         GameData::Load();
@@ -51,6 +55,9 @@ TEST(Content, AFaultNamesItsFileAndField) {
         {"content/cars.json", "\"carClass\": \"C\"", "\"carClass\": \"A\"", "cars.json: cars.16..carClass: must be C"},
         {"content/economy.json", "\"boxCost\": [", "\"boxCost\": [1, ", "economy.json: boxCost: expected 3 entries"},
         {"content/economy.json", "\"flyCost\": ", "\"flyCost\": -", "economy.json: flyCost: must lie within 0"},
+        {"content/cars.json", "\"km\": 0,", "\"km\": 1,", "cars.json: cars: a new player can afford none"},
+        {"content/cars.json", "\"body\": {", "\"body\": {\"regional\": true, ",
+         "cars.json: cars: class D has no car that every edition sells"},
     };
     for (const auto& c : cases) {
         platform::TemporaryFolder folder;

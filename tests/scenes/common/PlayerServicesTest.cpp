@@ -11,6 +11,7 @@
 #include "game/playerdata/SFXHandler.h"
 #include "game/playerdata/SaveFile.h"
 #include "game/store/ShopPanelHandler.h"
+#include "platform/Desktop.h"
 #include "platform/Prefs.h"
 #include "platform/Reminders.h"
 #include "play/LocalServer.h"
@@ -128,6 +129,24 @@ TEST(PlayerServices, AShortPurseSaysSoAndGemsLeadToTheShop) {
     EXPECT_EQ(PanelsHandler::ins()->curId, MenuPanel::Shop);
     ASSERT_TRUE(ShopPanelHandler::ins());
     EXPECT_EQ(ShopPanelHandler::ins()->lastId, 2);
+}
+
+TEST(PlayerServices, TheMessagePanelShowsOnlyTheLastMessageInItsColour) {
+    Session game({.player = "{}"});
+    game.WaitForMenu();
+    const Notification& panel = *Notification::ins();
+    Notification::Do(Notification::kFailure, CF::Messages(26), true);
+    Notification::Do(Notification::kSuccess, CF::Messages(3));
+    game.Do("wait 0.5 \n expect \"Done successfully\" \n absent \"enough money\"");
+    EXPECT_EQ(panel.descriptionTxt->color, (Color{0, 0.45f, 0, 1}));
+    EXPECT_TRUE(IsShown(panel.successIcon) && !IsShown(panel.failureIcon));
+    EXPECT_FALSE(game.CanTap("MessageContact") || game.CanTap("MessageRetry"));
+
+    Notification::Do(Notification::kFailure, CF::Messages(28), true);
+    game.Do("wait 0.5 \n tap MessageContact \n wait 0.1");
+    EXPECT_THAT(platform::OpenedLinks(), ElementsAre(testing::StartsWith("mailto:")));
+    EXPECT_TRUE(game.CanTap("MessageRetry") && IsShown(panel.failureIcon));
+    game.Do("key Escape \n wait 0.5 \n absent \"Contact To Support\"");
 }
 
 TEST(PlayerServices, LeavingSchedulesRemindersAndReturningCancelsThem) {

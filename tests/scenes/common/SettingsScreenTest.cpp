@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/Format.h"
 #include "engine/render/Quality.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Slider.h"
@@ -94,24 +95,32 @@ TEST(Language, EachEditionStartsInItsOwn) {
 }
 
 TEST(Language, AChangeAsksFirstThenRestartsTheMenuAndHoldsWhileDriving) {
-    Session game({.player = R"({"prefs": {"Language": 0}})", .flags = {.edition = "cafe"}});
-    OpenSettings(game);
-    const char* pickPersian = R"(tap LanguageList
-                                 wait 0.4
-                                 tap LanguageListOption1
-                                 expect "Are you sure you want to change language settings?" within 1
-                                 wait 0.5)";
-    game.Do(pickPersian);
-    game.Do("tap ConfirmCancel \n absent \"Are you sure\" within 1");
-    EXPECT_EQ(LH::ins()->changeLanguageDropDown->Value(), 0);
-    EXPECT_FALSE(LH::IsFa());
+    const struct {
+        int from, to;
+        const char *question, *title;
+    } changes[] = {{LH::kEnglish, LH::kPersian, "Are you sure you want to change language settings?", "تنظیمات"},
+                   {LH::kPersian, LH::kEnglish, "آیا از تغییر زبان بازی مطمئن هستید ؟", "SETTINGS"}};
+    for (const auto& change : changes) {
+        Session game(
+            {.player = Format(R"({{"prefs": {{"Language": {}}}}})", change.from), .flags = {.edition = "cafe"}});
+        OpenSettings(game);
+        const std::string pick = Format(
+            "tap LanguageList \n wait 0.4 \n tap LanguageListOption{} \n"
+            "expect \"{}\" within 1 \n wait 0.5",
+            change.to, change.question);
+        game.Do(pick);
+        game.Do(Format("tap ConfirmCancel \n absent \"{}\" within 1", change.question));
+        EXPECT_EQ(LH::ins()->changeLanguageDropDown->Value(), change.from);
+        EXPECT_EQ(LH::IsFa(), change.from == LH::kPersian);
 
-    game.Do(pickPersian);
-    game.Do("tap OK \n wait 0.1");
-    OpenSettings(game);
-    game.Expect("تنظیمات");
-    play::EnterFreeRide(game);
-    game.Do("key Escape \n expect تنظیمات within 1");
+        game.Do(pick);
+        game.Do("tap ConfirmOk \n wait 0.1");
+        OpenSettings(game);
+        game.Expect(change.title);
+        EXPECT_EQ(LH::IsFa(), change.to == LH::kPersian);
+        play::EnterFreeRide(game);
+        game.Do(Format("key Escape \n expect {} within 1", change.title));
+    }
 }
 
 TEST(Language, ANewPlayerOfATwoLanguageEditionChoosesOnceBeforeTheTutorial) {
