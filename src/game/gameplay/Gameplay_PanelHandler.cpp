@@ -46,8 +46,10 @@ void Gameplay_PanelHandler::OnFrame() {
     // A page that covers the drive, such as the shop or the lobby, has its own way back.
     if (ui::SceneIsCovered() && curId != kSettingsPage) {
         BackKeyCatcher::Catch();
-    } else {
-        curId == kClosed ? Pause() : Back();
+    } else if (curId != kClosed) {
+        Back();
+    } else if (!BackKeyCatcher::Catch()) { // a dialog over the drive, such as the music player, closes first
+        Pause();
     }
 }
 
