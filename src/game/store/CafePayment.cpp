@@ -127,8 +127,12 @@ void CafePayment::DataHandler(const PurchaseResultData& data, bool needSaveData)
         .status = data.status,
         .playerData = {account.uniqId, account.deviceId, account.nickName, account.joinTime, now, account.playCount},
     };
-    Client::Request({}, "PurchaseData", report, false, false);
-    if (needSaveData) Sign::SendPlayerData(false);
+    // Requests travel side by side, so the account follows only once the report has been answered (or has failed):
+    // the server books the purchase before it takes the new balance.
+    const auto thenSave = [needSaveData](bool, const std::string&) {
+        if (needSaveData && DH::ins()) Sign::SendPlayerData(false);
+    };
+    Client::Request(thenSave, "PurchaseData", report, false, false);
 }
 
 } // namespace ruvo

@@ -11,7 +11,8 @@ class OpenDayLight final : public Component {
 public:
     Ref<Object> outline, taken, toCome;
 
-    void OnAfterFrame() override { SetShown(outline, !taken->ActiveSelf() && !toCome->ActiveSelf()); }
+    bool IsOpenDay() const { return !taken->ActiveSelf() && !toCome->ActiveSelf(); }
+    void OnAfterFrame() override { SetShown(outline, IsOpenDay()); }
 };
 
 } // namespace
@@ -21,7 +22,8 @@ void Calendar::AddDay(Object& parent, const Place& place, std::vector<RewardView
     const auto inLanguage = [this](const kit::Words& words) {
         return persianOnly && !words.fa.empty() ? words.fa : words;
     };
-    Object& tile = kit::Card(parent, Format("{}Day{}", name, day), place, kit::Washed(rewards[0].hue), claim).Owner();
+    ui::Button& card = kit::Card(parent, Format("{}Day{}", name, day), place, kit::Washed(rewards[0].hue));
+    Object& tile = card.Owner();
     kit::Label(tile, inLanguage({Format("DAY {}", day), Format("روز {}", day)}), TopBand(10, 48),
                kit::kHeading.Sized(34));
     Object& column = kit::Column(tile, Fill(16, 62, 16, 16), 10);
@@ -36,7 +38,10 @@ void Calendar::AddDay(Object& parent, const Place& place, std::vector<RewardView
     light.toCome = kit::Panel(tile, "ToCome", Fill(), {.color = kit::kInk.WithAlpha(0.3f), .radius = kit::kRadius});
     kit::Icon(*light.toCome, "lock", TopRight(14, 16, 34, 34), kWhite.WithAlpha(0.7f));
     light.taken = AddClaimedMark(tile);
-    RectOf(*light.taken).blocksPointer = true;
+    // Only the open day answers a tap: a day that was taken, or is still to come, claims nothing.
+    card.onClick.Add(&light, [&light, claim = claim] {
+        if (light.IsOpenDay()) claim();
+    });
     toCome.push_back(light.toCome);
     taken.push_back(light.taken);
 }

@@ -62,6 +62,17 @@ TEST(ChestDraw, EachChestHoldsItsNumberOfCardsThatExist) {
     }
 }
 
+TEST(ChestDraw, ABundlesClassChestHoldsCarsOfThatClassOnly) {
+    ruvo::Run run;
+    for (const int carClass : {kClassA, kClassS}) {
+        const ChestCards cards = DrawChest({.id = 3, .isCar = true, .multiple = 10, .carType = carClass});
+        EXPECT_EQ(Sum(cards.cars), 150);
+        for (int car = 0; car < Count(cards.cars); ++car) {
+            EXPECT_TRUE(cards.cars[car] == 0 || CarClassOf(car) == carClass) << car;
+        }
+    }
+}
+
 TEST(ChestDraw, LeagueChestsMixInCarCards) {
     ruvo::Run run;
     for (const auto& [type, percent] : {std::pair{1, 15}, {4, 35}}) {

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "game/menu/CA.h"
+#include "game/menu/CarList.h"
 #include "game/playerdata/CarClasses.h"
 #include "game/store/CafePayment.h"
 #include "game/store/Shop_SpecialOffer.h"
@@ -18,11 +19,13 @@ constexpr int kWeek = 7 * kSecondsPerDay;
 TEST(StarterPacks, GrantOnceAndGiveWayToTheFirstBundle) {
     StoreSession game(kNewToTheShop);
     const PD_Resource before = Player().res;
+    const int garage = CarList::ins()->carBought;
     game.Go({"PopUpStarterPack0"});
     game.DealChest();
     EXPECT_EQ(Player().res.coin, before.coin + 100'000);
     EXPECT_EQ(Player().res.gem, before.gem + 300);
     EXPECT_TRUE(Holder().GetBoughtCar(21));
+    EXPECT_EQ(CarList::ins()->carBought, garage + 1) << "the garage counts the car at once";
     EXPECT_EQ(CarCards(), 7);
 
     game.Go({"OfferClose", "Shop", "Sold Out"});

@@ -30,7 +30,12 @@ TEST(LoginCalendar, PaysItsSevenDaysInOrder) {
         game.Expect("Tap to claim your reward");
         game.Go({"LoginClaim"});
     };
-    game.Go({"LoginDay1", "LoginClaim"});
+    // Only the open day claims when tapped.
+    game.Go({"LoginDay3"});
+    EXPECT_EQ(Player().res.coin, 0);
+    game.Go({"LoginDay1", "LoginDay1"});
+    EXPECT_FALSE(game.CanTap("MessageClose")) << "a day that was taken answers nothing";
+    game.Go({"LoginClaim"});
     game.Refused("23:59:5");
     EXPECT_EQ(AH::ins()->CountOf(AH::kDailyLogin), 0);
 
