@@ -133,8 +133,10 @@ TEST(Connection, ABrokenOrSilentServerChangesNothing) {
 
     game.Server().Fake("LoadData", std::nullopt);
     ASSERT_TRUE(game.WaitUntil(Online, 6));
+    ASSERT_FALSE(CheckConnection::ins()->IsHttpError());
     game.Server().Delay("", 1000);
     EXPECT_TRUE(game.WaitUntil([] { return !Online(); }, 21)) << "a silent probe is given up";
+    EXPECT_TRUE(CheckConnection::ins()->IsHttpError());
 }
 
 TEST(Connection, ASlowServerGrantsAGiftOnce) {
