@@ -9,6 +9,7 @@
 #include "platform/ImageDownload.h"
 #include "platform/Prefs.h"
 #include "platform/Reminders.h"
+#include "support/Process.h"
 #include "support/ScriptedServer.h"
 
 namespace ruvo::platform {
@@ -92,6 +93,19 @@ TEST(Http, TellsEveryEndingApartAndCompletesOnlyInAFrame) {
     run.Advance(0.2);
     EXPECT_THAT(outcomes, ElementsAre(Outcome::Answered, Outcome::ErrorStatus, Outcome::ConnectionError,
                                       Outcome::ConnectionError, Outcome::Aborted, Outcome::TimedOut));
+}
+
+TEST(Http, RefusesACertificateThatNoAuthoritySigned) {
+    const TemporaryFolder folder;
+    test::Process server({"/usr/bin/python3", test::TestFile("platform/tls_server.py"), folder.Path()});
+    const std::string port = server.ReadLine();
+    ruvo::Run run;
+    std::optional<Http::Outcome> outcome;
+    Http::Get("https://127.0.0.1:" + port + "/", [&](const Http::Response& response) { outcome = response.outcome; });
+    Http::Settle(60);
+    run.Frame();
+    EXPECT_EQ(outcome, Http::Outcome::ConnectionError);
+    EXPECT_EQ(server.ReadLine(), "TLSV1_ALERT_UNKNOWN_CA") << "the game itself ended the handshake";
 }
 
 TEST(Http, DownloadsAnImageOrNothing) {

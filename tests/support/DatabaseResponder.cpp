@@ -108,6 +108,11 @@ void DatabaseResponder::Serve(int connection) {
     }
 }
 
+void DatabaseResponder::RefuseWritesTo(const std::string& collection) {
+    const std::lock_guard lock(mutex_);
+    refused_ = collection;
+}
+
 JsonValue* DatabaseResponder::First(const std::string& collection, const JsonValue& filter) {
     for (JsonValue& document : collections_[collection]) {
         bool matches = true;
@@ -125,7 +130,7 @@ std::string DatabaseResponder::Execute(const JsonValue& command, const JsonValue
     const std::string &verb = command.Keys().at(0), &collection = command.Items().at(0).AsText();
     const bool writing = verb == "insert" || verb == "update";
     writes += writing;
-    if (writing ? refusesWrites.load() : verb == "find" && failsLookups)
+    if (writing ? refusesWrites || collection == refused_ : verb == "find" && failsLookups)
         return R"({"ok": 0, "code": 13, "errmsg": "refused"})";
     if (verb == "listDatabases")
         return Format(R"({{"ok": 1, "databases": [{{"name": "{}"}}]}})", hasDatabase ? "LeagueData" : "other");

@@ -21,6 +21,8 @@ public:
 
     int Port() const { return port_; }
     void Add(const std::string& collection, const std::string& json);
+    /// Refuses each write to that collection from now on.
+    void RefuseWritesTo(const std::string& collection);
     std::vector<JsonValue> Documents(const std::string& collection);
 
 private:
@@ -30,6 +32,7 @@ private:
 
     std::mutex mutex_;
     std::map<std::string, std::vector<JsonValue>> collections_;
+    std::string refused_;
     int listener_, port_;
     std::atomic<int> connection_ = -1;
     std::thread thread_;

@@ -101,9 +101,10 @@ void CheckConnection::FastCheckInternet(Completion completion, bool needTimeOut)
     }
     Ping(needTimeOut ? kFastCheckLimit : platform::Http::kDefaultTimeout, [this, completion](bool answered) {
         if (answered && ShouldLoadData()) {
-            LoadData([this, completion](bool failed, const Response_Pack_2* reply) {
+            const auto loaded = [this, completion](bool failed, const Response_Pack_2* reply) {
                 FastCheckLoaded(completion, failed, reply);
-            });
+            };
+            LoadData(loaded, [loaded] { loaded(false, nullptr); });
         } else {
             const bool ready = answered && gotData;
             completion(ready, answered);
@@ -139,11 +140,13 @@ void CheckConnection::Ping(float timeout, std::function<void(bool)> completion) 
     platform::Http::Get(Client::Address(), WhileAlive(onEnd), timeout);
 }
 
-void CheckConnection::LoadData(ConfigurationHandler handler) {
+void CheckConnection::LoadData(ConfigurationHandler handler, std::function<void()> whenStale) {
     const Pack_1 request{.methodName = "LoadData", .deviceId = CF::GetDeviceId(), .uniqId = DH::ins()->GetAccountId()};
-    const auto onReply = [handler, account = request.uniqId](bool err, const std::string& data) {
+    const auto onReply = [handler, whenStale, account = request.uniqId](bool err, const std::string& data) {
+        // Meant for the account that was there before a sign-in: it says nothing about the present one.
+        if (account != DH::ins()->GetAccountId()) return whenStale ? whenStale() : void();
         const auto reply = Client::Reply<Response_Pack_2>(err, data);
-        const bool usable = reply && reply->con && reply->sd && reply->host && account == DH::ins()->GetAccountId();
+        const bool usable = reply && reply->con && reply->sd && reply->host;
         handler(err, usable ? &*reply : nullptr);
     };
     Client::Request(WhileAlive(onReply), request.methodName, request, false, false);

@@ -57,8 +57,8 @@ private:
     void Announce(bool toFreeRide) const;
     /// Asks the server's root; `completion` learns whether it answered.
     void Ping(float timeout, std::function<void(bool)> completion);
-    /// `reply` is null when it is unusable, or meant for another account than the present one.
-    void LoadData(ConfigurationHandler handler);
+    /// `reply` is null when it is unusable. A reply for another account than the present one goes to `whenStale`.
+    void LoadData(ConfigurationHandler handler, std::function<void()> whenStale = {});
     bool ShouldLoadData() const;
 };
 

@@ -83,9 +83,8 @@ void BuildForms(Object& parent, Sign& sign) {
 
     Object& lost = forms.Add("RecoverTab", {"RECOVER", "بازیابی"}, "key",
                              {"We can mail you your password, or look for the account that was last used here.",
-                              "رمزت را برایت ایمیل می‌کنیم، یا حساب قبلی این دستگاه را "
-                              "پیدا "
-                              "می‌کنیم."});
+                              "رمزت را برایت ایمیل می‌کنیم، "
+                              "یا حساب قبلی این دستگاه را پیدا می‌کنیم."});
     sign.FG_Email = EmailEntry(lost, "RecoverEmail");
     sign.recovEmail_Btn =
         kit::Button(lost, "RecoverByEmail", kLine, {{"MAIL MY PASSWORD", "ارسال رمز با ایمیل"}, "email"},

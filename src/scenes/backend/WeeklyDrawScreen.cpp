@@ -31,8 +31,9 @@ void AddForm(Object& row, WG& draw) {
     kit::Label(column, {"TAKE PART", "شرکت در قرعه‌کشی"}, Item(0, 56), kit::kHeading);
     kit::Label(column,
                {"Register once. Every race or mission that you finish adds one entry.",
-                "یک بار ثبت‌نام کن؛ هر مسابقه یا ماموریتی که تمام کنی یک شانس اضافه "
-                "می‌کند."},
+                "یک بار ثبت‌نام کن؛ هر مسابقه "
+                "یا ماموریتی که تمام کنی "
+                "یک شانس اضافه می‌کند."},
                Item(0, 120), kit::kBody);
     draw.nameIF = kit::Field(column, "DrawName", line, {"Full name", "نام و نام خانوادگی"}, "account");
     draw.nameIF->maxLength = 40;

@@ -177,6 +177,7 @@ TEST(Account, RecoveryMailGoesOnlyToATrustedServer) {
     EXPECT_FALSE(recover({"127.0.0.1", port, "4711", certificate}, "Done successfully"));
     EXPECT_THAT(received(), testing::StartsWith("recovery@ruvo.example -> a@b.co\n"));
     EXPECT_THAT(received(), HasSubstr("Subject: Recovery Password\r\n"));
+    EXPECT_EQ(received().find("Subject:"), received().rfind("Subject:")) << "one mail";
     EXPECT_THAT(received(), testing::EndsWith("Your Email Is:  a@b.co\r\nYour Password Is:  12345\r\n"));
 
     platform::Mail mail{"recovery@ruvo.example", "4711" + salt[0] + "secret" + salt[1] + "4711",

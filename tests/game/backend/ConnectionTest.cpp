@@ -133,8 +133,10 @@ TEST(Connection, ABrokenOrSilentServerChangesNothing) {
 
     game.Server().Fake("LoadData", std::nullopt);
     ASSERT_TRUE(game.WaitUntil(Online, 6));
+    ASSERT_FALSE(CheckConnection::ins()->IsHttpError());
     game.Server().Delay("", 1000);
     EXPECT_TRUE(game.WaitUntil([] { return !Online(); }, 21)) << "a silent probe is given up";
+    EXPECT_TRUE(CheckConnection::ins()->IsHttpError());
 }
 
 TEST(Connection, ASlowServerGrantsAGiftOnce) {
@@ -153,6 +155,24 @@ TEST(Connection, ASlowServerGrantsAGiftOnce) {
         absent "as a gift"
         value res.coin 30500
         value res.gem 15)");
+}
+
+TEST(Connection, AReplyForTheAccountBeforeASignInIsDropped) {
+    Session game({.player = "{}"});
+    game.WaitForMenu();
+    Pack_2 create{.overAccount = true};
+    create.sd.deviceId = "tablet";
+    const server::Reply made = game.Server().Backend().Answer("SendData", ToJson(create), CF::GetCurTime());
+    const std::string other = FromJson<Response_Pack_2>(made.body).value().sd.value().uniqId;
+
+    game.Server().Delay("LoadData", 3);
+    const std::size_t asked = game.Server().Bodies("LoadData").size();
+    CheckConnection::ins()->gotData = false;
+    ASSERT_TRUE(game.WaitUntil([&] { return game.Server().Bodies("LoadData").size() > asked; }, 6));
+    DH::ins()->playerData.uniqId = other; // as a sign-in does while the reply is on its way
+    EXPECT_FALSE(game.WaitUntil([] { return !Online(); }, 4)) << "the old account's reply says nothing of this one";
+    ASSERT_TRUE(game.WaitUntil([] { return CheckConnection::ins()->gotData; }, 10));
+    EXPECT_EQ(DH::ins()->serverData.uniqId, other);
 }
 
 TEST(Connection, AVipProductAsAGiftIsGranted) {

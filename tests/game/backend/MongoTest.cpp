@@ -130,6 +130,9 @@ TEST_F(Database, TheLeagueIsKeptInTheAccountAndOnTheBoard) {
     EXPECT_EQ(Stored(Mongo::playerData, "profile.nickName"), R"("سارا")");
     EXPECT_EQ(Stored(Mongo::league_leaderboard, "Lists.1.nickName"), R"("سارا")");
     EXPECT_EQ(Stored(Mongo::league_leaderboard, "Lists.1.points"), "130");
+
+    responder.RefuseWritesTo(Mongo::league_leaderboard);
+    EXPECT_EQ(Result(db().SetNickName(Done())), Outcome(false, 2)) << "giving up at the board still answers";
 }
 
 } // namespace
