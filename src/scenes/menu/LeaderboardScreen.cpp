@@ -91,10 +91,26 @@ GiftWinnersItem& AddWinnerRow(Object& column) {
     return row;
 }
 
+kit::Action OpenLeaderboard() {
+    return [] {
+        if (auto* board = Leaderboard::ins()) {
+            board->OpenPanel();
+            board->ShowAds(true);
+        }
+    };
+}
+
 void BuildLeaderboardScreen(const MenuShell& shell) {
     auto& board = shell.screens.AddChild("Leaderboard").Add<Leaderboard>();
-    const auto page = kit::MakePage(&shell.screens, "RankingPage", {"LEADERBOARD", "جدول رده‌بندی"},
-                                    kit::Call(&Leaderboard::ClosePanel), kit::kInfo);
+    const auto page = kit::MakePage(
+        &shell.screens, "RankingPage", {"LEADERBOARD", "جدول رده‌بندی"},
+        [] {
+            if (auto* board = Leaderboard::ins()) {
+                board->ClosePanel();
+                board->ShowAds(false);
+            }
+        },
+        kit::kInfo);
     board.leaderboardPanel = page.root;
     Object& body = kit::Row(page.body, Fill(), 24);
     AddStandings(body, board);

@@ -15,6 +15,8 @@ void BuildQuitDialog(const MenuShell& shell);
 void BuildRateDialog(const MenuShell& shell);
 
 void BuildLeaderboardScreen(const MenuShell& shell);
+/// Opens the leaderboard with the bottom banner under it; its close hides the banner again.
+kit::Action OpenLeaderboard();
 void BuildSeasonTrackScreen(const MenuShell& shell);
 
 /// Tells the tutorial which screens of the menu a hint must not interrupt.
