@@ -29,6 +29,7 @@ TEST(EmptySettings, LeaveTheWorldRunning) {
     Object::Make("Billboard").Add<BillboardHandler>();
     auto& cycle = Object::Make("Cycle").Add<DayNightCycle>();
     auto& sky = Object::Make("Sky").Add<LightingHandler>();
+    Object::Make("Talk").Add<Communicate>().msgs = {{.type = CommunicateType::hi, .en = {"Hi"}, .fa = {"سلام"}}};
     run.Advance(1);
 
     // One lane point, with the car right on it: no way to head.
@@ -43,7 +44,9 @@ TEST(EmptySettings, LeaveTheWorldRunning) {
     EXPECT_TRUE(spawner.carsList.empty());
     EXPECT_NEAR(car.Owner().Euler().y, 30, 0.01f);
     EXPECT_EQ(cycle.time, cycle.startTime);
-    EXPECT_EQ(Communicate::Message(CommunicateType::surprise, 9), "");
+    EXPECT_EQ(Communicate::Message(CommunicateType::hi, 0), "Hi");
+    EXPECT_EQ(Communicate::Message(CommunicateType::hi, 9), "");
+    EXPECT_EQ(Communicate::Message(CommunicateType::surprise, 0), "");
 }
 
 } // namespace
