@@ -74,6 +74,7 @@ void NetworkManager::OnFrame() {
     if (!transport_) return;
     for (const Transport::Event& event : transport_->Poll()) {
         if (!transport_) break;
+        heard_ += event.kind == Transport::Event::Received;
         ServerActive() ? HostEvent(event) : ClientEvent(event);
     }
 }

@@ -31,6 +31,8 @@ public:
     std::uint16_t Port() const { return transport_ ? transport_->Port() : 0; }
     /// In the order of joining.
     std::vector<NetworkObject*> Players() const;
+    /// Packets taken in since it was made, sound or not: something to wait for.
+    int PacketsHeard() const { return heard_; }
 
     void OnFrame() override;
     void OnAfterFrame() override;
@@ -85,6 +87,7 @@ private:
     std::map<PeerId, Ref<NetworkObject>> players_;
     std::map<std::uint8_t, std::function<void(PeerId, Reader&)>> handlers_;
     double nextMotion_ = 0;
+    int heard_ = 0;
 };
 
 } // namespace ruvo::net

@@ -7,6 +7,7 @@
 #include "engine/input/Devices.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
+#include "game/gameplay/DriftTextHandler.h"
 #include "game/vehicle/CustomInput.h"
 #include "game/vehicle/Kovra_MobileButtons.h"
 #include "game/vehicle/Kovra_Settings.h"
@@ -122,6 +123,18 @@ TEST(Controls, AFriendsCarWaitsToBeDressedAndAnswersNoDeviceOfThisMachine) {
     ground.run.Advance(1);
     EXPECT_GT(friends.speed, 20);
     EXPECT_NEAR(ground.camera.distance, 6, 0.001f) << "its nitro does not pull this machine's camera";
+
+    // Its slides fill its own nitro, and no combo here.
+    auto& combo = Object::Make("Combo").Add<DriftTextHandler>();
+    friends.ChangeMode(true);
+    friends.FillNOS(50);
+    friends.NoSRegenerateTime = 0;
+    ground.Launch(friends, 110);
+    friends.SynceInputs(1, 0, 0, 1, 0, 0, 0, 0);
+    ground.run.Advance(1.5);
+    EXPECT_GT(friends.NoS, 52);
+    EXPECT_EQ(combo.currentPoint, 0);
+    EXPECT_FALSE(combo.onDrift);
 }
 
 TEST(Camera, CyclesThroughItsFiveViewsAndRemembersTheChoice) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "art/world/WorldLayout.h"
+#include "engine/core/Scenes.h"
 #include "engine/core/Strings.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
@@ -145,6 +146,28 @@ TEST_F(FreeRiders, ARequestCostsNothingUntilItIsAcceptedAndTheWinPaysThePrize) {
     EXPECT_EQ(Player().res.coin, kCoins - kStake + kPrize);
     EXPECT_FALSE(Challenges().OnRace());
     EXPECT_EQ(Count(Others()), 3) << "the ride's players are back";
+}
+
+TEST_F(FreeRiders, EveryLeagueMapHoldsAFreeRace) {
+    RideOnline();
+    Scenes::Find("Pick-ups")->SetActive(false); // they would add to the prize
+    for (int map = 0; map < kRaceMapCount; ++map) {
+        Challenges().final_opponent = SpecOf(*Others()[0]);
+        // As the challenge's own start does, on a map of our choosing.
+        GameManager::ins()->onFreeRace = true;
+        LeagueRaceData race = GameManager::MatchDetails();
+        race.mapId = map;
+        GameManager::ins()->SetLeagueRaceData(race);
+        ModeHandler::ins()->ForceStart(map);
+        const Earnings earned;
+        ASSERT_TRUE(RaceStarts(1)) << map;
+        ASSERT_EQ(Count(Others()), 1) << map;
+        WinRace(game);
+        game.Wait(1);
+        EXPECT_EQ(earned.Coins(), DH::ins()->gameData.FreeRaceReward) << map;
+        if (game.CanTap("AdClose")) game.Tap("AdClose");
+        game.Do("tap Continue \n wait 1");
+    }
 }
 
 TEST_F(FreeRiders, AnInvitationLapsesAndNeedsTheStake) {

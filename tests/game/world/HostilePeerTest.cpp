@@ -81,9 +81,11 @@ protected:
         ASSERT_TRUE(game.WaitUntil([this] { return link != 0; }, 5));
     }
 
+    /// Until the game has taken it in.
     void Send(const Bytes& packet) {
+        const int heard = Network().PacketsHeard();
         peer->Send(link, packet);
-        game.Wait(0.05);
+        ASSERT_TRUE(game.WaitUntil([heard] { return Network().PacketsHeard() > heard; }, 1));
     }
 
     void SendMutations(const std::vector<Bytes>& packets, int count) {
