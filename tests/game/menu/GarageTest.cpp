@@ -202,6 +202,15 @@ TEST_F(Tuning, AChangeOfLineLetsGoOfTheButtonAndAnEmptyPurseKillsIt) {
     upgrade.HoldByKey(false);
     EXPECT_EQ(Player().res.coin, kCoins);
 
+    upgrade.HoldByKey(true);
+    game->Wait(0.5);
+    Escape();
+    game->Wait(1);
+    Open("Tuning");
+    game->Wait(1.5);
+    upgrade.HoldByKey(false);
+    EXPECT_EQ(Player().res.coin, kCoins) << "leaving the panel lets go of the button";
+
     Player().res.coin = 10;
     Do("tap Line2 \n expect \"NOT ENOUGH CASH\"");
     EXPECT_FALSE(upgrade.interactable);
