@@ -52,8 +52,9 @@ Object& AddText(Object& body, const HintText::Pair& text) {
 
 Object& AddFootnote(Object& body, std::string_view icon, const HintText::Pair& text) {
     Object& note = kit::Group(body, "Footnote", {{0, 1}, {1, 1}, {0, 1}, {}, {-kButtonWidth - 24, kFootHeight}});
-    kit::Icon(note, icon, Left(0, 0, 42, 42), kit::kAccent);
-    kit::Label(note, WordsOf(text), Fill(56, 0, 0, 0), kit::kCaption.Sized(25).Left().Wrapped());
+    // As part of the line, the icon stands where the line begins in either language.
+    const std::string mark = Format("<size=36><color=#C8FF2E>{}</color></size> ", ui::IconTag(icon));
+    kit::Label(note, {mark + text[0], mark + text[1]}, Fill(), kit::kCaption.Sized(25).Natural().Wrapped());
     return note;
 }
 
