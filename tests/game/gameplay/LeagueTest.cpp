@@ -210,6 +210,8 @@ TEST(League, AReportThatDoesNotArriveGrantsNothing) {
     game.Do(
         "expect \"Something went wrong, please try again\" within 1 \n tap MessageClose \n wait 1 \n tap "
         "ChestNoticeClose");
+    GP_EndGame::ins()->InitieButtons(true); // a video becomes available
+    game.Frame();
     EXPECT_FALSE(game.CanTap("EndDouble"));
     GP_EndGame::ins()->ReqVideo();
     game.Wait(7);
