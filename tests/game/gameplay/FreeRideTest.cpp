@@ -121,6 +121,12 @@ TEST_F(FreeRide, ThePauseMenuStopsAMissionAndRestartsIt) {
     game.Do("tap PauseRestart \n absent \"You Lose!\" \n expect GO!!! within 12");
     EXPECT_EQ(GP::ins()->Time, Mission().Time());
     EXPECT_EQ(earned.Xp(), 0);
+
+    // The mission started again pays as any other.
+    WaitForGreenLight(game);
+    GP::ins()->Time = 1;
+    game.Expect("You lost the mission!", 1.1);
+    EXPECT_EQ(earned.Xp(), 5);
 }
 
 TEST_F(FreeRide, TheOdometerCountsStepsAndIsSavedOnLeaving) {

@@ -329,6 +329,14 @@ TEST_F(Versus, TheOpponentFinishingFirstLosesTheBet) {
     EXPECT_EQ(earned.Xp(), 0);
 }
 
+TEST_F(Versus, OnceFoundThereIsNoWayBack) {
+    const Earnings earned;
+    game.Do(
+        "tap VersusStart \n expect \"FOUND RACER...\" within 6.2 \n wait 0.2 \n tap VersusStart \n tap VersusPageBack");
+    WaitForScene(game, kDrivingScene, 5);
+    EXPECT_EQ(earned.Coins(), -Bet());
+}
+
 TEST_F(Versus, DoesNotTakeTheBetWithoutNames) {
     const Earnings earned;
     LoseTheNameList(game);
