@@ -62,7 +62,10 @@ TEST_P(DrivenMission, IsLostWithoutPay) {
     const GP_Type type = GetParam().type;
     BeginMission(game, type, Hopeless);
     // A race is lost by a late start, survival without a budget; soccer needs an own goal.
-    if (type == GP_Type::race) game.Wait(25);
+    if (type == GP_Type::race) {
+        game.Wait(25);
+        ASSERT_TRUE(GP::MissionRunning()) << "the race is still on when the autopilot takes the wheel";
+    }
     game.SetAutopilot(type != GP_Type::soccer);
     if (type == GP_Type::soccer) {
         const art::SoccerPitch& pitch = art::World().city.pitch;
