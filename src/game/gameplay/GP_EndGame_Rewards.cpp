@@ -85,6 +85,8 @@ void GP_EndGame::LeagueRace_Do() {
             if (panel) --panel->trying;
             return;
         }
+        // The balances may have changed while the report was on its way.
+        if (panel) PrimeCounters();
         DH::ins()->serverData.leagueData.points = reply->points;
         DH::ins()->AddResource(kGrantGuard, coins, gems, earnedXp);
         if (panel) panel->ShowLeagueGrant();

@@ -158,9 +158,10 @@ void BuildModesScreen(const MenuShell& shell) {
     if (auto* versus = VersusPanelHandler::ins()) versus->disconnectPanel = versusOffline;
 
     Object& online = *ride.disconnectPanel->Parent();
-    const kit::LabelStyle room = kit::kLabel.Sized(22).Colored(kit::kAccent).Left();
-    ride.roomTxt = kit::Label(online, "", TopLeft(22, 18, 170, 30), room);
-    ride.playertxt = kit::Label(online, "", TopLeft(22, 46, 170, 30), room);
+    // Both in the top corners, clear of the medallion.
+    const kit::LabelStyle room = kit::kLabel.Sized(22).Colored(kit::kAccent);
+    ride.roomTxt = kit::Label(online, "", TopLeft(22, 18, 170, 30), room.Left());
+    ride.playertxt = kit::Label(online, "", TopRight(22, 18, 170, 30), room.Right());
 }
 
 } // namespace ruvo::scenes

@@ -2,8 +2,10 @@
 #include "engine/core/Scenes.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "game/gameplay/CalculateDistance.h"
 #include "game/gameplay/Driving.h"
+#include "game/gameplay/FreeRideHandler.h"
 #include "game/gameplay/GP_EndGame_Resources.h"
 #include "game/gameplay/GP_Modes.h"
 #include "game/gameplay/ModeHandler.h"
@@ -121,6 +123,12 @@ TEST_F(FreeRide, ThePauseMenuStopsAMissionAndRestartsIt) {
     game.Do("tap PauseRestart \n absent \"You Lose!\" \n expect GO!!! within 12");
     EXPECT_EQ(GP::ins()->Time, Mission().Time());
     EXPECT_EQ(earned.Xp(), 0);
+
+    // The mission started again pays as any other.
+    WaitForGreenLight(game);
+    GP::ins()->Time = 1;
+    game.Expect("You lost the mission!", 1.1);
+    EXPECT_EQ(earned.Xp(), 5);
 }
 
 TEST_F(FreeRide, TheOdometerCountsStepsAndIsSavedOnLeaving) {
@@ -182,6 +190,37 @@ TEST_F(FreeRide, TrackObjectsActOnTheCarAndAreReadyAgainAfterARestart) {
 
     GP::ins()->RestartMatch();
     EXPECT_TRUE(IsShown(barrel.obj) && barrel.canExplosion && Shown<NosFiller>().canFill);
+}
+
+TEST(FreeRidePanel, KeepsThePoliceChoiceStartsWhereChosenAndRefreshesTheRoomOnEveryThirdReport) {
+    Session game({.player = R"({"km": 5000, "noAds": true})"});
+    game.WaitForMenu();
+    game.Do("tap Play \n wait 1");
+    FreeRideHandler& panel = *FreeRideHandler::ins();
+    EXPECT_FALSE(GameManager::ins()->isCop);
+    game.Do("tap Police \n tap Spawn2 \n tap Spawn2");
+    EXPECT_TRUE(GameManager::ins()->isCop && panel.isCop->IsOn());
+    EXPECT_EQ(GameManager::ins()->spawnId, 2);
+    for (int tab = 0; tab < Count(panel.tabObjects); ++tab) EXPECT_EQ(IsShown(panel.tabObjects[tab]), tab == 2);
+
+    const auto reportsUntilTheRoomChanges = [&](bool online) {
+        const std::string before = panel.roomTxt->text;
+        for (int reports = 1; reports <= 3; ++reports) {
+            panel.DisconnectPanel(online);
+            if (panel.roomTxt->text != before) return reports;
+        }
+        return 0;
+    };
+    EXPECT_GT(reportsUntilTheRoomChanges(false), 0);
+    EXPECT_EQ(panel.roomTxt->text, "");
+    EXPECT_EQ(reportsUntilTheRoomChanges(true), 3);
+    EXPECT_TRUE(panel.roomTxt->text.starts_with("<color=white>ROOM</color> #"));
+
+    game.Do("server down \n wait 8 \n tap ModeOnline \n expect \"under maintenance\"");
+    EXPECT_TRUE(CF::SceneIndex(kMenuScene));
+    game.Restart();
+    game.WaitForMenu();
+    EXPECT_TRUE(GameManager::ins()->isCop);
 }
 
 TEST(TutorialRace, StartsAgainWhenItIsLost) {

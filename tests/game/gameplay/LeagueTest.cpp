@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "game/gameplay/Driving.h"
 #include "game/gameplay/GP_EndGame.h"
+#include "game/gameplay/GP_EndGame_Resources.h"
 #include "game/gameplay/LeagueGasHandler.h"
 #include "game/gameplay/LeagueHandler.h"
 #include "game/gameplay/LeaguePanelHandler.h"
@@ -175,14 +176,18 @@ TEST(League, AWinIsPaidOnceTheServerAgreesAndTheChestHoldsTheCountdown) {
     game.Do("expect \"Welldone Driver!\" \n expect \"You finished the race as 1\"");
     EXPECT_EQ(earned.Coins() + earned.Xp(), 0);
 
+    // A pick-up while the report is on its way: the panel counts to the real balance.
+    constexpr int kPickedUp = 77;
+    DH::ins()->AddCoin(kGrantGuard, kPickedUp);
     game.Server().Delay("Send_League_Data", 0);
-    game.Do("wait 3 \n expect \"Back to main menu 15\"");
+    game.Do("wait 3.5 \n expect \"Back to main menu 15\"");
     const auto report = LastSent<Pack_4>(game, "Send_League_Data");
     EXPECT_EQ(report.position, 1);
     EXPECT_EQ(report.tempPoints, 30);
     EXPECT_TRUE(report.sdPoints >= 28 && report.sdPoints <= 33) << report.sdPoints;
-    EXPECT_EQ(earned.Coins(), Mission().Coin());
+    EXPECT_EQ(earned.Coins(), Mission().Coin() + kPickedUp);
     EXPECT_EQ(earned.Xp(), 25);
+    EXPECT_EQ(GP_EndGame_Resources::ins()->coin.totalText->text, CF::Comma(Player().res.coin));
 
     game.Server().Delay("LoadData", 10);
     game.Do("tap ChestNoticeClose \n expect \"Back to main menu 13\" within 2.1");
@@ -205,6 +210,8 @@ TEST(League, AReportThatDoesNotArriveGrantsNothing) {
     game.Do(
         "expect \"Something went wrong, please try again\" within 1 \n tap MessageClose \n wait 1 \n tap "
         "ChestNoticeClose");
+    GP_EndGame::ins()->InitieButtons(true); // a video becomes available
+    game.Frame();
     EXPECT_FALSE(game.CanTap("EndDouble"));
     GP_EndGame::ins()->ReqVideo();
     game.Wait(7);
@@ -320,6 +327,14 @@ TEST_F(Versus, TheOpponentFinishingFirstLosesTheBet) {
     game.Do("expect \"You Lose!\" \n expect \"You finished the race as 2\"");
     EXPECT_EQ(earned.Coins(), -Bet());
     EXPECT_EQ(earned.Xp(), 0);
+}
+
+TEST_F(Versus, OnceFoundThereIsNoWayBack) {
+    const Earnings earned;
+    game.Do(
+        "tap VersusStart \n expect \"FOUND RACER...\" within 6.2 \n wait 0.2 \n tap VersusStart \n tap VersusPageBack");
+    WaitForScene(game, kDrivingScene, 5);
+    EXPECT_EQ(earned.Coins(), -Bet());
 }
 
 TEST_F(Versus, DoesNotTakeTheBetWithoutNames) {
