@@ -61,12 +61,13 @@ TEST_P(DrivenMission, IsWonWithTheKeysAsItIsAuthored) {
 TEST_P(DrivenMission, IsLostWithoutPay) {
     const GP_Type type = GetParam().type;
     BeginMission(game, type, Hopeless);
-    // A race is lost by a late start, survival without a budget; soccer needs an own goal.
+    // A race is lost by a late start; standing still without a budget lets the chasers end survival; soccer needs an
+    // own goal.
     if (type == GP_Type::race) {
         game.Wait(25);
         ASSERT_TRUE(GP::MissionRunning()) << "the race is still on when the autopilot takes the wheel";
     }
-    game.SetAutopilot(type != GP_Type::soccer);
+    game.SetAutopilot(type != GP_Type::soccer && type != GP_Type::survival);
     if (type == GP_Type::soccer) {
         const art::SoccerPitch& pitch = art::World().city.pitch;
         const art::Place ownGoal = pitch.centre.Moved({0, 0, -pitch.length / 2}, 180);
