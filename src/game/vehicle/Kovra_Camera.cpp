@@ -72,7 +72,8 @@ void Kovra_Camera::ResetPlayerCar() {
 
 void Kovra_Camera::ChangeCamera() {
     if (Time::Scale() <= 0) return;
-    platform::Prefs::SetInt(kViewKey, cameraSwitchCount >= 0 ? (cameraSwitchCount + 1) % kViewCount : 0);
+    const bool last = cameraSwitchCount < 0 || cameraSwitchCount >= kViewCount - 1;
+    platform::Prefs::SetInt(kViewKey, last ? 0 : cameraSwitchCount + 1);
     ForceChangeCamera();
 }
 

@@ -69,7 +69,7 @@ void Car::AudioMuteHandler(bool mute) { SetShown(audioParent, !mute); }
 void Car::ApplyEngineSound() {
     constexpr float kStalledPitch = 0.1f;
     if (!engineSoundOn) return;
-    const float revs = Clamp01(engineRPM / maxEngineRPM / (onFlyControll ? 3 : 1));
+    const float revs = Clamp01(engineRPM / maxEngineRPM) / (onFlyControll ? 3 : 1);
     const float pitch = engineRunning ? Lerp(minEngineSoundPitch, maxEngineSoundPitch, revs) : 0;
     for (AudioSource* layer : {engineSoundOn.Get(), engineSoundOff.Get(), engineSoundIdle.Get()}) {
         layer->pitch = Lerp(layer->pitch, pitch, 50 * Time::Delta());

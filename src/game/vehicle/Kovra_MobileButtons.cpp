@@ -63,7 +63,7 @@ void Kovra_MobileButtons::LayOut() {
 void Kovra_MobileButtons::ShowControls(bool shown) {
     shown_ = shown;
     for (const auto& button : {gasButton, brakeButton, handbrakeButton, NOSButton}) SetShown(button.Get(), shown);
-    for (const auto& button : {camButton, resetButton, repairButton}) SetShown(button, shown);
+    for (const auto& button : {gearButton, camButton, resetButton, repairButton}) SetShown(button, shown);
     LayOut();
 }
 

@@ -14,7 +14,7 @@ public:
     Ref<Kovra_CarControllerV3> carController;
     Ref<Kovra_UIController> gasButton, brakeButton, leftButton, rightButton, handbrakeButton, NOSButton;
     Ref<Kovra_UISteeringWheelController> steeringWheel;
-    Ref<Object> camButton, resetButton, repairButton;
+    Ref<Object> gearButton, camButton, resetButton, repairButton;
     /// Where brake and handbrake stand with tilt steering, and otherwise.
     Ref<Object> brakePos, handbrakePos, orgBrakeButtonPos, orgHandbrakePos;
 

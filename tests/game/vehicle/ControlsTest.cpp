@@ -162,7 +162,10 @@ TEST(Camera, CyclesThroughItsFiveViewsAndRemembersTheChoice) {
     Tap(ground, Key::C);
     EXPECT_EQ(platform::Prefs::GetInt("gameplay_camera"), 4);
     Time::SetScale(1);
+    platform::Prefs::SetInt("gameplay_camera", 7);
+    ground.camera.ForceChangeCamera();
     Tap(ground, Key::C);
+    EXPECT_EQ(platform::Prefs::GetInt("gameplay_camera"), 0) << "a view that does not exist is followed by the first";
     ground.Launch(ground.Player(), 170);
     ground.Drive({Key::Up}, 2);
     EXPECT_NEAR(behind(), 6, 0.01f);
@@ -221,6 +224,7 @@ TEST(Flying, ClimbsToItsCeilingStopsDeadAndLandsWithItsCamber) {
     EXPECT_NEAR(wheelLean(), 90, 0.1f);
     EXPECT_NEAR(car.Owner().Position().y, 100, 0.6f);
     EXPECT_GT(car.speed, 100);
+    EXPECT_LT(car.engineSoundOn->pitch, 1.02f) << "a third of the pitch range, however high the revs";
 
     ground.Drive({Key::W, Key::Right}, 1.5);
     EXPECT_GT(DeltaAngle(0, car.Owner().Euler().y), 30);
