@@ -28,6 +28,14 @@ const art::CityLayout& City() { return art::World().city; }
 
 std::string Where(Vec3 point) { return Format("{:.0f}, {:.0f}", point.x, point.z); }
 
+/// On the road, neither above nor under it.
+void ExpectAsphalt(Vec3 point) {
+    const auto hit = Physics::Raycast(point + kUp * 3, -kUp, 4, Layers::kGroundMask);
+    ASSERT_TRUE(hit) << Where(point);
+    EXPECT_NEAR(hit->point.y, point.y, 0.1f) << Where(point);
+    EXPECT_EQ(hit->collider->Owner().name, "Asphalt") << Where(point);
+}
+
 /// The world without the game, and with all of its parked cars, since no frame has hidden any.
 class BareWorld : public testing::Test {
 protected:
@@ -35,13 +43,6 @@ protected:
         Scenes::Register(1, scenes::BuildWorld);
         Scenes::LoadNow(1);
         for (Object* car : Scenes::Find("Parked cars")->Children()) car->SetActive(true);
-    }
-
-    static void ExpectAsphalt(Vec3 point) {
-        const auto hit = Physics::Raycast(point + kUp * 3, -kUp, 4, Layers::kGroundMask);
-        ASSERT_TRUE(hit) << Where(point);
-        EXPECT_NEAR(hit->point.y, point.y, 0.1f) << Where(point);
-        EXPECT_EQ(hit->collider->Owner().name, "Asphalt") << Where(point);
     }
 
     /// A car of ordinary width can go straight from one to the other.
@@ -142,6 +143,15 @@ TEST(World, EveryTripOfEveryMarkerAllowsForAModestPace) {
         for (const Object* bay : data.park.cps) {
             EXPECT_LT(seconds(bay) + 10, *std::min_element(data.park.time.begin(), data.park.time.end())) << i;
         }
+        // A chain gives more time at each of its checkpoints.
+        const ObjectList& chain = data.multyPoints.cps;
+        ASSERT_FALSE(chain.empty()) << i;
+        for (int k = 0; k < Count(chain); ++k) {
+            EXPECT_LT(seconds(chain[k]), data.multyPoints.time[0] + k * data.multyPoints.addTime) << i;
+            EXPECT_EQ(chain[k]->Position(), data.multySpeed.cps[k]->Position()) << i;
+            ExpectAsphalt(chain[k]->Position());
+        }
+        for (const Object* gate : data.speed.cps) ExpectAsphalt(gate->Position());
     }
 }
 
