@@ -12,6 +12,7 @@
 #include "game/Layers.h"
 #include "game/gameplay/GP_Modes.h"
 #include "game/gameplay/ModeHandler.h"
+#include "game/gameplay/RaceObstacle.h"
 #include "game/gameplay/SpawnCar.h"
 #include "game/world/Traffic_CarSpawner.h"
 #include "play/Shortcuts.h"
@@ -152,6 +153,18 @@ TEST(World, EveryTripOfEveryMarkerAllowsForAModestPace) {
             ExpectAsphalt(chain[k]->Position());
         }
         for (const Object* gate : data.speed.cps) ExpectAsphalt(gate->Position());
+    }
+}
+
+TEST(World, PadsSpringsAndBarrelsLieOnTheirTracksRoad) {
+    play::Session game({.player = "{}"});
+    play::EnterFreeRide(game);
+    for (int map = 0; map < Count(art::World().tracks); ++map) {
+        SCOPED_TRACE(map);
+        const GP_Modes& marker = *ModeHandler::ins()->race[map];
+        for (const auto* kind : {&marker.speeds, &marker.waypoints, &marker.Barrels}) {
+            for (const RaceObstacle* obstacle : *kind) ExpectAsphalt(obstacle->Owner().Position());
+        }
     }
 }
 
