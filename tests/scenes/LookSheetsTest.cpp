@@ -150,8 +150,13 @@ TEST(LookSheets, EachTrackFromTheGrid) {
         LightingHandler::ins()->SetWeather(Weather::sunny);
         LightingHandler::ins()->SetTime(11);
         game.Wait(1.5);
-        game.Shot(Format("{}/track-{:02}.png", folder, map));
-        sheet.Add(SceneOnly(game));
+        const Image grid = SceneOnly(game);
+        grid.SavePng(Format("{}/track-{:02}.png", folder, map));
+        sheet.Add(grid);
+        play::WaitForGreenLight(game);
+        game.SetAutopilot(true);
+        game.Wait(8);
+        game.Shot(Format("{}/track-{:02}-racing.png", folder, map));
     }
     sheet.Save(folder + "/tracks.png");
 }
