@@ -167,11 +167,20 @@ TEST(LookSheets, TheCityAtEveryHour) {
     const struct {
         const char* name;
         art::Place place;
-    } kViews[] = {{"towers", {{160, 0, -300}, 0}},   {"old-town", {{-100, 0, 320}, 90}},
-                  {"harbour", {{100, 0, -480}, 90}}, {"park", {{-480, 0, -300}, 0}},
-                  {"suburb", {{-700, 0, 480}, 90}},  {"beach", {{-700, 0, -640}, 90}},
-                  {"bridge", {{-200, 0, -880}, 90}}, {"highway", {{-1000, 0, 100}, 180}},
-                  {"stadium", {{480, 0, 250}, 0}},   {"ridge", {{100, 0, 860}, 270}}};
+    } kViews[] = {
+        {"towers", {{160, 0, -300}, 0}},   {"old-town", {{-100, 0, 320}, 90}},  {"harbour", {{100, 0, -480}, 90}},
+        {"park", {{-480, 0, -100}, 0}},    {"suburb", {{-700, 0, 480}, 90}},    {"beach", {{-700, 0, -640}, 90}},
+        {"bridge", {{-200, 0, -880}, 90}}, {"highway", {{-1000, 0, 100}, 180}}, {"stadium", {{480, 0, 250}, 0}},
+        {"ridge", {{100, 0, 860}, 270}},   {"tunnel", {{-150, 0, 870}, 270}}};
+    const art::CityLayout& city = art::World().city;
+    // Landmarks off the streets, seen from the way in.
+    const struct {
+        const char* name;
+        art::Place place;
+    } kSights[] = {{"garage-door", city.garageDoor.Moved({0, 0, -40})},
+                   {"ramps", city.ramps[0].Moved({0, 0, -40})},
+                   {"parking-yard", city.parkingPlaces[0].bay.Moved({0, 0, -25})},
+                   {"pitch", city.pitch.centre.Moved({-140, 0, 0}, 90)}};
     const struct {
         const char* name;
         float hour;
@@ -182,12 +191,18 @@ TEST(LookSheets, TheCityAtEveryHour) {
     for (const auto& [hourName, hour, weather] : kHours) {
         LightingHandler::ins()->SetWeather_PausePanel(weather);
         LightingHandler::ins()->SetTime(hour);
-        Sheet sheet(4, std::size(kViews), 640, 360);
+        Sheet sheet(5, std::size(kViews) + std::size(kSights), 512, 288);
         for (const auto& [name, place] : kViews) {
             art::Place road = art::World().city.NearestRoad(place.position);
             if (std::cos((road.yaw - place.yaw) * kDegToRad) < 0) road.yaw += 180;
             play::PutCar(road.Point({5, 0, 0}), road.yaw, 30);
             game.Wait(3);
+            game.Shot(Format("{}/city-{}-{}.png", folder, hourName, name));
+            sheet.Add(SceneOnly(game));
+        }
+        for (const auto& [name, place] : kSights) {
+            play::PutCar(place.position, place.yaw);
+            game.Wait(2);
             game.Shot(Format("{}/city-{}-{}.png", folder, hourName, name));
             sheet.Add(SceneOnly(game));
         }
