@@ -216,16 +216,20 @@ TEST(LookSheets, TheDriversEyes) {
     play::EnterFreeRide(game);
     LightingHandler::ins()->SetWeather(Weather::sunny);
     LightingHandler::ins()->SetTime(11);
-    for (int tries = 0; tries < 4 && SpawnCar::ins()->cam->cameraMode != Kovra_Camera::CameraMode::FPS; ++tries)
-        game.Do("tap CameraButton \n wait 0.3");
-    ASSERT_EQ(SpawnCar::ins()->cam->cameraMode, Kovra_Camera::CameraMode::FPS);
-    game.SetAutopilot(true);
-    game.Wait(6);
-    game.Shot(folder + "/drivers-eyes.png");
-    SceneOnly(game).SavePng(folder + "/drivers-eyes-scene.png");
-    LightingHandler::ins()->SetTime(23);
-    game.Wait(3);
-    game.Shot(folder + "/drivers-eyes-night.png");
+    // Along the coast highway, by day and by night, with the lights on.
+    const art::Place road = art::World().city.NearestRoad({-1000, 0, 100});
+    for (const auto& [name, hour] : {std::pair{"day", 11.0f}, {"night", 23.0f}}) {
+        LightingHandler::ins()->SetTime(hour);
+        play::PutCar(road.Moved({-5, 0, 0}).position, road.yaw + 180, 60);
+        game.Wait(0.5);
+        for (int tries = 0; tries < 8 && SpawnCar::ins()->cam->cameraMode != Kovra_Camera::CameraMode::FPS; ++tries)
+            game.Do("tap CameraButton \n wait 0.3");
+        ASSERT_EQ(SpawnCar::ins()->cam->cameraMode, Kovra_Camera::CameraMode::FPS);
+        game.Wait(2);
+        game.Shot(Format("{}/drivers-eyes-{}.png", folder, name));
+        SceneOnly(game).SavePng(Format("{}/drivers-eyes-{}-scene.png", folder, name));
+        if (std::string_view(name) == "day") game.Do("tap LIGHTS");
+    }
 }
 
 } // namespace
