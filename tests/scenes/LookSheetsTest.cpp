@@ -171,7 +171,7 @@ TEST(LookSheets, TheCityAtEveryHour) {
         {"towers", {{160, 0, -300}, 0}},   {"old-town", {{-100, 0, 320}, 90}},  {"harbour", {{100, 0, -480}, 90}},
         {"park", {{-480, 0, -100}, 0}},    {"suburb", {{-700, 0, 480}, 90}},    {"beach", {{-700, 0, -640}, 90}},
         {"bridge", {{-200, 0, -880}, 90}}, {"highway", {{-1000, 0, 100}, 180}}, {"stadium", {{480, 0, 250}, 0}},
-        {"ridge", {{100, 0, 860}, 270}},   {"tunnel", {{-150, 0, 870}, 270}}};
+        {"ridge", {{100, 0, 860}, 270}},   {"tunnel", {{-150, 0, 870}, 270}},   {"cliff", {{700, 0, 960}, 270}}};
     const art::CityLayout& city = art::World().city;
     // Landmarks off the streets, seen from the way in.
     const struct {
