@@ -44,9 +44,8 @@ public:
                  Color::Hex(0x202634)) {}
 
     void Add(const Image& tile) {
-        const Image fitted = tile.width == width_ && tile.height == height_ ? tile : tile.Resized(width_, height_);
+        Image under = tile.width == width_ && tile.height == height_ ? tile : tile.Resized(width_, height_);
         const int x = kGap + next_ % columns_ * (width_ + kGap), y = kGap + next_ / columns_ * (height_ + kGap);
-        Image under = fitted;
         // Clear pictures are shown over the ground.
         for (Rgba& pixel : under.pixels) {
             const Color c = pixel.ToColor(), ground = Color::Hex(0x3A4458);
@@ -137,7 +136,6 @@ TEST(LookSheets, TheMenuAndTheGarage) {
     game.Shot(folder + "/menu.png");
     game.Do("tap Garage \n wait 3");
     game.Shot(folder + "/garage.png");
-    game.Display().renderer.Draw();
     SceneOnly(game).SavePng(folder + "/garage-scene.png");
 }
 
