@@ -183,7 +183,7 @@ TEST(LookSheets, TheCityAtEveryHour) {
         const char* name;
         float hour;
         int weather; ///< as the pause panel's buttons number them
-    } kHours[] = {{"day", 11, 0}, {"dusk", 18.5f, 0}, {"night", 23, 0}, {"rain", 15, 2}};
+    } kHours[] = {{"day", 11, 0}, {"dusk", 17.6f, 0}, {"night", 23, 0}, {"rain", 15, 2}};
     play::Session game({.player = kStill});
     play::EnterFreeRide(game);
     for (const auto& [hourName, hour, weather] : kHours) {
