@@ -56,8 +56,9 @@ Shared BuildShared(Object& parent) {
         shared.noDamageGoals.emplace_back(AddDestination(parent, goal, GP_Type::noDamage));
     }
     for (float along : Missions().speedTraps) {
-        const art::Place place{Lerp(city.straightStart.position, city.straightEnd.position, along),
-                               city.straightStart.yaw};
+        // The straight crosses the bridge, so a gate stands at the height of the road under it.
+        art::Place place{Lerp(city.straightStart.position, city.straightEnd.position, along), city.straightStart.yaw};
+        place.position.y = city.NearestRoad(place.position).position.y;
         shared.speedTraps.emplace_back(AddGate(parent, place, GP_Type::speed, 0, kHalfRoad, kHalfRoad + 2));
     }
     for (const art::ParkingPlace& place : city.parkingPlaces) shared.bays.emplace_back(AddBay(parent, place.bay));

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 
 #include "art/effects/Particles.h"
 #include "art/missions/MissionProps.h"
@@ -78,12 +79,28 @@ RaceObstacle& AddObstacle(Object& parent, const art::Place& place, RaceObstacleT
     return obstacle;
 }
 
+/// Moved up or down to the road, which climbs and falls along a straight. The road is level across.
+art::Place OnTheRoad(const art::TrackLayout& track, art::Place place) {
+    float nearest = std::numeric_limits<float>::max();
+    for (int i = 0; i < Count(track.line); ++i) {
+        const Vec3 from = track.line[i].position, to = track.line[(i + 1) % Count(track.line)].position;
+        const Vec3 leg = Flat(to - from);
+        const float along = Clamp01(Dot(Flat(place.position - from), leg) / Max(Dot(leg, leg), 1e-6f));
+        const Vec3 foot = Lerp(from, to, along);
+        const float distance = Length(Flat(place.position - foot));
+        if (distance < nearest) nearest = distance, place.position.y = foot.y;
+    }
+    return place;
+}
+
 /// Boosts and hazards take turns on the straights, off the middle of the road and on alternating sides.
 void AddTrackObjects(Object& parent, const art::TrackLayout& track, GP_Modes& marker) {
     using enum RaceObstacleType;
     for (int i = 0; i < Count(track.straights); ++i) {
         const float aside = track.halfWidth * (i % 2 ? -1.0f : 1.0f);
-        const auto at = [&](float across, float ahead) { return track.straights[i].Moved({aside * across, 0, ahead}); };
+        const auto at = [&](float across, float ahead) {
+            return OnTheRoad(track, track.straights[i].Moved({aside * across, 0, ahead}));
+        };
         marker.speeds.emplace_back(AddObstacle(parent, at(0.55f, -40), Speed, i % 2 ? FurnishNitro : FurnishSpeedPad));
         if (i % 3 == 1) {
             marker.waypoints.emplace_back(AddObstacle(parent, at(-0.7f, -40), Jump, FurnishSpring));

@@ -83,6 +83,20 @@ TEST(CarModels, WheelsDriverAndSpoilersFitEveryBody) {
     }
 }
 
+TEST(CarModels, OneEntryReshapesOneCar) {
+    constexpr std::string_view kFrom = R"("length": 4.25)", kTo = R"("length": 4.45)";
+    std::string text = ReadAsset("content/cars.json");
+    const std::size_t at = text.find(kFrom, text.find("// 1\n"));
+    ASSERT_LT(at, text.find("// 2\n"));
+    text.replace(at, kFrom.size(), kTo);
+    const std::vector<CarDesign> designs = ReadCarDesigns(JsonValue::Parse(text).value());
+    const auto lengthOf = [](const CarDesign& design) {
+        return BoundsOf(AssembleCar(Hull(design), Detail::Far, kWhite, 0, false).solid).Size().z;
+    };
+    EXPECT_NEAR(lengthOf(designs[1]), lengthOf(CarDesigns()[1]) + 0.2f, 0.01f);
+    for (int id : {0, 2, 69}) EXPECT_EQ(designs[id].length, CarDesigns()[id].length) << id;
+}
+
 TEST(CarModels, AMalformedEntryIsNamed) {
     const std::pair<const char*, const char*> kFaults[] = {
         {R"({"family": "tank"})", "cars[1].body.family"},

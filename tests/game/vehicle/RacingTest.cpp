@@ -38,18 +38,23 @@ TEST_P(EveryTrack, TheSlowestAndTheFastestComputerDriversLapItUnaided) {
         rivals[i]->AI_IniteStats(field[i].model, 3, false);
     }
 
-    int stuckFrames = 0;
+    // A car put back on its route, or brought back from a fall, jumps further in a frame than any car can drive.
+    constexpr float kJump = 8; // metres
+    std::vector<Vec3> last;
+    for (const Car* rival : rivals) last.push_back(rival->Owner().Position());
+    int putBack = 0;
     const auto allHaveLapped = [&] {
         bool lapped = true;
-        for (const Car* rival : rivals) {
-            if (rival->Owner().Get<RacerData>()->curLap > 1) continue;
+        for (std::size_t i = 0; i < rivals.size(); ++i) {
+            const Vec3 now = rivals[i]->Owner().Position();
+            if (rivals[i]->Owner().Get<RacerData>()->curLap > 1) continue;
             lapped = false;
-            stuckFrames += rival->controller_ai->resetTime > 2.97f;
+            putBack += Distance(now, std::exchange(last[i], now)) > kJump;
         }
         return lapped;
     };
     EXPECT_TRUE(game.WaitUntil(allHaveLapped, 170));
-    EXPECT_LE(stuckFrames, 2) << "at most one of the four is put back";
+    EXPECT_LE(putBack, 1) << "at most one of the four is put back";
 }
 
 INSTANTIATE_TEST_SUITE_P(Racing, EveryTrack, testing::Range(0, 12));

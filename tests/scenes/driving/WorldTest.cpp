@@ -10,9 +10,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/OffscreenView.h"
 #include "game/Layers.h"
+#include "game/gameplay/Checkpoint.h"
 #include "game/gameplay/GP_Modes.h"
 #include "game/gameplay/ModeHandler.h"
+#include "game/gameplay/RaceObstacle.h"
 #include "game/gameplay/SpawnCar.h"
+#include "game/vehicle/Kovra_AIWaypointsContainer.h"
 #include "game/world/Traffic_CarSpawner.h"
 #include "play/Shortcuts.h"
 #include "scenes/driving/WorldBuilder.h"
@@ -28,6 +31,14 @@ const art::CityLayout& City() { return art::World().city; }
 
 std::string Where(Vec3 point) { return Format("{:.0f}, {:.0f}", point.x, point.z); }
 
+/// On the road, neither above nor under it.
+void ExpectAsphalt(Vec3 point) {
+    const auto hit = Physics::Raycast(point + kUp * 3, -kUp, 4, Layers::kGroundMask);
+    ASSERT_TRUE(hit) << Where(point);
+    EXPECT_NEAR(hit->point.y, point.y, 0.1f) << Where(point);
+    EXPECT_EQ(hit->collider->Owner().name, "Asphalt") << Where(point);
+}
+
 /// The world without the game, and with all of its parked cars, since no frame has hidden any.
 class BareWorld : public testing::Test {
 protected:
@@ -35,13 +46,6 @@ protected:
         Scenes::Register(1, scenes::BuildWorld);
         Scenes::LoadNow(1);
         for (Object* car : Scenes::Find("Parked cars")->Children()) car->SetActive(true);
-    }
-
-    static void ExpectAsphalt(Vec3 point) {
-        const auto hit = Physics::Raycast(point + kUp * 3, -kUp, 4, Layers::kGroundMask);
-        ASSERT_TRUE(hit) << Where(point);
-        EXPECT_NEAR(hit->point.y, point.y, 0.1f) << Where(point);
-        EXPECT_EQ(hit->collider->Owner().name, "Asphalt") << Where(point);
     }
 
     /// A car of ordinary width can go straight from one to the other.
@@ -141,6 +145,69 @@ TEST(World, EveryTripOfEveryMarkerAllowsForAModestPace) {
         }
         for (const Object* bay : data.park.cps) {
             EXPECT_LT(seconds(bay) + 10, *std::min_element(data.park.time.begin(), data.park.time.end())) << i;
+        }
+        // A chain gives more time at each of its checkpoints.
+        const ObjectList& chain = data.multyPoints.cps;
+        ASSERT_FALSE(chain.empty()) << i;
+        for (int k = 0; k < Count(chain); ++k) {
+            EXPECT_LT(seconds(chain[k]), data.multyPoints.time[0] + k * data.multyPoints.addTime) << i;
+            EXPECT_EQ(chain[k]->Position(), data.multySpeed.cps[k]->Position()) << i;
+            ExpectAsphalt(chain[k]->Position());
+        }
+        for (const Object* gate : data.speed.cps) ExpectAsphalt(gate->Position());
+    }
+}
+
+/// The counts that the rules draw from, on every marker.
+TEST(World, EveryMarkerHoldsWhatEachKindOfMissionNeeds) {
+    constexpr float kAheadOfTheGrid = 40; // metres off the line ahead of a slot, at most, for the first waypoint
+    play::Session game({.player = "{}"});
+    play::EnterFreeRide(game);
+    const auto& markers = ModeHandler::ins()->race;
+    ASSERT_EQ(Count(markers), ModeHandler::kSoccerMarker + 1);
+    std::size_t longestPark = 0;
+    for (int i = 0; i < Count(markers); ++i) {
+        SCOPED_TRACE(i);
+        RaceData& data = markers[i]->data;
+        EXPECT_EQ(data.modesId, i);
+        ASSERT_FALSE(data.race.wp.empty());
+        for (const auto& route : data.race.wp) route->Initialize();
+        EXPECT_FALSE(data.race.wp[0]->waypoints.empty());
+        if (i == ModeHandler::kSoccerMarker) {
+            EXPECT_GE(Count(data.transforms.startPos), 4);
+            continue;
+        }
+        EXPECT_GE(Count(data.transforms.startPos), 7) << "the player, two racers and up to four chasers";
+        EXPECT_EQ(Count(data.miniMapSprites), 11);
+        const ObjectList& cps = data.race.cps;
+        ASSERT_TRUE(Count(cps) >= 3 && Count(cps) <= 99) << Count(cps);
+        for (int k = 0; k < Count(cps); ++k) EXPECT_EQ(cps[k]->Get<Checkpoint>()->id, k);
+        ASSERT_GE(Count(data.transforms.grid), 5);
+        for (const Object* slot : data.transforms.grid) {
+            for (const auto& route : data.race.wp) {
+                const Vec3 first = route->waypoints.front()->Position() - slot->Position();
+                const float ahead = Dot(first, slot->Forward());
+                EXPECT_GT(ahead, 0);
+                EXPECT_LT(Length(Flat(first - slot->Forward() * ahead)), kAheadOfTheGrid);
+            }
+        }
+        EXPECT_EQ(data.freight.time.size(), data.freight.cps.size());
+        EXPECT_EQ(data.noDamage.time.size(), data.noDamage.cps.size());
+        EXPECT_FALSE(data.park.time.empty());
+        EXPECT_EQ(data.park.cps, markers[0]->data.park.cps) << "bay k is the same place for every marker";
+        longestPark = std::max(longestPark, data.park.cps.size());
+    }
+    EXPECT_GT(longestPark, 0u);
+}
+
+TEST(World, PadsSpringsAndBarrelsLieOnTheirTracksRoad) {
+    play::Session game({.player = "{}"});
+    play::EnterFreeRide(game);
+    for (int map = 0; map < Count(art::World().tracks); ++map) {
+        SCOPED_TRACE(map);
+        const GP_Modes& marker = *ModeHandler::ins()->race[map];
+        for (const auto* kind : {&marker.speeds, &marker.waypoints, &marker.Barrels}) {
+            for (const RaceObstacle* obstacle : *kind) ExpectAsphalt(obstacle->Owner().Position());
         }
     }
 }

@@ -32,6 +32,18 @@ void Grandstand(Painter& p, Vec3 size) {
     p.Quad({x, -1, z}, edge(0, x), edge(0, -x), {-x, -1, z});
     p.Quad({-x, -1, -z}, edge(kTiers, -x), edge(kTiers, x), {x, -1, -z});
     for (float side : {-x, 0.0f, x}) p.Post({side * 0.98f, -1, -z - 0.3f}, {0.7f, size.y - 0.5f, 0.9f});
+    if (p.fine) {
+        // Ribs up the back between the lobby and the band, so that the long wall reads as built; the sign keeps its
+        // own half.
+        constexpr float kRibsApart = 4, kLobbyTop = 5.5f, kSignHalf = 8;
+        p.Paint(0xA9B0BB);
+        for (float across = kRibsApart / 2; across < x - 1; across += kRibsApart) {
+            for (float side : {-1.0f, 1.0f}) {
+                if (std::abs(side * across + x / 2) < kSignHalf) continue;
+                p.Post({side * across, kLobbyTop, -z - 0.3f}, {0.7f, back - 1.6f - kLobbyTop, 0.6f});
+            }
+        }
+    }
     p.Beam({0, size.y - 1.6f, -z - 1}, {0, size.y, z - 2}, size.x, 0.4f);
     p.Paint(p.Pick(kTeamColors));
     p.Box({0, size.y, z - 2}, {size.x, 1.1f, 0.5f});
