@@ -1,18 +1,15 @@
 """A web server on loopback whose certificate no authority signed. It prints its port, takes one connection, prints
 how the handshake ended, and ends when its standard input does. Usage: tls_server.py FOLDER"""
+import os
 import socket
 import ssl
-import subprocess
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import self_signed  # noqa: E402
+
 folder = sys.argv[1]
-subprocess.run(
-    ["openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256", "-nodes", "-days", "1",
-     "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1",
-     "-keyout", f"{folder}/key.pem", "-out", f"{folder}/certificate.pem"],
-    check=True, capture_output=True)
-tls = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
-tls.load_cert_chain(f"{folder}/certificate.pem", f"{folder}/key.pem")
+tls = self_signed.server_context(folder)
 listener = socket.create_server(("127.0.0.1", 0))
 print(listener.getsockname()[1], flush=True)
 connection, _ = listener.accept()

@@ -2,9 +2,11 @@
 FOLDER/mail, and ends when its standard input does. Usage: mail_server.py FOLDER USER PASSWORD"""
 import asyncio
 import logging
-import ssl
-import subprocess
+import os
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
+import self_signed  # noqa: E402
 
 from aiosmtpd.smtp import SMTP, AuthResult
 
@@ -24,13 +26,7 @@ def authenticate(server, session, envelope, mechanism, given):
 
 
 async def main():
-    subprocess.run(
-        ["openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256", "-nodes", "-days", "1",
-         "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1",
-         "-keyout", f"{folder}/key.pem", "-out", f"{folder}/certificate.pem"],
-        check=True, capture_output=True)
-    tls = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
-    tls.load_cert_chain(f"{folder}/certificate.pem", f"{folder}/key.pem")
+    tls = self_signed.server_context(folder)
     loop = asyncio.get_running_loop()
     server = await loop.create_server(
         lambda: SMTP(Inbox(), hostname="mail", tls_context=tls, require_starttls=True, auth_required=True,
