@@ -2,6 +2,7 @@
 #include "engine/render/Camera.h"
 #include "game/gameplay/GP.h"
 #include "game/menu/TutorialHandler.h"
+#include "game/playerdata/LH.h"
 #include "game/vehicle/Kovra_Camera.h"
 #include "scenes/hud/Hud.h"
 
@@ -85,6 +86,7 @@ void BuildCountdown(const HudShell& shell) {
     gp.countDownTxt->font = ui::Font::Display;
     gp.countDownTxt->size = 240;
     gp.countDownTxt->color = kit::kAccent;
+    gp.countDownTxt->forceRtl = LH::IsFa(); // Persian digits, as the rest of the display has
     kit::Enter(call, kit::Entry::Pop);
 }
 
