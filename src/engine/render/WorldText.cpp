@@ -37,7 +37,8 @@ const TexturePtr& WorldText::Picture() const {
     pictured_ = text;
     if (text.empty()) return picture_ = nullptr;
 
-    const ui::TextBitmap bitmap = ui::RasteriseText(text, {.size = kLetterSize, .markup = false, .keepDigits = true});
+    const ui::TextBitmap bitmap = ui::RasteriseText(
+        text, {.size = kLetterSize, .markup = false, .keepDigits = !persianDigits, .forceRtl = persianDigits});
     Image image(bitmap.width, bitmap.height, kWhite);
     for (std::size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i].a = bitmap.rgba[i * 4 + 3];
     return picture_ = Texture::Make(outlined ? Outlined(image) : std::move(image), Texture::Wrap::Clamp);

@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/Layers.h"
+#include "game/playerdata/LH.h"
 #include "game/vehicle/SetCarDetails.h"
 #include "game/world/CarsCanvas.h"
 #include "game/world/FreeRace.h"
@@ -75,6 +76,7 @@ CarsCanvas& AddCarLabel(Object& car) {
     Object& canvas = label.Owner().AddChild("Canvas", false);
     label.canvas = canvas;
     label.numberTxt = AddLine(canvas, "Number", 0.42f, 0.66f, kit::kAccent);
+    label.numberTxt->persianDigits = LH::IsFa(); // the place, in the digits of the rest of the display
     label.nameTxt = AddLine(canvas, "Name", 0, 0.42f, kWhite);
     for (int i = 0; i < kStars; ++i) {
         const float across = static_cast<float>(i - kStars / 2) * kStarSize;
