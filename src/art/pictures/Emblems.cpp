@@ -79,6 +79,17 @@ void DrawRays(Sketch& s) {
     s.Fill(Ink::Round({50, 50}, 50, {kWhite, kWhite.WithAlpha(0.55f), kWhite.WithAlpha(0)}));
 }
 
+/// Words on a glossy coin of that colour, with a drop shadow.
+ui::Sprite Medallion(std::string key, std::string words, float size, unsigned rgb) {
+    return Sketched(std::move(key), [words = std::move(words), size, color = Color::Hex(rgb)](Sketch& s) {
+        Solid(s.Circle({50, 50}, 45), Lighter(color, 0.2f), 5, 95, 2.5f);
+        s.Circle({50, 50}, 38).Fill(Ink::Down(12, 88, {Darker(color, 0.5f), Darker(color, 0.1f)}));
+        s.Text(words, {50, 52.5f}, size, Darker(color, 0.7f));
+        s.Text(words, {50, 50}, size, kWhite);
+        s.Arc({50, 50}, 41.6f, 295, 345).Stroke(kWhite.WithAlpha(0.8f), 2.6f);
+    });
+}
+
 } // namespace
 
 ui::Sprite TrophyPicture(int place) {
@@ -105,14 +116,12 @@ ui::Sprite EmojiPicture(std::string_view emoji) {
 }
 
 ui::Sprite MedallionPicture(std::string_view icon, unsigned rgb) {
-    return Sketched(Format("medallion {} {}", icon, rgb),
-                    [tag = ui::IconTag(icon), color = Color::Hex(rgb)](Sketch& s) {
-                        Solid(s.Circle({50, 50}, 45), Lighter(color, 0.2f), 5, 95, 2.5f);
-                        s.Circle({50, 50}, 38).Fill(Ink::Down(12, 88, {Darker(color, 0.5f), Darker(color, 0.1f)}));
-                        s.Text(tag, {50, 52.5f}, 52, Darker(color, 0.7f));
-                        s.Text(tag, {50, 50}, 52, kWhite);
-                        s.Arc({50, 50}, 41.6f, 295, 345).Stroke(kWhite.WithAlpha(0.8f), 2.6f);
-                    });
+    return Medallion(Format("medallion {} {}", icon, rgb), ui::IconTag(icon), 52, rgb);
+}
+
+ui::Sprite LettersMedallionPicture(std::string_view letters, unsigned rgb) {
+    constexpr float kSize = 30;
+    return Medallion(Format("letters medallion {} {}", letters, rgb), std::string(letters), kSize, rgb);
 }
 
 } // namespace ruvo::art

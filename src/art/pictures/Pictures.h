@@ -55,5 +55,7 @@ ui::Sprite RaysPicture();
 ui::Sprite EmojiPicture(std::string_view emoji);
 /// An icon of the icon font on a glossy medallion of that colour (0xRRGGBB).
 ui::Sprite MedallionPicture(std::string_view icon, unsigned rgb);
+/// A few letters ("ABC", "الفبا") on the same medallion.
+ui::Sprite LettersMedallionPicture(std::string_view letters, unsigned rgb);
 
 } // namespace ruvo::art

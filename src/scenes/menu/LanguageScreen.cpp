@@ -41,9 +41,9 @@ void BuildLanguageScreen(Object& parent) {
 
     Object& row = kit::Row(dialog.body, Fill(), 28);
     ui::Button& english =
-        AddChoice(row, LH::kEnglish, "ChooseEnglish", "English", art::MedallionPicture("alphabetical", 0x2F8BFF));
+        AddChoice(row, LH::kEnglish, "ChooseEnglish", "English", art::LettersMedallionPicture("ABC", 0x2F8BFF));
     ui::Button& persian =
-        AddChoice(row, LH::kPersian, "ChoosePersian", "فارسی", art::MedallionPicture("pen", 0x1FB866));
+        AddChoice(row, LH::kPersian, "ChoosePersian", "فارسی", art::LettersMedallionPicture("الفبا", 0x1FB866));
     choice.enPanel = english.Owner().Get<ui::Image>();
     choice.enIcon = kit::PictureOf(english);
     choice.faPanel = persian.Owner().Get<ui::Image>();
