@@ -78,9 +78,12 @@ void TextField::PlaceCaret() {
     const auto [shaped, scale] = label->FitInto(room);
     const TextLine& line = shaped.lines.front();
     const float width = line.width * scale;
-    const float left = (room.x - width) * label->LineAnchor(line);
+    // With nothing typed, a right-to-left label waits at its right.
+    const bool rightToLeft = line.rightToLeft || (value_.empty() && label->forceRtl);
+    const float anchor = label->align == TextAlign::Natural ? (rightToLeft ? 1.0f : 0.0f) : label->LineAnchor(line);
+    const float left = (room.x - width) * anchor;
     Rect& rect = RectOf(*caret);
-    rect.place.position.x = line.rightToLeft ? left - rect.place.size.x : left + width;
+    rect.place.position.x = rightToLeft ? left - rect.place.size.x : left + width;
     rect.alpha = std::fmod(Time::RealNow(), kBlinkPeriod) < kBlinkPeriod / 2 ? 1 : 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Lists.h"
+#include "game/playerdata/LH.h"
 
 namespace ruvo::scenes::kit {
 namespace {
@@ -95,6 +96,7 @@ ui::TextField& Field(Object& parent, std::string name, const Place& place, const
     const Place line = Fill(76, 0, 24, 0);
     field.placeholder = Label(object, placeholder, line, kLabel.Natural().Colored(kMuted.WithAlpha(0.7f))).Owner();
     field.label = Label(object, "", line, kLabel.Sized(34).Natural().Plain());
+    field.label->forceRtl = LH::IsFa(); // an empty field waits where the language begins
     field.caret = Hidden(Shape(field.label->Owner(), Left(0, 0, 3, 42), {.color = kAccent})).Owner();
     return field;
 }
