@@ -70,6 +70,8 @@ public:
     /// Notches in this frame; positive y is away from the player.
     Vec2 Wheel() const { return wheel_; }
 
+    /// The one gamepad that is read: the first connected.
+    static constexpr int kPadDevice = 0;
     bool PadConnected() const { return padConnected_; }
     bool Held(PadButton button) const { return buttons_[Index(button)].held; }
     bool Pressed(PadButton button) const { return buttons_[Index(button)].pressed; }

@@ -107,8 +107,9 @@ void InputActionAsset::Disable() {
 
 void InputActionAsset::Update() {
     if (!enabled_) return;
+    const bool padListed = !devices || std::ranges::find(*devices, Input::kPadDevice) != devices->end();
     for (InputAction& action : actions_) {
-        if (bindingMask.empty() || action.binding.group == bindingMask) {
+        if (padListed && (bindingMask.empty() || action.binding.group == bindingMask)) {
             action.Update(Input::Get());
         } else {
             action.Set({});

@@ -53,6 +53,8 @@ public:
     std::vector<std::string> controlSchemes;
     /// While it names a scheme, the actions bound in any other read zero.
     std::string bindingMask;
+    /// While it is set, the actions read only the gamepads that it lists, by `Input::kPadDevice`; unset, any pad.
+    std::optional<std::vector<int>> devices;
 
     /// Throws a `FatalError` for a malformed text or an unknown control.
     explicit InputActionAsset(std::string_view json);

@@ -40,6 +40,7 @@ public:
     void Disable() { asset.Disable(); }
     bool enabled() const { return asset.Enabled(); }
     std::string& bindingMask() { return asset.bindingMask; }
+    std::optional<std::vector<int>>& devices() { return asset.devices; }
     const std::vector<std::string>& controlSchemes() const { return asset.controlSchemes; }
     const std::string& GamePadScheme() const { return asset.controlSchemes.front(); }
 

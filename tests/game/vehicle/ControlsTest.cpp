@@ -211,6 +211,15 @@ TEST(CustomInput, TellsItsReceiverOfATapThatIsOverWithinTheFrame) {
     Input::Get().SetButton(PadButton::LeftStick, true);
     device.asset.Update();
     EXPECT_FALSE(device.Joystick.Fly.IsPressed());
+
+    // Only the listed gamepads are heard.
+    device.bindingMask().clear();
+    device.devices() = std::vector<int>{};
+    device.asset.Update();
+    EXPECT_FALSE(device.Joystick.Fly.IsPressed());
+    device.devices() = std::vector<int>{Input::kPadDevice};
+    device.asset.Update();
+    EXPECT_TRUE(device.Joystick.Fly.IsPressed());
 }
 
 TEST(Flying, ClimbsToItsCeilingStopsDeadAndLandsWithItsCamber) {
