@@ -53,8 +53,10 @@ void AddInteriors(SetCarDetails& details, const ModelMeshes& model, Object& hold
 
 void AddSteeringWheels(SetCarDetails& details, const ModelMeshes& model, Object& column) {
     column.SetLocalPose(model.layout.steeringWheel, Quat::FromEuler(kSteeringWheelTilt, 0, 0));
-    column.AddChild("Right Grip").SetLocalPosition(kRight * kSteeringWheelRadius);
-    column.AddChild("Left Grip").SetLocalPosition(-kRight * kSteeringWheelRadius);
+    // Ten to two, where the hands show from the driver's seat.
+    const Vec3 across = kRight * (kSteeringWheelRadius * 0.87f), up = kUp * (kSteeringWheelRadius * 0.5f);
+    column.AddChild("Right Grip").SetLocalPosition(across + up);
+    column.AddChild("Left Grip").SetLocalPosition(up - across);
     for (const Graded& mesh : MeshesOfAllModels().steeringWheels) {
         details.steerings.emplace_back(AddCabinPart(column, "Steering Wheel", mesh, details.steerings.empty()));
     }
