@@ -40,6 +40,8 @@ fails_with Inter-Medium.otf env RUVO_FONTS="$scratch" "${unseen[@]}"
 fails_with interface.frag with_assets 'rm shaders/interface.frag' "${unseen[@]}"
 fails_with lighting.glsl with_assets 'rm shaders/lighting.glsl' "${unseen[@]}"
 fails_with surface.frag with_assets 'echo oops >>shaders/surface.frag' "${unseen[@]}"
+fails_with fixedTimeStep with_assets 'sed -i "s/\"fixedTimeStep\": 0.02/\"fixedTimeStep\": 0.01/" KovraAssets/Kovra_Settings.json' \
+    "${unseen[@]}"
 fails_with 'cars[0].body.family' with_assets 'sed -i "s/\"family\": \"/&x/" content/cars.json' "${unseen[@]}"
 fails_with nowhere.json "$build/ruvo-server" --port 0 --config nowhere.json
 fails_with seasonDays with_assets 'sed -i "s/\"seasonDays\": /&-/" server.json' "$build/ruvo-server" --port 0

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Format.h"
 #include "engine/core/Json.h"
 
 namespace ruvo {
@@ -21,6 +22,8 @@ float Kovra_Settings::Axis::Read() const {
 
 void Kovra_Settings::Validate(JsonReader& reader) const {
     if (groundMaterials.empty()) reader.Fail("groundMaterials needs an entry");
+    if (overrideFixedTimeStep && fixedTimeStep != Time::kStep)
+        reader.Fail(Format("fixedTimeStep must be {}", Time::kStep));
 }
 
 const GroundMaterial& Kovra_Settings::Ground(const std::string& physicsMaterial) const {

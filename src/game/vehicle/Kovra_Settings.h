@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/JsonFields.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 
 namespace ruvo {
@@ -52,6 +53,9 @@ struct Kovra_Settings {
     BehaviorType behaviorType = BehaviorType::SemiArcade;
     ControllerType controllerType = ControllerType::Mobile;
     float maxAngularVelocity = 6; ///< radians a second
+    /// The physics steps every `Time::kStep` seconds, so a step of its own may only repeat that.
+    bool overrideFixedTimeStep = true;
+    float fixedTimeStep = Time::kStep;
     bool useAutomaticGear = true;
     bool runEngineAtAwake = true;
     bool autoReverse = true;
@@ -75,12 +79,12 @@ struct Kovra_Settings {
     /// The first entry serves every ground that has none of its own.
     std::vector<GroundMaterial> groundMaterials;
 
-    RUVO_FIELDS(behaviorType, controllerType, maxAngularVelocity, useAutomaticGear, runEngineAtAwake, autoReverse,
-                verticalInput, horizontalInput, handbrakeKB, startEngineKB, lowBeamHeadlightsKB, highBeamHeadlightsKB,
-                rightIndicatorKB, leftIndicatorKB, hazardIndicatorKB, shiftGearUp, shiftGearDown, boostKB,
-                changeCameraKB, resetKB, UIButtonSensitivity, UIButtonGravity, gyroSensitivity, units, uiType,
-                dontUseSkidmarks, dontUseAnyParticleEffects, maxCrashSoundVolume, maxWindSoundVolume,
-                maxBrakeSoundVolume, groundMaterials)
+    RUVO_FIELDS(behaviorType, controllerType, overrideFixedTimeStep, fixedTimeStep, maxAngularVelocity,
+                useAutomaticGear, runEngineAtAwake, autoReverse, verticalInput, horizontalInput, handbrakeKB,
+                startEngineKB, lowBeamHeadlightsKB, highBeamHeadlightsKB, rightIndicatorKB, leftIndicatorKB,
+                hazardIndicatorKB, shiftGearUp, shiftGearDown, boostKB, changeCameraKB, resetKB, UIButtonSensitivity,
+                UIButtonGravity, gyroSensitivity, units, uiType, dontUseSkidmarks, dontUseAnyParticleEffects,
+                maxCrashSoundVolume, maxWindSoundVolume, maxBrakeSoundVolume, groundMaterials)
 
     // Filled in with the first car.
     std::vector<ClipPtr> crashClips, blowoutClip, exhaustFlameClips;
