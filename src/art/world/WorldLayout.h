@@ -42,6 +42,9 @@ struct TrackLayout {
     std::vector<std::vector<Place>> routes; ///< AI waypoints: middle, left and right line
     std::vector<Place> grid;                ///< 8 slots behind the start line, pole position first
     std::vector<Place> straights;           ///< middles of the longer straights, for jumps, barrels and speed gates
+
+    /// The foot of a point on the centre line, at the road's height there.
+    Place NearestOnLine(Vec3 point) const;
 };
 
 /// Where a mission is offered, clear of the traffic lanes.

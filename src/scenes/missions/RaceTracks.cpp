@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <limits>
 
 #include "art/effects/Particles.h"
 #include "art/missions/MissionProps.h"
@@ -81,15 +80,7 @@ RaceObstacle& AddObstacle(Object& parent, const art::Place& place, RaceObstacleT
 
 /// Moved up or down to the road, which climbs and falls along a straight. The road is level across.
 art::Place OnTheRoad(const art::TrackLayout& track, art::Place place) {
-    float nearest = std::numeric_limits<float>::max();
-    for (int i = 0; i < Count(track.line); ++i) {
-        const Vec3 from = track.line[i].position, to = track.line[(i + 1) % Count(track.line)].position;
-        const Vec3 leg = Flat(to - from);
-        const float along = Clamp01(Dot(Flat(place.position - from), leg) / Max(Dot(leg, leg), 1e-6f));
-        const Vec3 foot = Lerp(from, to, along);
-        const float distance = Length(Flat(place.position - foot));
-        if (distance < nearest) nearest = distance, place.position.y = foot.y;
-    }
+    place.position.y = track.NearestOnLine(place.position).position.y;
     return place;
 }
 

@@ -1,5 +1,7 @@
 #include "art/world/layout/Track.h"
 
+#include <limits>
+
 #include "engine/core/Assets.h"
 #include "engine/core/Format.h"
 #include "engine/core/Lists.h"
@@ -108,6 +110,22 @@ TrackLayout Track::LayOut() const {
     }
     layout.straights = Straights(line);
     return layout;
+}
+
+Place TrackLayout::NearestOnLine(Vec3 point) const {
+    Place nearest;
+    float nearestDistance = std::numeric_limits<float>::max();
+    for (int i = 0; i < Count(line); ++i) {
+        const Vec3 from = line[i].position, to = line[(i + 1) % Count(line)].position;
+        const Vec3 leg = Flat(to - from);
+        const float along = Clamp01(Dot(Flat(point - from), leg) / Max(Dot(leg, leg), 1e-6f));
+        const Vec3 foot = Lerp(from, to, along);
+        if (const float distance = Length(Flat(point - foot)); distance < nearestDistance) {
+            nearestDistance = distance;
+            nearest = {foot, YawOf(to - from)};
+        }
+    }
+    return nearest;
 }
 
 } // namespace ruvo::art
