@@ -37,6 +37,12 @@ public:
 
 kit::Words WordsOf(const HintText::Pair& pair) { return {pair[0], pair[1]}; }
 
+/// An icon in the accent colour, to begin a line with: as part of the text it stands where the line begins in either
+/// language.
+std::string LeadingIcon(std::string_view icon) {
+    return Format("<color=#C8FF2E>{}</color> ", ui::IconTag(icon)); // the accent colour
+}
+
 void AddPortrait(Object& card) {
     constexpr float kInset = 14;
     Object& frame =
@@ -52,8 +58,7 @@ Object& AddText(Object& body, const HintText::Pair& text) {
 
 Object& AddFootnote(Object& body, std::string_view icon, const HintText::Pair& text) {
     Object& note = kit::Group(body, "Footnote", {{0, 1}, {1, 1}, {0, 1}, {}, {-kButtonWidth - 24, kFootHeight}});
-    // As part of the line, the icon stands where the line begins in either language.
-    const std::string mark = Format("<size=36><color=#C8FF2E>{}</color></size> ", ui::IconTag(icon));
+    const std::string mark = Format("<size=36>{}</size>", LeadingIcon(icon));
     kit::Label(note, {mark + text[0], mark + text[1]}, Fill(), kit::kCaption.Sized(25).Natural().Wrapped());
     return note;
 }
@@ -68,8 +73,7 @@ Object& AddHint(TutorialHandler& tutorial, int id, const HintText& hint) {
     kit::Enter(card, kit::Entry::Pop);
     AddPortrait(card);
     Object& body = kit::Group(card, "Body", Fill(kPortraitWidth + kPadding, 26, kPadding, 26));
-    // As part of the title, the icon stands where the line begins in either language.
-    const std::string icon = Format("<color=#C8FF2E>{}</color> ", ui::IconTag(hint.icon));
+    const std::string icon = LeadingIcon(hint.icon);
     kit::Label(body, {icon + hint.title[0], icon + hint.title[1]}, TopBand(0, 56), kit::kTitle.Sized(42).Natural());
     Object& text = AddText(body, hint.text);
     if (id == Hint::Handbrake) tutorial.handBrake = {text, kit::Hidden(AddText(body, hint.extra))};
