@@ -77,6 +77,13 @@ void AddLastWinners(Object& body, Leaderboard& board) {
     for (int row = 0; row < kWinnerRows; ++row) board.items.push_back(AddWinnerRow(list));
 }
 
+void CloseLeaderboard() {
+    if (auto* board = Leaderboard::ins()) {
+        board->ClosePanel();
+        board->ShowAds(false);
+    }
+}
+
 } // namespace
 
 GiftWinnersItem& AddWinnerRow(Object& column) {
@@ -91,26 +98,17 @@ GiftWinnersItem& AddWinnerRow(Object& column) {
     return row;
 }
 
-kit::Action OpenLeaderboard() {
-    return [] {
-        if (auto* board = Leaderboard::ins()) {
-            board->OpenPanel();
-            board->ShowAds(true);
-        }
-    };
+void OpenLeaderboard() {
+    if (auto* board = Leaderboard::ins()) {
+        board->OpenPanel();
+        board->ShowAds(true);
+    }
 }
 
 void BuildLeaderboardScreen(const MenuShell& shell) {
     auto& board = shell.screens.AddChild("Leaderboard").Add<Leaderboard>();
-    const auto page = kit::MakePage(
-        &shell.screens, "RankingPage", {"LEADERBOARD", "جدول رده‌بندی"},
-        [] {
-            if (auto* board = Leaderboard::ins()) {
-                board->ClosePanel();
-                board->ShowAds(false);
-            }
-        },
-        kit::kInfo);
+    const auto page = kit::MakePage(&shell.screens, "RankingPage", {"LEADERBOARD", "جدول رده‌بندی"},
+                                    CloseLeaderboard, kit::kInfo);
     board.leaderboardPanel = page.root;
     Object& body = kit::Row(page.body, Fill(), 24);
     AddStandings(body, board);

@@ -60,7 +60,7 @@ void AddStanding(Object& page, LeagueHandler& league, LeaguePanelHandler& panel)
 
     Object& links = kit::Column(page, TopLeft(kit::kMargin, kTop + 620, kSideWidth, 290), 14);
     kit::Button(links, "LeagueLeaderboard", Item(0, 80),
-                {{"LEADERBOARD", "جدول رده‌بندی"}, "format-list-numbers", Secondary}, OpenLeaderboard());
+                {{"LEADERBOARD", "جدول رده‌بندی"}, "format-list-numbers", Secondary}, OpenLeaderboard);
     ui::Button& rewards =
         kit::Button(links, "LeagueRewards", Item(0, 80), {{"SEASON REWARDS", "جوایز فصل"}, "gift", Secondary},
                     kit::Call(&Leaderboard_SeasonRewards::Active, true));

@@ -16,7 +16,7 @@ void BuildRateDialog(const MenuShell& shell);
 
 void BuildLeaderboardScreen(const MenuShell& shell);
 /// Opens the leaderboard with the bottom banner under it; its close hides the banner again.
-kit::Action OpenLeaderboard();
+void OpenLeaderboard();
 void BuildSeasonTrackScreen(const MenuShell& shell);
 
 /// Tells the tutorial which screens of the menu a hint must not interrupt.

@@ -89,7 +89,7 @@ void AddDock(Object& main, PanelsHandler& panels) {
     kit::AddBadge(add("Shop", art::ShopPicture(), {"SHOP", "فروشگاه"}, kit::kViolet, Open(MenuPanel::Shop)), AH::kShop);
     add("Cards", art::CardsPicture(), {"CARDS", "کارت‌ها"}, Color::Hex(0x19C3B1),
         kit::Call(&Inventory::OpenInventory));
-    add("Ranking", art::TrophyPicture(), {"RANKING", "رتبه‌بندی"}, Color::Hex(0x4A6BFF), OpenLeaderboard());
+    add("Ranking", art::TrophyPicture(), {"RANKING", "رتبه‌بندی"}, Color::Hex(0x4A6BFF), OpenLeaderboard);
     kit::AddBadge(add("LeagueRewards", art::LeagueBadgePicture(8), {"REWARDS", "جوایز لیگ"}, Color::Hex(0xE0407A),
                       OpenSeasonTrack),
                   AH_Holder::kLeagueRewardsMenu);
