@@ -30,7 +30,7 @@ public:
     bool billboard = false;
     int order = 1;
     float drawDistance = 60;
-    bool persianDigits = false;
+    bool persianDigits = false; ///< draws its digits as Persian ones
 
     /// The text as a white picture, made anew when it has changed; null for no text.
     const TexturePtr& Picture() const;

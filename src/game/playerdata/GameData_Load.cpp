@@ -116,11 +116,11 @@ struct CarTable {
         reader.Require(std::any_of(cars.begin(), cars.end(), affordable), "cars",
                        "a new player can afford none that needs no distance");
         // Opponents of a class are drawn from its band, so each band needs a car that every edition sells.
+        const auto sold = [](const CarRow& car) {
+            const JsonValue* regional = car.body.Find("regional");
+            return !regional || !regional->AsBool();
+        };
         for (const CarClassInfo& band : kCarClasses) {
-            const auto sold = [](const CarRow& car) {
-                const JsonValue* regional = car.body.Find("regional");
-                return !regional || !regional->AsBool();
-            };
             reader.Require(std::any_of(&cars[band.firstId], &cars[band.endId], sold), "cars",
                            Format("class {} has no car that every edition sells", band.letter));
         }
