@@ -6,10 +6,17 @@
 namespace ruvo {
 namespace {
 
-constexpr float kZoomRate = 10; // per second
-constexpr float kLowestPitch = -3, kHighestPitch = 55;
+constexpr float kZoomRate = 10;                         // per second
+constexpr float kLowestPitch = 357, kHighestPitch = 55; // degrees, read in 0..360
+constexpr float kFold = 177; // an angle from here up to the lowest pitch is taken as below it
 
 } // namespace
+
+float FoldOrbitPitch(float degrees) {
+    const float pitch = Wrap(degrees, 360);
+    if (pitch < kHighestPitch || pitch > kLowestPitch) return pitch;
+    return pitch < kFold ? kHighestPitch : kLowestPitch;
+}
 
 void MenuCameraControll::OnStart() {
     MenuCamera::MouseMoved().Add(this, [this](float x, float y) { Rotate(x, y); });
@@ -37,8 +44,7 @@ void MenuCameraControll::OnFrame() {
 void MenuCameraControll::Orbit() {
     speed_ *= 1 - Clamp01(_lerpRate);
     const Vec3 angles = Owner().Euler();
-    const float pitch = Clamp(DeltaAngle(0, angles.x) - speed_.y, kLowestPitch, kHighestPitch);
-    Owner().SetEuler({pitch, angles.y + speed_.x, 0});
+    Owner().SetEuler({FoldOrbitPitch(angles.x - speed_.y), angles.y + speed_.x, 0});
 }
 
 } // namespace ruvo

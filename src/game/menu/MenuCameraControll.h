@@ -7,6 +7,10 @@ namespace ruvo {
 
 class MenuCamera;
 
+/// The orbit's pitch, in degrees, kept within -3..55: taken as 0..360, angles from 55 up to 177 stop at 55 and those
+/// from 177 to 357 at 357 (that is -3).
+float FoldOrbitPitch(float degrees);
+
 /// The orbit of the menu's camera: it turns its own object in free view, and zooms by moving its first child.
 class MenuCameraControll : public Manager<MenuCameraControll> {
 public:

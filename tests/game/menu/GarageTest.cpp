@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/gameplay/GameManager.h"
 #include "game/menu/MenuCamera.h"
+#include "game/menu/MenuCameraControll.h"
 #include "game/menu/StarUp.h"
 #include "game/menu/StatsHandler.h"
 #include "game/menu/TuningHadler.h"
@@ -241,6 +242,13 @@ TEST_F(Tuning, FourCardsBuyAStarWhichAddsATwentieth) {
 }
 
 using FreeView = GarageFixture;
+
+TEST(OrbitPitch, FoldsAtTheFarSideOfTheCircle) {
+    const std::pair<float, float> cases[] = {{0, 0},     {54, 54},   {55, 55},   {120, 55},  {176.9f, 55},
+                                             {177, 357}, {179, 357}, {181, 357}, {300, 357}, {357, 357},
+                                             {358, 358}, {-2, 358},  {-20, 357}, {415, 55}};
+    for (const auto& [angle, folded] : cases) EXPECT_NEAR(FoldOrbitPitch(angle), folded, 1e-3f) << angle;
+}
 
 TEST_F(FreeView, StartsInTheMiddleBandCoastsAndKeepsItsPitch) {
     EnterGarage();
