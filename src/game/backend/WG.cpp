@@ -12,12 +12,22 @@
 #include "game/store/CafePayment.h"
 
 namespace ruvo {
+namespace {
+
+/// The draw counts a registration as the player's only with a number of exactly this many characters.
+constexpr int kRegisteredNumberLength = 11;
+
+} // namespace
 
 void WG::Initialize(const std::optional<GiftData>& data, const std::vector<WinnerData_Item>& winner, double drawTime) {
     timer = drawTime - CF::GetCurTime();
     ShowTimer();
     gotData = false; // the account may be another than before
-    if (data && IsPhoneNumber(data->number)) ShowRegistered(*data);
+    if (data && CharCount(data->number) == kRegisteredNumberLength) {
+        gotData = true;
+        points = data->points;
+        ShowForm(*data);
+    }
     for (int i = 0; i < Count(items); ++i) {
         SetShown(items[i], false);
         if (!items[i] || i >= Count(winner)) continue;
@@ -26,13 +36,11 @@ void WG::Initialize(const std::optional<GiftData>& data, const std::vector<Winne
     }
 }
 
-void WG::ShowRegistered(const GiftData& data) {
-    gotData = true;
-    points = data.points;
+void WG::ShowForm(const GiftData& data) {
     FillField(nameIF, data.realName);
     FillField(numberIF, data.number);
     SetUsable(signUpButton, false);
-    ui::SetText(pointsTxt, std::to_string(points));
+    ui::SetText(pointsTxt, std::to_string(data.points));
 }
 
 void WG::OnFrame() {
@@ -51,8 +59,9 @@ void WG::RegisterGiftData() {
     if (!Holds(CharCount(entry.realName) >= kShortestName, Msg::kNameTooShort) ||
         !Holds(IsPhoneNumber(entry.number), Msg::kBadPhoneNumber))
         return;
+    // Entries count from the next configuration reply, which tells whether the server holds the registration.
     AskServer<Response_Pack_1>("RegisterGiftData", entry, [entry](const Response_Pack_1& reply) {
-        if (ins()) ins()->ShowRegistered(entry);
+        if (ins()) ins()->ShowForm(entry);
         Notification::Success(reply.msg);
     });
 }

@@ -33,7 +33,8 @@ public:
     void OnFrame() override;
 
 private:
-    void ShowRegistered(const GiftData& data);
+    /// Fills the form and locks it.
+    void ShowForm(const GiftData& data);
     void ShowTimer();
 };
 

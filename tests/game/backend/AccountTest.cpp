@@ -215,7 +215,17 @@ TEST(Invitation, AFriendsCodeCountsOnceForBoth) {
     game.Do("restart \n wait menu \n tap InviteFriends \n expect 1/10 within 1");
 }
 
-TEST(WeeklyDraw, EveryFinishedMissionAfterRegisteringIsAnEntry) {
+/// Plays a mission of the free ride with the autopilot until it ends.
+void FinishMission(Session& game, GP_Type type) {
+    constexpr int kLongest = 200; // seconds
+    play::StartMission(type);
+    play::WaitForGreenLight(game);
+    game.SetAutopilot(true);
+    for (int i = 0; i < kLongest && GP::MissionRunning(); ++i) game.Wait(1);
+    game.SetAutopilot(false);
+}
+
+TEST(WeeklyDraw, AnElevenCharacterNumberEarnsAnEntryForEachMissionFromTheNextMenuOn) {
     Session game({.player = "{}"});
     game.Do("wait menu \n tap WeeklyDraw \n wait 1 \n expect 0900***0141");
     Enter(game, "DrawName", "رضا");
@@ -223,10 +233,24 @@ TEST(WeeklyDraw, EveryFinishedMissionAfterRegisteringIsAnEntry) {
     Enter(game, "DrawName", "Reza");
     Enter(game, "DrawPhone", "0912345678");
     Answered(game, "DrawRegister", "Format is Incorrect");
-    Enter(game, "DrawPhone", "091234567890");
+    Enter(game, "DrawPhone", "09123456789");
     Answered(game, "DrawRegister", CF::Messages(Msg::kDrawRegistered));
+    EXPECT_FALSE(game.CanTap("DrawRegister"));
     game.Tap("DrawBack");
 
+    play::EnterFreeRide(game);
+    FinishMission(game, GP_Type::speed);
+    EXPECT_TRUE(game.Server().Bodies("SetGiftData").empty()) << "the next configuration reply registers the player";
+
+    const auto reopen = [&game] {
+        game.Do("restart \n wait menu \n wait 1");
+        while (game.CanTap("MessageClose")) game.Tap("MessageClose"); // the quests that the missions achieved
+        game.Do("tap WeeklyDraw \n wait 1");
+    };
+    reopen();
+    game.Expect("09123456789");
+    EXPECT_FALSE(game.CanTap("DrawRegister"));
+    game.Tap("DrawBack");
     play::EnterFreeRide(game);
     play::StartMission(GP_Type::survival);
     play::WaitForGreenLight(game);
@@ -235,11 +259,14 @@ TEST(WeeklyDraw, EveryFinishedMissionAfterRegisteringIsAnEntry) {
     game.Do("tap EndContinue \n wait 1");
     play::StartMission(GP_Type::speed);
     game.Do("autopilot on \n expect \"One Point Added To Your Weekly Gift\" within 200");
+    game.Server().Backend().Edit(Session::Value("uniqId"), [](server::Account& account) {
+        EXPECT_EQ(account.draw->points, 2);
+        account.draw->number = "091234567890";
+    });
 
-    game.Do("restart \n wait menu \n tap WeeklyDraw \n wait 1 \n expect 091234567890");
-    EXPECT_FALSE(game.CanTap("DrawRegister"));
-    game.Server().Backend().Edit(Session::Value("uniqId"),
-                                 [](server::Account& account) { EXPECT_EQ(account.draw->points, 2); });
+    // A longer number is accepted when typed, but the player does not count as registered with it.
+    reopen();
+    EXPECT_TRUE(game.CanTap("DrawRegister"));
 }
 
 TEST(GameServices, LinkOnceThenConfirmOnASecondInstall) {
