@@ -64,12 +64,15 @@ void GP_EndGame_Resources::SetTotal(Counter& counter, int total) {
     });
 }
 
+int CountTowards(int shown, int total, float progress) {
+    return static_cast<int>(static_cast<float>(shown) + static_cast<float>(total - shown) * Clamp01(progress));
+}
+
 void GP_EndGame_Resources::OnFrame() {
     for (Counter* counter : {&coin, &gem, &score, &xp}) {
         if (!counter->counting) continue;
         counter->timer += Time::Delta();
-        counter->shown +=
-            static_cast<int>(static_cast<float>(counter->total - counter->shown) * Clamp01(counter->timer));
+        counter->shown = CountTowards(counter->shown, counter->total, counter->timer);
         ui::SetText(counter->totalText, CF::Comma(counter->shown));
         counter->counting = counter->timer < 1;
         if (!counter->counting) ShowTotal(*counter);

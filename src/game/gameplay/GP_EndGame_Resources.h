@@ -5,6 +5,10 @@
 
 namespace ruvo {
 
+/// A counter's next displayed value: `progress` (0..1) of the way from `shown` to `total`, the sum cut to a whole
+/// number, so a falling count reaches its total as surely as a rising one.
+int CountTowards(int shown, int total, float progress);
+
 /// The end panel's four totals. Each shows its change, waits, and counts to its new value.
 class GP_EndGame_Resources : public Manager<GP_EndGame_Resources> {
 public:

@@ -165,6 +165,17 @@ TEST_F(FreeRide, TheEndPanelCountsToTheRealBalanceAndAVideoDoublesTheRewardOnce)
     EXPECT_FALSE(game.CanTap("EndDouble"));
 }
 
+TEST(EndPanelCounter, CutsTheSumToAWholeNumber) {
+    const struct {
+        int shown, total;
+        float progress;
+        int next;
+    } cases[] = {{150, 125, 0.5f, 137}, {100, 200, 0.25f, 125}, {0, 7, 0.5f, 3},
+                 {150, 125, 1, 125},    {5, -5, 0.75f, -2},     {40, 41, 2, 41}};
+    for (const auto& [shown, total, progress, next] : cases)
+        EXPECT_EQ(CountTowards(shown, total, progress), next) << shown << " to " << total << " at " << progress;
+}
+
 template <class T>
 T& Shown() {
     for (T* each : Scenes::FindAll<T>()) {
