@@ -139,6 +139,36 @@ TEST(Connection, ABrokenOrSilentServerChangesNothing) {
     EXPECT_TRUE(CheckConnection::ins()->IsHttpError());
 }
 
+TEST(Connection, TheOneShotCheckGoesOfflineOnlyOnAFailedRequest) {
+    Session game({.player = "{}"});
+    game.WaitForMenu();
+    ASSERT_TRUE(game.WaitUntil(Online, 6));
+    // The transport reports an error status and a reply without a body alike; a body that holds no usable
+    // configuration is the caller's to judge, and leaves the online flag as it was.
+    const struct {
+        server::Reply reply;
+        bool online;
+    } cases[] = {{{server::Reply::kServerError}, false},
+                 {{.body = ""}, false},
+                 {{.body = "{}"}, true},
+                 {{.body = R"({"con": false})"}, true},
+                 {{.body = "null"}, true}};
+    for (const auto& [reply, online] : cases) {
+        game.Server().Fake("LoadData", reply);
+        CheckConnection::ins()->gotData = false;
+        CheckConnection::ins()->isConnected = true;
+        std::optional<std::pair<bool, bool>> answer;
+        CheckConnection::ins()->FastCheckInternet(
+            [&answer](bool ready, bool reachable) {
+                answer = {ready, reachable};
+            },
+            false);
+        ASSERT_TRUE(game.WaitUntil([&answer] { return answer.has_value(); }, 2)) << reply.body;
+        EXPECT_EQ(*answer, std::make_pair(false, true)) << reply.body;
+        EXPECT_EQ(Online(), online) << reply.body;
+    }
+}
+
 TEST(Connection, ASlowServerGrantsAGiftOnce) {
     Session game({.player = R"({"account": {"gift": {"value": 1, "coin": 500, "gem": 5}}})"});
     game.Server().Delay("LoadData", 12);
