@@ -116,7 +116,8 @@ void Kovra_WheelCollider::OnPhysicsStep() {
     isGrounded = wheelCollider->IsGrounded();
     steerAngle = wheelCollider->steerAngle;
     rpm = wheelCollider->Rpm();
-    wheelRPMToSpeed = rpm * wheelCollider->radius / kRpmMetresPerKmh * (1 - 0.25f * Clamp01(hit.forwardSlip));
+    wheelRPMToSpeed = rpm * wheelCollider->radius / kRpmMetresPerKmh * (1 - 0.25f * Clamp01(hit.forwardSlip)) *
+                      carController->Owner().Scale().y;
     if (IsAi()) return;
 
     const Kovra_Settings& settings = Kovra_Settings::Instance();

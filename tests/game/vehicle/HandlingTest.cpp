@@ -152,6 +152,19 @@ TEST(Handling, ACarBrakedToAStandstillAndLetGoStaysPut) {
     }
 }
 
+TEST(Handling, TheWheelsReadTheRoadSpeedInTheCarsHeight) {
+    ProvingGround ground;
+    Car& car = ground.SpawnReady();
+    ground.Launch(car, 60);
+    ground.Drive({}, 1);
+    const Kovra_WheelCollider& wheel = *car.RearLeftWheelCollider;
+    const float asBuilt = wheel.wheelRPMToSpeed / car.speed;
+    EXPECT_NEAR(asBuilt, 1, 0.1f);
+    car.Owner().SetLocalScale({1, 1.25f, 1});
+    ground.Drive({}, 0.1);
+    EXPECT_NEAR(wheel.wheelRPMToSpeed / car.speed, 1.25f * asBuilt, 0.02f);
+}
+
 TEST(Handling, TheCountdownHoldsEveryCarWhileThePlayersBurnsOut) {
     ProvingGround ground;
     ground.Tune(69, kMaxTuningLevel);
