@@ -9,6 +9,7 @@
 #include "game/gameplay/LeagueHandler.h"
 #include "game/gameplay/LeaguePanelHandler.h"
 #include "game/gameplay/League_MatchHandler.h"
+#include "game/gameplay/RacerData.h"
 #include "game/gameplay/VersusMatchHandler.h"
 #include "game/playerdata/CF.h"
 #include "game/playerdata/Packs.h"
@@ -155,6 +156,16 @@ TEST(League, ItsCarsPassThroughEachOtherWhereVersusCarsCollide) {
         const Vec3 offset = rival.InverseTransformDirection(Car().Owner().Position() - rival.Position());
         EXPECT_EQ(offset.z > 0 && std::abs(offset.x) < 1.5f, mode == GameModeType::league_race);
     }
+}
+
+TEST(League, TheMinimapMarksTheRivalsButNotThePlayersOwnCar) {
+    Session game({.player = Veteran(100)});
+    EnterRace(game, GameModeType::league_race);
+    const auto& racers = SpawnCar::ins()->GetRacers_List();
+    ASSERT_GE(racers.size(), 2u);
+    EXPECT_TRUE(racers[0]->isPlayer);
+    EXPECT_FALSE(IsShown(racers[0]->miniMapIcon)) << "the map's own arrow stands for the player";
+    for (std::size_t i = 1; i < racers.size(); ++i) EXPECT_TRUE(IsShown(racers[i]->miniMapIcon)) << i;
 }
 
 TEST(League, ALostConnectionLeadsToTheMenuAlsoFromUnderTheChestNotice) {
