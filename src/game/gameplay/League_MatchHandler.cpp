@@ -27,6 +27,10 @@ namespace ruvo {
 
 namespace {
 
+// The routines that a cancel stops. The drawing of the opponents goes on: a race that the server has agreed to
+// starts, unless the cancel comes while the names are being drawn.
+constexpr std::string_view kSearch = "InitializePlayers", kStart = "InitializePlayers_Handler", kReset = "ResetAllData";
+
 void SetSprite(ui::Image* image, ui::Sprite sprite) {
     if (image) image->sprite = std::move(sprite);
 }
@@ -38,7 +42,7 @@ void League_MatchHandler::OnStart() { SetShown(doubleNitroObject, GameManager::i
 void League_MatchHandler::FindOpponents() {
     if (startRaceButtonAnim && startRaceButtonAnim->Progress() < kNearlyPlayed) return;
     if (onFinding) {
-        if (isReset) ResetData();
+        if (isReset) Cancel();
         return;
     }
     if (!DH::ins()->UseGas()) return Notification::Failure(Msg::kNotEnoughFuel);
@@ -48,19 +52,25 @@ void League_MatchHandler::FindOpponents() {
 
 void League_MatchHandler::BeginSearch() {
     if (onFinding) return;
-    StopAllRoutines();
-    onFinding = isReset = true;
-    StartRoutine(InitializePlayers());
+    // A reset still under way is cut short, so a search begun right after a cancel cannot itself be cancelled.
+    StopRoutine(kReset);
+    StartRoutine(InitializePlayers(), kSearch);
+}
+
+void League_MatchHandler::Cancel() {
+    onFinding = isReset = false;
+    ResetData();
 }
 
 void League_MatchHandler::ResetData() {
     ++search_;
-    onFinding = isReset = false;
-    StopAllRoutines();
-    StartRoutine(ResetAllData());
+    StopRoutine(kStart);
+    StopRoutine(kSearch);
+    StartRoutine(ResetAllData(), kReset);
 }
 
 Routine League_MatchHandler::InitializePlayers() {
+    onFinding = true;
     SetShown(findingPanelAnim, true);
     PlayState(findingPanelAnim, "1");
     PlayState(startRaceButtonAnim, "1");
@@ -117,7 +127,8 @@ void League_MatchHandler::SendStake() {
         if (!reply || !reply->con) return Notification::Failure(reply ? reply->msg : Msg::kSomethingWentWrong);
         StartRoutine(FindOpponentsCar());
     };
-    Client::Request(WhileSearching(onReply), stake.methodName, stake, true, true);
+    // The server has taken the stake once it agrees, so its consent starts the race even after a cancel.
+    Client::Request(WhileAlive(onReply), stake.methodName, stake, true, true);
 }
 
 Routine League_MatchHandler::FindOpponentsCar() {
@@ -135,7 +146,7 @@ Routine League_MatchHandler::FindOpponentsCar() {
         game.opponentsCarsColor.push_back(CF::GetRandomValue(0, kLastColor));
         ShowCar(slot, model, game.opponentsCarsColor.back());
     }
-    co_await InitializePlayers_Handler();
+    StartRoutine(InitializePlayers_Handler(), kStart);
 }
 
 Routine League_MatchHandler::InitializePlayers_Handler() {
@@ -175,6 +186,7 @@ Routine League_MatchHandler::ResetAllData() {
     if (auto* league = LeagueHandler::ins()) league->Initialize();
     co_await Seconds(0.5f);
     ui::SetText(startRaceTxt, LH::DC("START RACE", "شروع مسابقه"));
+    onFinding = false;
     isReset = true;
 }
 

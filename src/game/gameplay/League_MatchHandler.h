@@ -42,6 +42,7 @@ public:
 
 private:
     void BeginSearch();
+    void Cancel();
     Routine InitializePlayers();
     void ShowRaceSetUp(const LeagueRaceData& race);
     void ShowCar(int slot, int model, int color);

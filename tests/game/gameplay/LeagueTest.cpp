@@ -77,18 +77,29 @@ TEST(League, OneUnitOfFuelIsNotEnough) {
     game.Do("tap LeagueStart \n expect \"You don't have enough gas\" \n absent CANCEL");
 }
 
-TEST(League, ACancelledSearchIgnoresTheServersLateConsentAndTheNextOneCanBeCancelledToo) {
+TEST(League, TheServersConsentStartsTheRaceEvenAfterACancel) {
     Session game({.player = Veteran(100)});
     Open(game, "ModeLeague");
-    game.Server().Delay("FindOpponent_HandlePoints", 0.1);
+    game.Server().Delay("FindOpponent_HandlePoints", 1);
     game.Do("tap LeagueStart \n expect \"PREPARE RACERS...\" within 9");
+    League_MatchHandler::ins()->FindOpponents(); // the loading overlay covers the button meanwhile
+    game.Expect("START RACE", 0.6);
+    ASSERT_TRUE(game.WaitUntil([] { return CF::SceneIndex(kDrivingScene); }, 10)) << "the stake is paid for this race";
+    EXPECT_EQ(GameManager::ins()->opponentsCars.size(), 4u);
+    EXPECT_EQ(Player().gas.count, 12);
+}
+
+TEST(League, ASearchBegunRightAfterACancelCannotBeCancelled) {
+    Session game({.player = Veteran(100)});
+    Open(game, "ModeLeague");
     League_MatchHandler& search = *League_MatchHandler::ins();
+    game.Do("tap LeagueStart \n expect FINDING within 1 \n tap CANCEL \n expect \"START RACE\" within 0.6 \n wait 0.5");
+    game.Do("tap LeagueStart \n expect FINDING within 1 \n wait 0.5");
     search.FindOpponents();
     game.Wait(0.47);
     search.FindOpponents();
-    game.Do("expect FINDING within 0.6 \n wait 1.5 \n tap CANCEL \n expect \"START RACE\" within 0.6 \n wait 8");
-    EXPECT_TRUE(CF::SceneIndex(kMenuScene));
-    EXPECT_TRUE(GameManager::ins()->opponentsCars.empty());
+    game.Do("expect FINDING within 0.6 \n wait 1 \n tap CANCEL \n wait 1 \n expect FINDING");
+    ASSERT_TRUE(game.WaitUntil([] { return CF::SceneIndex(kDrivingScene); }, 15));
     EXPECT_EQ(Player().gas.count, 12);
 }
 
