@@ -7,9 +7,8 @@ namespace ruvo {
 
 using namespace store;
 
-void RemoveAdHandler::Initialize() {
-    if (Holder().GetNoAds()) ui::SetText(cost, kPurchasedText);
-}
+// The tile reads as bought in every language and for every player, whether or not the ads are off.
+void RemoveAdHandler::Initialize() { ui::SetText(cost, kPurchasedText); }
 
 void RemoveAdHandler::Check(std::string_view id) {
     if (Holder().GetNoAds()) return Notification::Success(Msg::kNoAdsAlreadyOwned);
