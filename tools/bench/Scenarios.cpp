@@ -8,6 +8,7 @@
 #include <ctime>
 
 #include "app/Display.h"
+#include "bench/RaceGaps.h"
 #include "engine/core/Strings.h"
 #include "game/gameplay/GP.h"
 #include "game/playerdata/CF.h"
@@ -52,6 +53,7 @@ void Draw(Session& game) {
 }
 
 void League() {
+    Report("lead_margin", LeadMargin(), "s");
     constexpr int kLongestRace = 300; // seconds
     Session game({.player = "{}"});
     play::EnterRace(game, GameModeType::league_race);
@@ -126,7 +128,8 @@ void Save() {
     Report("save_cpu", spent / kSaves * kMilliseconds, "ms");
 }
 
-constexpr Scenario kScenarios[] = {{"league", League}, {"city", City}, {"load", Load}, {"save", Save}};
+constexpr Scenario kScenarios[] = {
+    {"league", League}, {"city", City}, {"load", Load}, {"save", Save}, {"races", LeagueTable}};
 
 } // namespace
 

@@ -8,7 +8,6 @@
 #include "game/playerdata/DH.h"
 #include "game/vehicle/Kovra_AICarController.h"
 #include "game/vehicle/Kovra_CarControllerV3.h"
-#include "game/vehicle/Kovra_WheelCollider.h"
 #include "game/vehicle/SetCarDetails.h"
 #include "game/world/CarsCanvas.h"
 #include "game/world/MiniMap_Icons.h"
@@ -62,13 +61,6 @@ CarSpecPtr DrawSpec(int index, int model, const OpponentOrder& order) {
     drawPart(spec->steeringWheel, spec->steeringWheelColor, 4);
     drawPart(spec->pattern, spec->patternColor, 8);
     return spec;
-}
-
-/// Modest traction keeps the overpowered cars of the top leagues beatable, and costs the weak ones nothing.
-void FitRaceTyres(const Kovra_CarControllerV3& car) {
-    constexpr float kTraction = 0.58f;
-    for (const Kovra_WheelCollider* wheel : car.MainWheels())
-        wheel->wheelCollider->forwardFriction.stiffness = kTraction;
 }
 
 void AddDriver(Object& car, int model, const OpponentOrder& order) {
@@ -125,7 +117,6 @@ void SpawnCar::MakeOpponent(int index, const CarSpecPtr& spec, const OpponentOrd
     car.tag = Tags::kOpponent;
     DressOpponent(*car.Get<SetCarDetails>(), index, spec);
     AddDriver(car, spec->carId, order);
-    if (GP::OnRaceMode()) FitRaceTyres(*car.Get<Kovra_CarControllerV3>());
     if (order.isFreeRide && !order.isCop) TieLabel(car, true);
 
     opponents.emplace_back(car);

@@ -31,16 +31,12 @@ void AI_CarSpawner::Order(Object* playerCar, bool police) {
     carsList.clear();
     cars.clear();
     finalCount = OpponentsCount();
-    const auto adopt = [this, police, player = Ref<Object>(playerCar)](bool made, const ObjectList& opponents) {
+    const auto adopt = [this, player = Ref<Object>(playerCar)](bool made, const ObjectList& opponents) {
         if (!made) return;
         if (wp) wp->SetTarget(player);
         carsList = opponents;
         for (const Object* car : carsList) {
-            if (!car) continue;
-            Kovra_AICarController& driver = *cars.emplace_back(car->Get<Kovra_AICarController>());
-            if (police || cruiseSpeed <= 0) continue;
-            driver.limitSpeed = true;
-            driver.maximumSpeed = cruiseSpeed;
+            if (car) cars.emplace_back(car->Get<Kovra_AICarController>());
         }
         Initialize(player);
     };

@@ -17,7 +17,6 @@ public:
     bool isStart = false; ///< without it the cars are made but never placed
     float radius = 50;    ///< metres
     float viewAngle = 180;
-    float cruiseSpeed = 0; ///< km/h at which the computer players lift off; 0 lets them race
     LayerMask pointsLayer = 0;
     Ref<Kovra_AIWaypointsContainer> wp; ///< the lane points, in the lane's order
     Ref<Object> origin;                 ///< the player's car

@@ -26,11 +26,12 @@ constexpr float kBodyFriction = 0.2f; // it glances off walls
 constexpr float kSteeringLock = 32;   // degrees; with such grip any more is twitchy in town
 constexpr int kFirstTurboClass = 2;
 
-// The tyres of a computer-driven car; the player's take their values from the ground and the preset.
-constexpr float kAITraction = 2.5f;
-/// By class. Those drivers hardly lift for a bend, so a faster car needs more to keep off the walls...
-constexpr std::array<float, kCarClasses.size()> kAICornering{2.5f, 3, 4, 5, 6};
-/// ...and it pushes almost level with the centre of mass, or it would tip the car.
+// The tyres of a computer-driven car, by class; the player's take their values from the ground and the preset. The
+// league's strength tables give the opponents of the upper leagues far more power than their cars' stats, and those
+// drivers hardly lift for a bend: how their tyres bite and hold is what keeps a league race close.
+constexpr std::array<float, kCarClasses.size()> kAITraction{2.5f, 1.2f, 0.58f, 0.58f, 0.58f};
+constexpr std::array<float, kCarClasses.size()> kAICornering{2.5f, 1, 2, 2, 2};
+/// A tyre pushes almost level with the centre of mass, or it would tip the car.
 constexpr float kAIPushHeight = 0.14f;
 
 /// The hull, made widest at its very bottom: a wall then pushes near the centre of mass and does not tip the car.
@@ -66,7 +67,7 @@ void AddWheels(const CarLook& look, Kovra_CarControllerV3& car) {
     const auto wheels = car.MainWheels();
     for (std::size_t i = 0; i < wheels.size(); ++i) {
         WheelCollider& tyre = *wheels[i]->wheelCollider;
-        tyre.forwardFriction.stiffness = kAITraction;
+        tyre.forwardFriction.stiffness = kAITraction[CarClassOf(car.id)];
         tyre.sidewaysFriction.stiffness = kAICornering[CarClassOf(car.id)];
         tyre.forceAppPoint = kAIPushHeight;
         auto& caliper = look.calipers[i]->Add<CaliperRotation>();

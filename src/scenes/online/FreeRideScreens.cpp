@@ -82,8 +82,6 @@ void BuildFreeRiders(Object& parent) {
     spawner.wp = Traffic_Checkpoints::ins()->Owner().Get<Kovra_AIWaypointsContainer>();
     // Wide enough that the lane crosses its rim from anywhere in the city.
     spawner.radius = 120;
-    // Slow enough for any car to catch up with them, and challenge them.
-    spawner.cruiseSpeed = 60;
 }
 
 void BuildChallengePanels(const HudShell& shell) {
