@@ -81,6 +81,8 @@ public:
     /// Quits and starts again on the same folder. `whileClosed` may change the files, or the `Environment`.
     void Restart(const std::function<void()>& whileClosed = {});
     void Shot(const std::string& file);
+    /// Plays on for so many seconds, and writes what the mixer made heard in them: a stereo WAV of 32-bit floats.
+    void Record(const std::string& file, double seconds);
 
     /// Made at first use.
     app::Display& Display();

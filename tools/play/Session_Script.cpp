@@ -112,6 +112,7 @@ const std::map<std::string, Command> kCommands = {
     {"restart", {"", 0, 0, [](Session& game, const Words&) { game.Restart(); }}},
     {"texts", {"", 0, 0, [](Session&, const Words&) { std::puts(Session::Describe().c_str()); }}},
     {"shot", {"FILE.png", 1, 1, [](Session& game, const Words& w) { game.Shot(w[0]); }}},
+    {"record", {"FILE.wav SECONDS", 2, 2, [](Session& game, const Words& w) { game.Record(w[0], Number(w[1])); }}},
 };
 
 void RunLine(Session& game, std::string_view line) {

@@ -53,6 +53,14 @@ void Car::SoundsInitialize() {
         exhaustSound = make("NOS Sound AudioSource", exhaust, 1, At(settings.exhaustFlameClips, 0), Use::LoopOnCue);
     }
     crashSound = make("Crash Sound AudioSource", {5, 20}, 0, AnyOf(settings.crashClips), Use::OnceOnCue);
+    // Levels in the mix, on top of the volumes. A crash is short, and must be heard over the engine and the music. A
+    // computer car's engine reaches only a few metres, which would leave a rival alongside 12 dB under one's own.
+    constexpr float kCrashLevel = 1.6f, kRivalEngineLevel = 2;
+    crashSound->gain = kCrashLevel;
+    if (AIController) {
+        for (AudioSource* layer : {engineSoundOn.Get(), engineSoundOff.Get(), engineSoundIdle.Get()})
+            layer->gain = kRivalEngineLevel;
+    }
     AudioVolumeHandler(static_cast<float>(platform::Prefs::GetInt("sound_engine", 100)) / 100);
     audioParent = engineSoundOn->Owner().Parent();
 }

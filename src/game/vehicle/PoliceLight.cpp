@@ -1,8 +1,22 @@
 #include "game/vehicle/PoliceLight.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Light.h"
+#include "game/vehicle/Kovra_CarControllerV3.h"
 
 namespace ruvo {
+
+void PoliceLight::OnEnable() {
+    StartRoutine(Strobe());
+    // A player's car may wear the light for its looks, and keeps quiet.
+    const Object* car = Owner().Parent();
+    while (car && !car->Get<Kovra_CarControllerV3>()) car = car->Parent();
+    if (siren && car && car->Get<Kovra_CarControllerV3>()->AIController) siren->Play();
+}
+
+void PoliceLight::OnDisable() {
+    if (siren) siren->Stop();
+}
 
 Routine PoliceLight::Strobe() {
     constexpr float kBeat = 0.1f; // seconds

@@ -1,9 +1,11 @@
 #include "scenes/cars/CarEffects.h"
 
 #include "art/effects/Particles.h"
+#include "art/sound/Sounds.h"
 #include "engine/render/Light.h"
 #include "game/vehicle/FakeCarParticle.h"
 #include "game/vehicle/FlyEffect.h"
+#include "game/vehicle/Kovra_CreateAudioSource.h"
 #include "game/vehicle/Kovra_Settings.h"
 #include "game/vehicle/LightsHandler.h"
 #include "game/vehicle/PoliceLight.h"
@@ -59,7 +61,12 @@ void AddLights(Kovra_CarControllerV3& car, const CarLook& look) {
 
     LensFlare& strobe = look.policeFlare->Add<LensFlare>();
     strobe.size = 2.4f;
-    look.policeFlare->Add<PoliceLight>().flare = strobe;
+    auto& light = look.policeFlare->Add<PoliceLight>();
+    light.flare = strobe;
+    // Among the car's sounds, so that it is muted with them; heard a street away.
+    light.siren = Kovra_CreateAudioSource::NewAudioSource(car.Owner(), "Siren AudioSource", {6, 150}, 0.25f,
+                                                          art::SoundClip(art::Sound::Siren),
+                                                          Kovra_CreateAudioSource::Use::LoopOnCue);
 }
 
 ParticleSystem& AddEmitter(Object& parent, const char* name, Vec3 position, Vec3 facing,
