@@ -184,7 +184,9 @@ TEST(Handling, TheCountdownHoldsEveryCarWhileThePlayersBurnsOut) {
 
     ground.missions.OnCountDown = false;
     ground.Drive({Key::Up}, 2);
-    EXPECT_GT(Min(car.Owner().Position().z, rival.Position().z), 8);
+    // A computer car of the top class bites with less grip than the player's, and gets away more slowly.
+    EXPECT_GT(car.Owner().Position().z, 8);
+    EXPECT_GT(rival.Position().z, 5);
 }
 
 TEST(Handling, NitroDrainsCutsRefillsAndYieldsToTheBrake) {
