@@ -8,6 +8,7 @@
 #include <ctime>
 
 #include "app/Display.h"
+#include "bench/Handling.h"
 #include "bench/RaceGaps.h"
 #include "engine/core/Strings.h"
 #include "game/gameplay/GP.h"
@@ -129,7 +130,9 @@ void Save() {
 }
 
 constexpr Scenario kScenarios[] = {
-    {"league", League}, {"city", City}, {"load", Load}, {"save", Save}, {"races", LeagueTable}};
+    {"league", League},     {"city", City}, {"load", Load},   {"save", Save},
+    {"races", LeagueTable}, {"tap", Tap},   {"grass", Grass},
+};
 
 } // namespace
 

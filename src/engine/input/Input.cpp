@@ -1,16 +1,12 @@
 #include "engine/input/Input.h"
 
 #include "engine/core/Strings.h"
-#include "engine/core/Time.h"
 
 namespace ruvo {
 namespace {
 
 constexpr float kStickDeadZone = 0.15f;
 constexpr float kTriggerDeadZone = 0.05f;
-/// The virtual device: how far the keys lean it, in g, and how fast, in g a second.
-constexpr float kFullLean = 0.6f;
-constexpr float kLeanRate = 2.5f;
 
 constexpr std::pair<std::string_view, Key> kKeyNames[] = {
     {"up", Key::Up},
@@ -105,9 +101,6 @@ void Input::SetPadConnected(bool connected) {
 }
 
 void Input::FrameDone() {
-    const int steer = (Held(Key::Right) || Held(Key::D)) - (Held(Key::Left) || Held(Key::A));
-    lean_ = MoveTowards(lean_, typing ? 0 : static_cast<float>(steer) * kFullLean, kLeanRate * Time::RealDelta());
-
     for (Switch& key : keys_) key = {.held = key.held};
     for (Switch& button : buttons_) button = {.held = button.held};
     std::erase_if(pointers_, [](const Pointer& pointer) { return pointer.ended; });

@@ -79,9 +79,10 @@ public:
     /// With the dead zone taken out.
     float Axis(PadAxis axis) const;
 
-    /// Gravity as the device feels it, in g; x is positive when it leans right. Without an accelerometer the steering
-    /// keys lean a virtual one.
+    /// Gravity as the device feels it, in g; x is positive when it leans right. Without an accelerometer it is that of
+    /// a virtual one, which the game leans.
     Vec3 Tilt() const { return sensor_.value_or(Vec3{lean_, -1, 0}); }
+    void LeanVirtualDevice(float sideways) { lean_ = sideways; }
 
     // Feeding
 

@@ -258,7 +258,12 @@ private:
     Routine StarShit();
 
     // Input
+    struct KeyDriving {
+        float gas, brake, steer;
+        bool handbrake, boost;
+    };
     void Inputs();
+    KeyDriving ReadKeys();
     void HoldForCountdown();
     void KeyboardInputs();
     void KeyboardSwitches();

@@ -5,6 +5,7 @@
 #include "game/gameplay/SpawnCar.h"
 #include "game/playerdata/MusicPlayer.h"
 #include "game/vehicle/CustomInput.h"
+#include "game/vehicle/KeySteering.h"
 #include "game/vehicle/Kovra_Camera.h"
 #include "game/vehicle/Kovra_CarControllerV3.h"
 #include "game/vehicle/Kovra_MobileButtons.h"
@@ -48,15 +49,20 @@ void Car::Inputs() {
     }
 }
 
-void Car::KeyboardInputs() {
+Car::KeyDriving Car::ReadKeys() {
     const Kovra_Settings& settings = Kovra_Settings::Instance();
     const Input& keys = Input::Get();
-    const float pedals = settings.verticalInput.Read(), steering = settings.horizontalInput.Read();
-    const float rate = steering * keySteer_ > 0 ? settings.UIButtonSensitivity : settings.UIButtonGravity;
-    keySteer_ = MoveTowards(keySteer_, steering, rate * Time::Delta());
-    const float handbrake = GP::CountingDown() ? kHold : keys.Held(settings.handbrakeKB) ? 1 : 0;
-    SynceInputs(Max(pedals, 0.0f), Max(-pedals, 0.0f), 0, 0, keySteer_, 0, handbrake,
-                keys.Held(settings.boostKB) ? kFullBoost : kNoBoost);
+    const float pedals = settings.verticalInput.Read();
+    keySteer_ = SteerByKeys(keySteer_, settings.horizontalInput.Read(), Time::Delta());
+    const bool typing = keys.typing;
+    return {Max(pedals, 0.0f), Max(-pedals, 0.0f), keySteer_, !typing && keys.Held(settings.handbrakeKB),
+            !typing && keys.Held(settings.boostKB)};
+}
+
+void Car::KeyboardInputs() {
+    const KeyDriving keys = ReadKeys();
+    const float handbrake = GP::CountingDown() ? kHold : keys.handbrake ? 1 : 0;
+    SynceInputs(keys.gas, keys.brake, 0, 0, keys.steer, 0, handbrake, keys.boost ? kFullBoost : kNoBoost);
     KeyboardSwitches();
 }
 
@@ -80,11 +86,15 @@ void Car::KeyboardSwitches() {
 }
 
 void Car::GamepadInputs() {
+    // The keys drive beside the pad, which may be missing: with a gamepad chosen no on-screen control is shown.
+    const KeyDriving keys = ReadKeys();
     const CustomInput::JoystickActions& pad = device_->Joystick;
-    const float handbrake = GP::CountingDown() || pad.Hand.Value() > 0 ? 1 : 0;
-    SynceInputs(padBoost_ ? 1 : pad.Gas.Value(), pad.Brake.Value(), 0, 0, pad.Steer.Value2().x, 0, handbrake,
-                padBoost_ ? kFullBoost : kNoBoost);
+    const bool boost = padBoost_ || keys.boost;
+    const float handbrake = GP::CountingDown() || pad.Hand.Value() > 0 || keys.handbrake ? 1 : 0;
+    SynceInputs(boost ? 1 : Max(pad.Gas.Value(), keys.gas), Max(pad.Brake.Value(), keys.brake), Max(-keys.steer, 0.0f),
+                Max(keys.steer, 0.0f), pad.Steer.Value2().x, 0, handbrake, boost ? kFullBoost : kNoBoost);
     if (carCamera) carCamera->Input_RotCamera(pad.RotCamera.Value2().x);
+    if (!Input::Get().typing && Input::Get().Pressed(Kovra_Settings::Instance().resetKB)) Input_Reset();
 }
 
 void Car::BindGamepad() {

@@ -5,6 +5,7 @@
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/PosHandler.h"
 #include "game/gameplay/SpawnCar.h"
+#include "game/vehicle/KeySteering.h"
 #include "game/vehicle/Kovra_Camera.h"
 #include "game/vehicle/Kovra_CarControllerV3.h"
 #include "game/vehicle/Kovra_Settings.h"
@@ -77,6 +78,9 @@ void Kovra_MobileButtons::OnFrame() {
     leftInput = InputOf(leftButton);
     rightInput = InputOf(rightButton);
     if (steeringWheel) steeringWheelInput = steeringWheel->input;
+    // Without an accelerometer, the steering keys lean the virtual one.
+    tiltByKeys_ = SteerByKeys(tiltByKeys_, settings.horizontalInput.Read(), Time::Delta());
+    Input::Get().LeanVirtualDevice(tiltByKeys_ / settings.gyroSensitivity);
     gyroInput = settings.useAccelerometerForSteering ? Input::Get().Tilt().x * settings.gyroSensitivity : 0;
     handbrakeInput = GP::CountingDown() ? Car::kHold : InputOf(handbrakeButton);
     ReadNitro();

@@ -43,6 +43,7 @@ private:
     void ReadNitro();
 
     bool shown_ = true;
+    float tiltByKeys_ = 0;
 };
 
 } // namespace ruvo

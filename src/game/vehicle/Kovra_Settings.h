@@ -68,7 +68,8 @@ struct Kovra_Settings {
     bool useAccelerometerForSteering = false;
     bool useSteeringWheelForSteering = false;
     float UIButtonSensitivity = 5; ///< how much a ramping button rises in a second
-    float UIButtonGravity = 5;     ///< and falls
+    float UIButtonGravity = 5;     ///< and falls; so does the steering that keys hold
+    float keySteerSeconds = 0.7f;  ///< that a steering key is held to reach full lock
     float gyroSensitivity = 2;
     Units units = Units::KMH;
     UIType uiType = UIType::UI;
@@ -83,8 +84,9 @@ struct Kovra_Settings {
                 useAutomaticGear, runEngineAtAwake, autoReverse, verticalInput, horizontalInput, handbrakeKB,
                 startEngineKB, lowBeamHeadlightsKB, highBeamHeadlightsKB, rightIndicatorKB, leftIndicatorKB,
                 hazardIndicatorKB, shiftGearUp, shiftGearDown, boostKB, changeCameraKB, resetKB, UIButtonSensitivity,
-                UIButtonGravity, gyroSensitivity, units, uiType, dontUseSkidmarks, dontUseAnyParticleEffects,
-                maxCrashSoundVolume, maxWindSoundVolume, maxBrakeSoundVolume, groundMaterials)
+                UIButtonGravity, keySteerSeconds, gyroSensitivity, units, uiType, dontUseSkidmarks,
+                dontUseAnyParticleEffects, maxCrashSoundVolume, maxWindSoundVolume, maxBrakeSoundVolume,
+                groundMaterials)
 
     // Filled in with the first car.
     std::vector<ClipPtr> crashClips, blowoutClip, exhaustFlameClips;

@@ -1,6 +1,7 @@
 #include "game/vehicle/Kovra_UIController.h"
 
 #include "engine/core/Time.h"
+#include "game/vehicle/KeySteering.h"
 #include "game/vehicle/Kovra_Settings.h"
 
 namespace ruvo {
@@ -13,11 +14,15 @@ void Kovra_UIController::SetPressed(bool pressed) {
 void Kovra_UIController::OnPhysicsStep() {
     if (!needFrame) return;
     const Kovra_Settings& settings = Kovra_Settings::Instance();
-    input = Clamp01(input + Time::Delta() * (pressing ? settings.UIButtonSensitivity : -settings.UIButtonGravity));
+    if (byKey) {
+        input = SteerByKeys(input, pressing ? 1 : 0, Time::Delta());
+    } else {
+        input = Clamp01(input + Time::Delta() * (pressing ? settings.UIButtonSensitivity : -settings.UIButtonGravity));
+    }
 }
 
 void Kovra_UIController::OnDisable() {
-    pressing = false;
+    pressing = byKey = false;
     input = 0;
 }
 
@@ -32,12 +37,11 @@ void Kovra_UISteeringWheelController::Touch(Vec2 fromCenter) {
 
 void Kovra_UISteeringWheelController::OnFrame() {
     const Kovra_Settings& settings = Kovra_Settings::Instance();
-    if (!steeringWheelPressed) {
-        const float goal = settings.horizontalInput.Read() * steeringWheelMaximumsteerAngle;
-        const bool returning = goal == 0 || goal * steeringWheelAngle < 0;
-        const float speed =
-            returning ? steeringWheelResetPosSpeed * 100 : settings.UIButtonSensitivity * std::abs(goal);
-        steeringWheelAngle = MoveTowards(steeringWheelAngle, goal, speed * Time::Delta());
+    if (const float keys = settings.horizontalInput.Read(); !steeringWheelPressed && keys != 0) {
+        const float turned = steeringWheelAngle / steeringWheelMaximumsteerAngle;
+        steeringWheelAngle = SteerByKeys(turned, keys, Time::Delta()) * steeringWheelMaximumsteerAngle;
+    } else if (!steeringWheelPressed) {
+        steeringWheelAngle = MoveTowards(steeringWheelAngle, 0, steeringWheelResetPosSpeed * 100 * Time::Delta());
     }
     input = static_cast<float>(RoundToInt(steeringWheelAngle / steeringWheelMaximumsteerAngle * 100)) / 100;
 }

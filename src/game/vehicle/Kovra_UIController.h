@@ -10,6 +10,7 @@ public:
     float input = 0; ///< 0..1
     bool pressing = false;
     bool needFrame = false; ///< it ramps instead of jumping
+    bool byKey = false;     ///< a key holds it, and a ramping button then eases in as keys steer
 
     void SetPressed(bool pressed);
 

@@ -22,20 +22,24 @@ constexpr ui::ImageLook Smoked(float radius) {
     return {.color = kInk.WithAlpha(0.42f), .radius = radius, .border = 3, .borderColor = kEdge};
 }
 
-/// Holds the button on its object while any of its keys is down.
+/// Holds the button on its object while any of its keys is down, and tells its pedal, if it has one, who holds it.
 class HeldByKeys final : public Component {
 public:
-    HeldByKeys(ui::Button& button, std::vector<Key> keys) : button_(button), keys_(std::move(keys)) {}
+    HeldByKeys(ui::Button& button, std::vector<Key> keys, Kovra_UIController* pedal = nullptr)
+        : button_(button), keys_(std::move(keys)), pedal_(pedal) {}
 
     void OnFrame() override {
         const Input& input = Input::Get();
-        button_.HoldByKey(!input.typing &&
-                          std::any_of(keys_.begin(), keys_.end(), [&](Key key) { return input.Held(key); }));
+        const bool held =
+            !input.typing && std::any_of(keys_.begin(), keys_.end(), [&](Key key) { return input.Held(key); });
+        button_.HoldByKey(held);
+        if (pedal_ && pedal_->pressing) pedal_->byKey = held;
     }
 
 private:
     ui::Button& button_;
     std::vector<Key> keys_;
+    Kovra_UIController* pedal_;
 };
 
 /// Makes a picture follow the control that it shows.
@@ -64,7 +68,7 @@ Kovra_UIController& Pedal(Object& parent, std::string name, const Place& place, 
     auto& face = object.Add<ui::Image>(Smoked(spec.radius));
     auto& button = object.Add<ui::Button>();
     auto& pedal = object.Add<Kovra_UIController>();
-    object.Add<HeldByKeys>(button, spec.keys);
+    object.Add<HeldByKeys>(button, spec.keys, &pedal);
     ui::Text& icon = Icon(object, spec.icon, Center(0, spec.keyName ? -10 : 0, spec.iconSize, spec.iconSize));
     if (spec.keyName)
         Label(object, spec.keyName, Center(0, spec.iconSize / 2 + 4, 90, 22), kCaption.Sized(17).Colored(kText));

@@ -1,5 +1,5 @@
 #include <SDL.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scenes.h"
@@ -19,6 +19,9 @@ namespace ruvo::test {
 namespace {
 
 using Source = Kovra_Settings::ControllerType;
+using testing::AllOf;
+using testing::Gt;
+using testing::Lt;
 
 void Tap(ProvingGround& ground, Key key) {
     ground.Drive({key}, 0.05);
@@ -26,9 +29,14 @@ void Tap(ProvingGround& ground, Key key) {
 }
 
 TEST(Controls, TheKeysDriveAndTurnRightWithEverySteeringMethodAndSource) {
-    for (const auto& [source, method] :
-         {std::pair{Source::Mobile, 0}, {Source::Mobile, 1}, {Source::Mobile, 2}, {Source::Keyboard, 0}}) {
-        SCOPED_TRACE(method);
+    // A gamepad that is chosen but not there hides the on-screen controls; the keys still drive.
+    for (const auto& [source, method] : {std::pair{Source::Mobile, 0},
+                                         {Source::Mobile, 1},
+                                         {Source::Mobile, 2},
+                                         {Source::Keyboard, 0},
+                                         {Source::Custom, 0},
+                                         {Source::Custom, 2}}) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(source) << " " << method);
         ProvingGround ground;
         Kovra_Settings::Instance().controllerType = source;
         const Car& car = ground.SpawnReady();
@@ -42,6 +50,12 @@ TEST(Controls, TheKeysDriveAndTurnRightWithEverySteeringMethodAndSource) {
         EXPECT_GT(ground.camera.cam->WorldToViewport(car.Owner().TransformPoint(kForward * 5)).x, 0.53f);
         ground.Drive({}, 0.6);
         EXPECT_NEAR(car.steerInput, 0, 0.01f);
+
+        ground.Launch(ground.Player(), 100);
+        const float heading = car.Owner().Euler().y;
+        ground.Drive({Key::W, Key::A}, 0.2);
+        ground.Drive({Key::W}, 1);
+        EXPECT_THAT(DeltaAngle(heading, car.Owner().Euler().y), AllOf(Gt(-2), Lt(-0.2f))) << "a tap eases the car over";
     }
 }
 

@@ -268,16 +268,51 @@ TEST(Handling, OnOffKeysNudgeWeaveAndBrakeWithoutUnsettlingTheSlowestOrTheFastes
         Car& car = ground.SpawnReady(model);
         ground.Launch(car, kmh);
         ground.Drive({Key::Up}, 0.2);
-        ground.Drive({Key::Up, Key::Right}, 0.1);
-        ground.Drive({Key::Up}, 0.6);
-        EXPECT_THAT(Heading(car), AllOf(Gt(0.8f), Lt(4))) << "a tap is a small correction";
+        ground.Drive({Key::Up, Key::Right}, 0.2);
+        ground.Drive({Key::Up}, 1);
+        EXPECT_THAT(Heading(car), AllOf(Gt(0.2f), Lt(2))) << "a tap is a small correction";
         EXPECT_LT(Extremes(ground, {Key::Up}, 0.3f).turning, 1) << "and then it runs straight";
+        ground.Drive({Key::Up, Key::Right}, 0.4);
+        ground.Drive({Key::Up}, 1);
+        EXPECT_LT(Heading(car), 12) << "a longer tap changes lanes, and does not throw it across the road";
 
         for (const Key side : {Key::Left, Key::Right, Key::Left, Key::Right}) {
             EXPECT_LT(Extremes(ground, {Key::Up, side}, 0.8f).slide, 10);
         }
         EXPECT_LT(Extremes(ground, {Key::Down, Key::Left}, 1).slide, 15);
     }
+}
+
+TEST(Handling, AHeldKeyTakesACityCornerAt60) {
+    for (const auto& [model, level] : {std::pair{0, 0}, {69, 5}}) {
+        SCOPED_TRACE(model);
+        ProvingGround ground;
+        ground.Tune(model, level, level);
+        Car& car = ground.SpawnReady(model);
+        ground.Launch(car, 60);
+        ground.Hold({Key::Right});
+        EXPECT_LT(ground.Until([&] { return Heading(car) >= 90; }, 3), 1.8f);
+        const Vec3 turned = car.Owner().Position();
+        EXPECT_LT((turned.x + turned.z) / 2, 18) << "metres of radius: it stays within a junction";
+    }
+}
+
+TEST(Handling, GrassAndSandCostSpeedButDoNotHoldTheCar) {
+    ProvingGround ground;
+    Car& car = ground.SpawnReady();
+    Collider& road = *Scenes::Find("Road")->Get<Collider>();
+    const auto topSpeed = [&](const char* surface) {
+        road.material.name = surface;
+        ground.Launch(car, car.maxspeed);
+        ground.Drive({Key::Up}, 25);
+        return car.speed;
+    };
+    const float asphalt = topSpeed(""), grass = topSpeed(Grounds::kGrass), sand = topSpeed(Grounds::kSand);
+    EXPECT_LT(grass, 0.6f * asphalt);
+    EXPECT_LT(sand, 0.9f * grass);
+    car.rigid->Stop();
+    ground.Drive({Key::Up}, 5);
+    EXPECT_GT(car.speed, 30) << "it drives off the sand";
 }
 
 TEST(Handling, SlidingOnLooseGroundThrowsUpDust) {
