@@ -20,7 +20,7 @@ struct Triangles {
 
 /// What cars stand on and run into in one region, and where computer drivers may go.
 struct Solids {
-    Triangles asphalt, grass;
+    Triangles asphalt, grass, sand;
     Triangles walls;
     Triangles navigation;
     std::vector<Volume> boxes;

@@ -34,6 +34,7 @@ void AddMesh(Object& parent, std::string name, int layer, art::Triangles triangl
 void AddSolids(Object& region, art::Solids solids, NavArea area) {
     AddMesh(region, "Asphalt", Layers::kGround, std::move(solids.asphalt));
     AddMesh(region, "Grass", Layers::kGround, std::move(solids.grass), {.name = Grounds::kGrass});
+    AddMesh(region, "Sand", Layers::kGround, std::move(solids.sand), {.name = Grounds::kSand});
     AddMesh(region, "Walls", Layers::kNavWalls, std::move(solids.walls), {.friction = kWallFriction});
     region.Add<NavSurface>(std::move(solids.navigation.vertices), std::move(solids.navigation.indices), area);
     Object& obstacles = region.AddChild("Obstacles");

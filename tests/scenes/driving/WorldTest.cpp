@@ -79,6 +79,17 @@ TEST_F(BareWorld, EveryPlaceIsOnAsphaltWithRoomForACar) {
     }
 }
 
+TEST_F(BareWorld, TheBeachIsSandAndTheCountryGrass) {
+    const auto groundAt = [](float x, float z) {
+        const auto hit = Physics::Raycast({x, 60, z}, -kUp, 100, Layers::kGroundMask);
+        return hit ? hit->collider->material.name : "none";
+    };
+    int sand = 0;
+    for (float x = -1000; x <= 1000; x += 50) sand += groundAt(x, -925) == Grounds::kSand;
+    EXPECT_GT(sand, 20);
+    EXPECT_EQ(groundAt(1100, 300), Grounds::kGrass);
+}
+
 TEST_F(BareWorld, LanesAndTheWaysIntoYardStadiumAndGarageAreClear) {
     const std::vector<Place>& lane = City().lane;
     for (int i = 0; i < Count(lane); ++i) {

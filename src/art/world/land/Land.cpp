@@ -134,6 +134,8 @@ float Land::ShoreDistance(Vec2 point) const {
     return nearest + 16 * (SmoothNoise(point / 70) - 0.5f);
 }
 
+bool Land::Sandy(Vec3 point) const { return point.y < kBeachTop && ShoreDistance(OnMap(point)) < kBeachReach; }
+
 float Land::Natural(Vec2 point, const Roads& roads) const {
     float height = roads.level + spec_.roughness * Max(0.0f, 2 * LayeredNoise(point / 240) - 0.6f);
     const float ridges = 1 - std::abs(2 * LayeredNoise(point / 900) - 1);
@@ -174,7 +176,10 @@ Color Land::ColorAt(Vec3 point, Vec3 normal) const {
     const float peak = InverseLerp(0.95f, 1, point.y / spec_.peakLine + 0.3f * (SmoothNoise(at / 140) - 0.5f));
     const float steep = SmoothStep(0.84f, 0.76f, normal.y - 0.22f * point.y / Max(spec_.peakLine, 250.0f));
     color = Lerp(Lerp(color, spec_.rock, steep).Scaled(depth), spec_.peak, peak * (spec_.terrace > 0 ? 1 - steep : 1));
-    return point.y < 3 ? Lerp(spec_.shore, color, InverseLerp(44, 56, ShoreDistance(at))) : color;
+    constexpr float kBlend = 6; // metres either side of the beach's edge
+    return point.y < kBeachTop
+               ? Lerp(spec_.shore, color, InverseLerp(kBeachReach - kBlend, kBeachReach + kBlend, ShoreDistance(at)))
+               : color;
 }
 
 } // namespace ruvo::art

@@ -9,6 +9,8 @@
 namespace ruvo::art {
 
 inline constexpr float kSeaLevel = -2.5f;
+/// Beach is ground below this height, nearer the water than the reach, in metres.
+inline constexpr float kBeachTop = 3, kBeachReach = 50;
 /// How much of the daylight reaches into a tunnel.
 inline constexpr float kTunnelDaylight = 0.85f;
 
@@ -48,6 +50,8 @@ public:
     float RoadDistance(Vec2 point) const;
     /// Metres inland of the nearest water's edge.
     float ShoreDistance(Vec2 point) const;
+    /// Beach: low ground near the water, painted as sand and driven as sand.
+    bool Sandy(Vec3 point) const;
     /// The height that the ground would have if no road cut through it.
     float Uncut(Vec2 point) const { return Natural(point, Survey(point)); }
     Color ColorAt(Vec3 point, Vec3 normal) const;

@@ -8,7 +8,6 @@ constexpr int kPatchCells = 8;
 constexpr float kHectare = 1e4f;
 constexpr float kWadingDepth = 1; // metres of water below which there is no solid ground
 constexpr float kDryLand = kSeaLevel + 0.7f;
-constexpr float kBeachWidth = 50;
 constexpr float kSteepest = 0.7f; // rise over run on which something still grows
 
 struct Cell {
@@ -57,13 +56,14 @@ void AddGrid(const LandPtr& land, const Land::Grid& grid, Tier tier, Scenery& sc
     }
 }
 
-void AddSolidGround(const Land& land, Triangles& grass) {
+void AddSolidGround(const Land& land, Solids& solids) {
     const Land::Grid& grid = land.Near();
     for (int row = 0; row < grid.rows; ++row) {
         for (int column = 0; column < grid.columns; ++column) {
             const Cell cell(grid, column, row);
-            if (!land.Covered(grid, column, row) && cell.Lowest() > kSeaLevel - kWadingDepth)
-                grass.AddQuad(cell.a, cell.b, cell.c, cell.d);
+            if (land.Covered(grid, column, row) || cell.Lowest() <= kSeaLevel - kWadingDepth) continue;
+            Triangles& ground = land.Sandy((cell.a + cell.c) / 2) ? solids.sand : solids.grass;
+            ground.AddQuad(cell.a, cell.b, cell.c, cell.d);
         }
     }
 }
@@ -79,7 +79,7 @@ void Scatter(const Land& land, const ScatterSpec& spec, RandomStream& dice, Scen
         if (distance < spec.distance.x || distance > spec.distance.y) continue;
         // Woods have thickets and clearings.
         if (spec.groves && LayeredNoise(point / 130) < 0.5f) continue;
-        if (const float shore = land.ShoreDistance(point); spec.beach != (shore < kBeachWidth)) continue;
+        if (const float shore = land.ShoreDistance(point); spec.beach != (shore < kBeachReach)) continue;
         const float height = land.Height(point);
         const float slope =
             Length(Vec2{land.Height(point + Vec2{1, 0}) - height, land.Height(point + Vec2{0, 1}) - height});
@@ -121,7 +121,7 @@ void PutSolid(const Prop& prop, const Place& place, Scenery& scenery, Solids* so
 void AddLand(const LandPtr& land, Scenery& scenery, Solids* solids) {
     AddGrid(land, land->Near(), Tier::Land, scenery);
     AddGrid(land, land->Far(), Tier::Horizon, scenery);
-    if (solids) AddSolidGround(*land, solids->grass);
+    if (solids) AddSolidGround(*land, *solids);
     for (const PropSpec& spec : land->Spec().props) {
         const Prop& prop = PropNamed(spec.prop);
         const Vec2 point = OnMap(land->Origin()) + spec.at;
