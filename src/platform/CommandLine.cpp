@@ -13,7 +13,9 @@ CommandLine::CommandLine(const std::string& program, const std::string& descript
 CommandLine::~CommandLine() = default;
 
 void CommandLine::Option(const std::string& name, std::string& value, const std::string& help) {
-    app_->add_option(name, value, help);
+    // Left out, a text keeps its default; given empty, it is a mistake that would quietly mean the same.
+    const auto notEmpty = [](const std::string& given) { return given.empty() ? "expected a value, not nothing" : ""; };
+    app_->add_option(name, value, help)->check(CLI::Validator(notEmpty, ""));
 }
 void CommandLine::Option(const std::string& name, int& value, const std::string& help) {
     app_->add_option(name, value, help);
