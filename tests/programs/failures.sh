@@ -43,6 +43,15 @@ fails_with surface.frag with_assets 'echo oops >>shaders/surface.frag' "${unseen
 fails_with fixedTimeStep with_assets 'sed -i "s/\"fixedTimeStep\": 0.02/\"fixedTimeStep\": 0.01/" KovraAssets/Kovra_Settings.json' \
     "${unseen[@]}"
 fails_with 'cars[0].body.family' with_assets 'sed -i "s/\"family\": \"/&x/" content/cars.json' "${unseen[@]}"
+for flag in --data-dir --edition --server; do fails_with "$flag" "$build/ruvo-play" "$flag" "" -; done
+fails_with --data-dir timeout 10 "$build/ruvo-server" --port 0 --data-dir ""
+# The network is served only when asked for by name, and then with a warning.
+for address in 0.0.0.0 :: 192.0.2.1; do fails_with "--bind: $address" timeout 10 "$build/ruvo-server" --port 0 --bind "$address"; done
+said=$(timeout 1 "$build/ruvo-server" --port 0 --data-dir "$scratch/server" --bind 0.0.0.0 --network 2>&1)
+if [[ $said != *Warning*"plain text"*"Serving on http://0.0.0.0:"* ]]; then
+    printf 'expected a warning before serving the network, got:\n%s\n' "$said"
+    status=1
+fi
 fails_with nowhere.json "$build/ruvo-server" --port 0 --config nowhere.json
 fails_with seasonDays with_assets 'sed -i "s/\"seasonDays\": /&-/" server.json' "$build/ruvo-server" --port 0
 

@@ -42,6 +42,7 @@ private:
     Response_Pack_1 SetNickName(const Pack_1& request);
     Response_Pack_1 SaveAccountData(const Pack_12& request);
     Account NewAccount(const Pack_2& request);
+    /// The account that an upload names, when it comes from the account's device.
     std::optional<Account> Uploader(const Pack_2& request);
 
     // The league (Backend_League.cpp)

@@ -1,4 +1,5 @@
 #include "game/backend/LeagueRules.h"
+#include "game/playerdata/CF.h"
 #include "game/playerdata/Messages.h"
 #include "server/Backend.h"
 
@@ -18,6 +19,14 @@ void TakePlayer(Account& account, const PlayerData& uploaded) {
 
 /// Until its first "LoadData" a game holds a blank `ServerData`, whose figures mean nothing.
 bool IsLoaded(const ServerData& uploaded) { return !uploaded.uniqId.empty(); }
+
+const std::string& UploaderId(const Pack_2& request) {
+    return IsLoaded(request.sd) ? request.sd.uniqId : request.pd.uniqId;
+}
+
+const std::string& UploaderDevice(const Pack_2& request) {
+    return request.sd.deviceId.empty() ? request.pd.deviceId : request.sd.deviceId;
+}
 
 bool Opens(const Account& account, const std::string& password) {
     return !password.empty() && account.sd.password == password;
@@ -40,8 +49,7 @@ Response_Pack_1 Backend::LoadDataWithDevice(const Pack_1& request) {
 }
 
 std::optional<Account> Backend::Uploader(const Pack_2& request) {
-    return store_.Current(IsLoaded(request.sd) ? request.sd.uniqId : request.pd.uniqId,
-                          request.sd.deviceId.empty() ? request.pd.deviceId : request.sd.deviceId);
+    return store_.Current(UploaderId(request), UploaderDevice(request));
 }
 
 Account Backend::NewAccount(const Pack_2& request) {
@@ -51,7 +59,7 @@ Account Backend::NewAccount(const Pack_2& request) {
     do {
         sd.uniqId = std::to_string(kFirstId + ids_.Next() % kIdCount);
     } while (store_.ById(sd.uniqId));
-    sd.deviceId = request.sd.deviceId.empty() ? request.pd.deviceId : request.sd.deviceId;
+    sd.deviceId = UploaderDevice(request);
     sd.nickName = request.pd.profile.nickName;
     sd.joinTime = sd.lastSeen = now_;
     sd.marketName = request.sd.marketName;
@@ -66,6 +74,16 @@ Account Backend::NewAccount(const Pack_2& request) {
 Response_Pack_2 Backend::SendData(const Pack_2& request) {
     const ServerData& sent = request.sd;
     const auto known = request.overAccount ? std::nullopt : Uploader(request);
+    if (!request.overAccount && !known && store_.Claimed(UploaderId(request), UploaderDevice(request)))
+        return {false, Msg::kAccountNotFound}; // another device's
+    if (!known) {
+        // Anyone may make an account, but a device only a few a day.
+        constexpr int kCreationsPerDay = 5;
+        const std::string& device = UploaderDevice(request);
+        if (device.empty() || store_.CreatedBy(device, now_ - kSecondsPerDay) >= kCreationsPerDay)
+            return {false, Msg::kFailed};
+        store_.NoteCreation(device, now_);
+    }
     Account account = known ? *known : NewAccount(request);
     if (!sent.email.empty()) {
         const auto holder = store_.ByEmail(sent.email);
@@ -132,7 +150,7 @@ Response_Pack_3 Backend::LoadDataWithEmailAndPassword(const Pack_1& request) {
 }
 
 Response_Pack_3 Backend::LoadNewPlayerDataWithPassword(const Pack_1& request) {
-    auto account = store_.Current(request.uniqId, request.deviceId);
+    auto account = store_.Claimed(request.uniqId, request.deviceId);
     if (!account) return {false, Msg::kAccountNotFound};
     if (!Opens(*account, request.password)) return {false, Msg::kWrongPassword};
     store_.MoveToDevice(*account, request.deviceId);
@@ -157,8 +175,10 @@ Response_Pack_4 Backend::RecoverDataWithEmail(const Pack_1& request) {
 }
 
 Response_Pack_1 Backend::SetDeviceId(const Pack_1& request) {
-    auto account = store_.Current(request.uniqId, request.deviceId);
-    if (account) store_.MoveToDevice(*account, request.deviceId);
+    auto account = request.deviceId.empty() ? std::nullopt : store_.Claimed(request.uniqId, request.deviceId);
+    if (!account || account->sd.deviceId == request.deviceId) return Found(account, Msg::kDone);
+    if (!Opens(*account, request.password)) return {false, Msg::kWrongPassword};
+    store_.MoveToDevice(*account, request.deviceId);
     return Found(account, Msg::kDone);
 }
 

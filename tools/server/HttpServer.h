@@ -11,6 +11,9 @@ class Server;
 
 namespace ruvo::server {
 
+/// True when every address that the name stands for is this machine's own loopback.
+bool IsLoopback(const std::string& address);
+
 struct Reply {
     static constexpr int kOk = 200, kBadRequest = 400, kNotFound = 404, kServerError = 500, kUnavailable = 503;
 

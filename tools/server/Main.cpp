@@ -17,6 +17,7 @@ struct Options {
     std::string bind = "127.0.0.1";
     std::string dataDir = platform::DefaultDataFolder() + "/server";
     std::string configFile;
+    bool network = false;
 };
 
 Config LoadConfig(const std::string& file) {
@@ -34,6 +35,12 @@ int Serve(const Options& options) {
     pthread_sigmask(SIG_BLOCK, &endings, nullptr); // before any thread starts, so that only `sigwait` gets them
 
     if (options.port < 0 || options.port > UINT16_MAX) throw FatalError("--port: expected a number from 0 to 65535");
+    if (!IsLoopback(options.bind)) {
+        if (!options.network)
+            throw FatalError("--bind: " + options.bind + " is not loopback; add --network to serve it");
+        std::fprintf(stderr, "Warning: serving %s to the network, where requests and passwords travel in plain text\n",
+                     options.bind.c_str());
+    }
     if (!platform::MakeFolder(options.dataDir)) throw FatalError("cannot make the data folder " + options.dataDir);
     std::random_device entropy;
     Backend backend(LoadConfig(options.configFile), options.dataDir + "/accounts.sqlite",
@@ -59,5 +66,6 @@ int main(int argc, char** argv) {
     line.Option("--bind", options.bind, "the address to listen on; loopback unless given");
     line.Option("--data-dir", options.dataDir, "the folder that holds the accounts");
     line.Option("--config", options.configFile, "a JSON file laid over assets/server.json");
+    line.Flag("--network", options.network, "allow --bind to an address that other machines reach");
     return line.Run(argc, argv, [&options] { return ruvo::server::Serve(options); });
 }

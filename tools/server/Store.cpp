@@ -22,6 +22,7 @@ Store::Store(const std::string& path) : database_(path) {
         "CREATE TABLE IF NOT EXISTS accounts (id TEXT PRIMARY KEY, device TEXT, email TEXT, google TEXT, phone TEXT, "
         "arrival INTEGER DEFAULT 0, record TEXT)");
     database_.Run("CREATE TABLE IF NOT EXISTS shared (id INTEGER PRIMARY KEY, record TEXT)");
+    database_.Run("CREATE TABLE IF NOT EXISTS creations (device TEXT, stamp REAL)");
 }
 
 std::optional<Account> Store::Find(const char* query, const std::string& key) {
@@ -53,7 +54,23 @@ std::optional<Account> Store::ByDrawNumber(const std::string& number) {
 }
 
 std::optional<Account> Store::Current(const std::string& uniqId, const std::string& deviceId) {
+    auto account = Claimed(uniqId, deviceId);
+    if (account && (deviceId.empty() || account->sd.deviceId != deviceId)) return std::nullopt;
+    return account;
+}
+
+std::optional<Account> Store::Claimed(const std::string& uniqId, const std::string& deviceId) {
     return uniqId.empty() ? ByDevice(deviceId) : ById(uniqId);
+}
+
+int Store::CreatedBy(const std::string& deviceId, double since) {
+    const auto count = database_.Run("SELECT COUNT(*) FROM creations WHERE device = ? AND stamp > ?",
+                                     {deviceId, std::to_string(since)});
+    return count ? std::stoi(*count) : 0;
+}
+
+void Store::NoteCreation(const std::string& deviceId, double now) {
+    database_.Run("INSERT INTO creations VALUES (?, ?)", {deviceId, std::to_string(now)});
 }
 
 void Store::Put(const Account& account) {

@@ -32,8 +32,15 @@ public:
     std::optional<Account> ByEmail(const std::string& email);
     std::optional<Account> ByGoogleId(const std::string& googleId);
     std::optional<Account> ByDrawNumber(const std::string& number);
-    /// By its id, or by the device when the request has none.
+    /// By its id when that device holds it, or the device's newest when the request names none: what a request may
+    /// read and change without a password.
     std::optional<Account> Current(const std::string& uniqId, const std::string& deviceId);
+    /// By its id wherever it is, or by the device when the request names none: only for a request that proves its
+    /// claim.
+    std::optional<Account> Claimed(const std::string& uniqId, const std::string& deviceId);
+    /// How many accounts the device has made since the stamp `since`, and a record of one more.
+    int CreatedBy(const std::string& deviceId, double since);
+    void NoteCreation(const std::string& deviceId, double now);
 
     void Put(const Account& account);
     /// Stores it as the newest account of that device.

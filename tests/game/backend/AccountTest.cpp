@@ -210,7 +210,8 @@ TEST(Invitation, AFriendsCodeCountsOnceForBoth) {
     game.Do("tap SendCode \n wait 1 \n tap MessageClose \n tap GiftOk \n value res.gem 20");
     EXPECT_FALSE(game.CanTap("InviteCode") || game.CanTap("SendCode"));
 
-    DH::ins()->playerData.uniqId = inviter;
+    DH::ins()->playerData.uniqId = inviter; // signed in on this device
+    game.Server().Backend().Edit(inviter, [](server::Account& account) { account.sd.deviceId = CF::GetDeviceId(); });
     DH::ins()->Save();
     game.Do("restart \n wait menu \n tap InviteFriends \n expect 1/10 within 1");
 }

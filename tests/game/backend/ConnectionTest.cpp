@@ -191,7 +191,7 @@ TEST(Connection, AReplyForTheAccountBeforeASignInIsDropped) {
     Session game({.player = "{}"});
     game.WaitForMenu();
     Pack_2 create{.overAccount = true};
-    create.sd.deviceId = "tablet";
+    create.sd.deviceId = CF::GetDeviceId(); // as a sign-in leaves it
     const server::Reply made = game.Server().Backend().Answer("SendData", ToJson(create), CF::GetCurTime());
     const std::string other = FromJson<Response_Pack_2>(made.body).value().sd.value().uniqId;
 

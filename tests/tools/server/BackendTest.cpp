@@ -29,16 +29,20 @@ protected:
         return Ask<Response_Pack_2>("SendData", request).sd.value().uniqId;
     }
 
-    Response_Pack_1 SignUp(const std::string& id, const std::string& email, const std::string& password) {
-        Pack_2 request; // as before the first "LoadData": only the player's document has the id
+    Response_Pack_1 SignUp(const std::string& id, const std::string& device, const std::string& email,
+                           const std::string& password) {
+        Pack_2 request; // as before the first "LoadData": only the player's document has the id and the device
         request.pd.uniqId = id;
+        request.pd.deviceId = device;
         request.pd.res.coin = 77;
         request.sd.email = email;
         request.sd.password = password;
         return Ask("SendData", request);
     }
 
-    Response_Pack_2 Load(const std::string& id) { return Ask<Response_Pack_2>("LoadData", Pack_1{.uniqId = id}); }
+    Response_Pack_2 Load(const std::string& id, const std::string& device = "phone") {
+        return Ask<Response_Pack_2>("LoadData", Pack_1{.deviceId = device, .uniqId = id});
+    }
     void Restart(const std::string& config = {}) { backend.emplace(Config::Load(config), file, 1); }
     void SetUp() override { Restart(); }
 
@@ -52,7 +56,7 @@ TEST_F(StandIn, AccountsSurviveARestartInAPrivateFileAndMoveBetweenDevices) {
     const std::string id = Create("phone");
     EXPECT_EQ(id.size(), 10u);
     EXPECT_FALSE(Ask("InitializeData", Pack_1{.deviceId = "phone"}).con) << "not signed up yet";
-    ASSERT_TRUE(SignUp(id, "a@b.co", "12345").con);
+    ASSERT_TRUE(SignUp(id, "phone", "a@b.co", "12345").con);
 
     Restart();
     struct stat status {};
@@ -61,7 +65,7 @@ TEST_F(StandIn, AccountsSurviveARestartInAPrivateFileAndMoveBetweenDevices) {
     EXPECT_EQ(Ask("InitializeData", Pack_1{.deviceId = "phone"}).uniqId, id);
     const std::string other = Create("tablet");
     EXPECT_NE(other, id) << "the same seed draws the taken id first";
-    EXPECT_EQ(SignUp(other, "a@b.co", "54321").msg, Msg::kEmailInUse);
+    EXPECT_EQ(SignUp(other, "tablet", "a@b.co", "54321").msg, Msg::kEmailInUse);
 
     const auto signIn = [&](const std::string& email, const std::string& password) {
         return Ask<Response_Pack_3>(
@@ -92,7 +96,8 @@ TEST_F(StandIn, RaceResultsFollowThePointAndChestRules) {
     };
     for (const Case& c : cases) {
         const std::string id = Create("phone");
-        const Pack_4 report{.uniqId = id,
+        const Pack_4 report{.deviceId = "phone",
+                            .uniqId = id,
                             .points = c.held,
                             .position = c.position,
                             .boxId = c.boxId,
@@ -126,6 +131,7 @@ TEST_F(StandIn, GiftsTicketsAndCodesAreHandedOverOnce) {
     const std::string id = Create("phone"), inviter = Create("tablet");
     Pack_2 upload;
     upload.pd.uniqId = id;
+    upload.pd.deviceId = "phone";
     ASSERT_TRUE(Ask("SendPlayerData", upload).con);
     upload.sd = Load(id).sd.value();
     EXPECT_EQ(upload.sd.gift.coin, 500) << "an upload from before the first load has not had the gift";
@@ -138,24 +144,24 @@ TEST_F(StandIn, GiftsTicketsAndCodesAreHandedOverOnce) {
     EXPECT_EQ(Load(id).sd->silverTicket.ticket, 0);
 
     const auto enter = [&](const std::string& code) {
-        return Ask<Response_Pack_11>("CheckReferralCode", Pack_11{.uniqId = id, .value = code});
+        return Ask<Response_Pack_11>("CheckReferralCode", Pack_11{.deviceId = "phone", .uniqId = id, .value = code});
     };
     EXPECT_FALSE(enter(id).con);
     EXPECT_EQ(enter(inviter).gift.gem, 10);
     EXPECT_FALSE(enter(inviter).con);
-    EXPECT_EQ(Load(inviter).sd->referral.yourFriends, std::vector{id});
+    EXPECT_EQ(Load(inviter, "tablet").sd->referral.yourFriends, std::vector{id});
 }
 
 TEST_F(StandIn, ANewSeasonClearsTheClaims) {
     const std::string id = Create("phone");
-    EXPECT_FALSE(Ask("League_CollectRewards", Pack_10{.uniqId = id, .valueId = 80}).con);
-    EXPECT_TRUE(Ask("League_CollectRewards", Pack_10{.uniqId = id, .valueId = 3}).con);
-    Ask("ResetLeagueSeason", Pack_9{.uniqId = id});
+    EXPECT_FALSE(Ask("League_CollectRewards", Pack_10{.deviceId = "phone", .uniqId = id, .valueId = 80}).con);
+    EXPECT_TRUE(Ask("League_CollectRewards", Pack_10{.deviceId = "phone", .uniqId = id, .valueId = 3}).con);
+    Ask("ResetLeagueSeason", Pack_9{.deviceId = "phone", .uniqId = id});
     EXPECT_EQ(Load(id).sd->rewards.list[3], 1);
 
     now += 31 * kSecondsPerDay;
     EXPECT_EQ(Load(id).timer, kStart + 60 * kSecondsPerDay);
-    EXPECT_EQ(Ask<Response_Pack_10>("ResetLeagueSeason", Pack_9{.uniqId = id}).season, 2);
+    EXPECT_EQ(Ask<Response_Pack_10>("ResetLeagueSeason", Pack_9{.deviceId = "phone", .uniqId = id}).season, 2);
     EXPECT_EQ(Load(id).sd->rewards.list[3], 0);
 }
 
