@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <map>
+#include <mutex>
+#include <utility>
 
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
@@ -54,16 +57,50 @@ std::optional<std::string> ReadFile(const std::string& path) {
     return bytes;
 }
 
-bool ReplaceFile(const std::string& path, std::string_view bytes) {
+/// A failure that goes on is logged once, not at every try.
+void Report(const std::string& path, int error) {
+    static std::mutex mutex;
+    static std::map<std::string, int> reported;
+    const std::lock_guard lock(mutex);
+    if (error == 0) {
+        reported.erase(path);
+    } else if (const auto [entry, added] = reported.emplace(path, error);
+               added || std::exchange(entry->second, error) != error) {
+        Log::Error("Cannot write {}: {}", path, std::strerror(error));
+    }
+}
+
+/// A second name for the file's content, which costs no copy. Without the file the one kept before stays.
+void KeepPrevious(const std::string& path) {
+    const std::string previous = PreviousOf(path), draft = previous + ".new";
+    unlink(draft.c_str());
+    if (link(path.c_str(), draft.c_str()) == 0) rename(draft.c_str(), previous.c_str());
+}
+
+bool Replace(const std::string& path, std::string_view bytes, bool keepPrevious, int* error) {
     // Two games on one folder take turns, so that neither renames the other's half-written draft.
     const Descriptor folder(fs::path(path).parent_path() / ".", O_RDONLY | O_DIRECTORY);
     flock(folder.fd, LOCK_EX);
     const std::string draft = path + ".new";
-    if (WriteThrough(draft, bytes) && rename(draft.c_str(), path.c_str()) == 0) return true;
-    Log::Error("Cannot write {}: {}", path, std::strerror(errno));
-    unlink(draft.c_str());
-    return false;
+    bool written = WriteThrough(draft, bytes);
+    if (written && keepPrevious) KeepPrevious(path);
+    written = written && rename(draft.c_str(), path.c_str()) == 0;
+    const int fault = written ? 0 : errno;
+    if (!written) unlink(draft.c_str());
+    Report(path, fault);
+    if (error) *error = fault;
+    return written;
 }
+
+bool ReplaceFile(const std::string& path, std::string_view bytes, int* error) {
+    return Replace(path, bytes, false, error);
+}
+
+bool ReplaceFileKeepingPrevious(const std::string& path, std::string_view bytes, int* error) {
+    return Replace(path, bytes, true, error);
+}
+
+std::string PreviousOf(const std::string& path) { return path + ".previous"; }
 
 bool SetFileAside(const std::string& path) {
     std::string aside = path + ".damaged";

@@ -11,8 +11,12 @@ bool FileExists(const std::string& path);
 std::optional<std::string> ReadFile(const std::string& path);
 
 /// Replaces the whole file, readable by its owner only. Whenever the process or the machine stops, the old or the new
-/// content is there. A failure is logged and leaves the old content.
-bool ReplaceFile(const std::string& path, std::string_view bytes);
+/// content is there. A failure leaves the old content, gives its `errno` in `error`, and is logged once until the file
+/// is written again.
+bool ReplaceFile(const std::string& path, std::string_view bytes, int* error = nullptr);
+/// The same, and the content that it replaces stays as `PreviousOf(path)`: a second name of the old file, not a copy.
+bool ReplaceFileKeepingPrevious(const std::string& path, std::string_view bytes, int* error = nullptr);
+std::string PreviousOf(const std::string& path);
 
 /// Renames a file that cannot be used to "<path>.damaged", "<path>.damaged2" ..., never over an earlier one.
 bool SetFileAside(const std::string& path);

@@ -3,14 +3,29 @@
 #include "engine/core/Object.h"
 #include "engine/core/Run.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Text.h"
 #include "game/gameplay/GameManager.h"
 #include "game/menu/BackKeyCatcher.h"
 #include "game/menu/MatchPanels.h"
 #include "game/menu/PanelsHandler.h"
+#include "game/playerdata/DH.h"
+#include "game/playerdata/SaveNotices.h"
 
 namespace ruvo {
 
-void QuitGame::QuitPanel(bool on) { SetShown(quitPanel, on); }
+void QuitGame::QuitPanel(bool on) {
+    SetShown(quitPanel, on);
+    const std::string fault = DH::ins() ? DH::ins()->SaveFault() : std::string();
+    SetShown(unsavedTxt, !fault.empty());
+    if (!fault.empty()) ui::SetText(unsavedTxt, fault + SaveNotices::LostOnQuit());
+}
+
+bool QuitGame::HoldClose() {
+    QuitGame* question = ins();
+    if (!question || !DH::ins() || !DH::ins()->Unsaved() || std::exchange(question->closeAsked_, true)) return false;
+    question->QuitPanel(true);
+    return true;
+}
 
 void QuitGame::Quit() { Run::RequestQuit(); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Manager.h"
+#include "engine/ui/Fwd.h"
 
 namespace ruvo {
 
@@ -8,11 +9,18 @@ namespace ruvo {
 class QuitGame : public Manager<QuitGame> {
 public:
     Ref<Object> quitPanel;
+    /// Shown in the question while progress cannot be saved.
+    Ref<ui::Text> unsavedTxt;
 
     void QuitPanel(bool on);
+    /// Closing the window with unsaved progress asks first, once; false when it may close at once.
+    static bool HoldClose();
     void Quit();
 
     void OnFrame() override;
+
+private:
+    bool closeAsked_ = false;
 };
 
 } // namespace ruvo

@@ -6,7 +6,9 @@
 #include "game/gameplay/GameManager.h"
 #include "game/playerdata/CF.h"
 #include "game/playerdata/LH.h"
+#include "game/playerdata/Notification.h"
 #include "game/playerdata/SaveFile.h"
+#include "game/playerdata/SaveNotices.h"
 #include "platform/Environment.h"
 #include "platform/Files.h"
 
@@ -27,19 +29,30 @@ void DH::Load() {
     if (auto* connection = CheckConnection::ins()) connection->gotData = false;
 
     // After a failed save the file is behind the document in memory, and must not replace it.
-    const std::string path = platform::DataPath(SAVE_NAME);
-    if (!unsaved_ && platform::FileExists(path)) {
-        if (std::optional<PlayerData> stored = SaveFile::ReadPlayer(path, platform::GetSettings())) {
-            playerData = std::move(*stored);
-            InitializeData(0);
-            firstSave = true;
-            return;
+    const std::string path = platform::DataPath(SAVE_NAME), previous = platform::PreviousOf(path);
+    const bool hasSave = platform::FileExists(path), hasPrevious = platform::FileExists(previous);
+    if (!unsaved_ && (hasSave || hasPrevious)) {
+        if (hasSave && Adopt(SaveFile::ReadPlayer(path, platform::GetSettings()))) return;
+        if (hasSave) damagedSave_ = !platform::SetFileAside(path);
+        // A player in memory is newer than either file.
+        if (!playerData.accountCreated && hasPrevious &&
+            Adopt(SaveFile::ReadPlayer(previous, platform::GetSettings()))) {
+            Save(); // the save again holds the player
+            return Notification::Do(Notification::kFailure, SaveNotices::PreviousLoaded());
         }
-        damagedSave_ = !platform::SetFileAside(path);
+        if (!playerData.accountCreated) Notification::Do(Notification::kFailure, SaveNotices::NewGameBegins());
     }
     if (!playerData.accountCreated) return NewPlayer();
     InitializeData(0);
     Save();
+}
+
+bool DH::Adopt(std::optional<PlayerData> stored) {
+    if (!stored) return false;
+    playerData = std::move(*stored);
+    InitializeData(0);
+    firstSave = true;
+    return true;
 }
 
 void DH::Reload() {

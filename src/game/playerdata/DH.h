@@ -54,9 +54,14 @@ public:
 
     // ---- Saving
 
+    /// A save that fails keeps the state in memory and is tried again every second until it succeeds.
     void Save();
     /// Completes within the call.
     void Save(const std::function<void(bool)>& callback);
+    /// The last save failed, and progress since is held only in memory.
+    bool Unsaved() const { return unsaved_; }
+    /// Why, with the folder, in the current language; empty while saving works.
+    std::string SaveFault() const;
     void SetPlayersName();
     /// Makes sure that names are loaded, from the file or the server. A request that fails never completes.
     void GetPlayersName(std::function<void(bool con, int msg)> callback);
@@ -374,12 +379,16 @@ private:
     void OnSceneLoaded(int index);
     bool WriteSave();
     Routine MakeFirstSave();
+    Routine KeepSaving();
+    /// Takes a player read from the save; false when there is none to take.
+    bool Adopt(std::optional<PlayerData> stored);
     void LookUpDeviceAccount();
     void GiveCar(int id);
     int CarIndex(int id) const;
 
     bool tutorialArmed_ = false; ///< the new player's tutorial has been put on its first step
     bool unsaved_ = false;       ///< the last save failed
+    int saveError_ = 0;          ///< its `errno`
     bool damagedSave_ = false;   ///< an unreadable save is still in place, and must not be overwritten
 };
 

@@ -1,3 +1,5 @@
+#include <cerrno>
+
 #include "engine/core/Lists.h"
 #include "game/backend/CheckConnection.h"
 #include "game/menu/TutorialHandler.h"
@@ -6,6 +8,7 @@
 #include "game/playerdata/DH.h"
 #include "game/playerdata/Notification.h"
 #include "game/playerdata/SaveFile.h"
+#include "game/playerdata/SaveNotices.h"
 #include "platform/Environment.h"
 #include "platform/Files.h"
 #include "platform/Prefs.h"
@@ -14,15 +17,32 @@
 namespace ruvo {
 namespace {
 
-constexpr float kFirstSaveRetry = 0.5f;
+constexpr float kFirstSaveRetry = 0.5f, kSaveRetry = 1;
 
 } // namespace
 
 bool DH::WriteSave() {
     const std::string path = platform::DataPath(SAVE_NAME);
-    if (damagedSave_) damagedSave_ = platform::FileExists(path) && !platform::SetFileAside(path);
-    unsaved_ = damagedSave_ || !SaveFile::Write(path, playerData, platform::GetSettings());
+    int error = 0;
+    if (damagedSave_) {
+        damagedSave_ = platform::FileExists(path) && !platform::SetFileAside(path);
+        if (damagedSave_) error = errno;
+    }
+    unsaved_ = damagedSave_ || !SaveFile::Write(path, playerData, platform::GetSettings(), &error);
+    saveError_ = unsaved_ ? (error ? error : EIO) : 0;
+    if (unsaved_ && !RoutineRunning("KeepSaving")) StartRoutine(KeepSaving(), "KeepSaving");
     return !unsaved_;
+}
+
+Routine DH::KeepSaving() {
+    while (unsaved_) {
+        co_await RealSeconds(kSaveRetry);
+        WriteSave();
+    }
+}
+
+std::string DH::SaveFault() const {
+    return unsaved_ ? SaveNotices::Unsaved(platform::GetEnvironment().dataFolder, saveError_) : std::string();
 }
 
 void DH::Save() { WriteSave(); }

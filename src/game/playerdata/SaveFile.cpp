@@ -1,5 +1,7 @@
 #include "game/playerdata/SaveFile.h"
 
+#include <cerrno>
+
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "platform/Cipher.h"
@@ -13,9 +15,15 @@ std::string OrLogged(std::optional<std::string> result, const char* cause) {
     return std::move(result).value_or("");
 }
 
-bool WriteEnciphered(const std::string& path, const std::string& json, const platform::Settings& keys) {
+bool WriteEnciphered(const std::string& path, const std::string& json, const platform::Settings& keys,
+                     bool keepPrevious, int* error = nullptr) {
     const std::string cipher = Rijndael::Encrypt(json, keys);
-    return !cipher.empty() && platform::ReplaceFile(path, cipher);
+    if (cipher.empty()) {
+        if (error) *error = EINVAL;
+        return false;
+    }
+    return keepPrevious ? platform::ReplaceFileKeepingPrevious(path, cipher, error)
+                        : platform::ReplaceFile(path, cipher, error);
 }
 
 template <class Record>
@@ -39,12 +47,12 @@ std::string Rijndael::Decrypt(const std::string& cipher, const platform::Setting
     return OrLogged(platform::Decipher(cipher, keys.fileKey, keys.fileIv), "the file is damaged, or has another key");
 }
 
-bool SaveFile::Write(const std::string& path, const PlayerData& player, const platform::Settings& keys) {
-    return WriteEnciphered(path, ToJson(player), keys);
+bool SaveFile::Write(const std::string& path, const PlayerData& player, const platform::Settings& keys, int* error) {
+    return WriteEnciphered(path, ToJson(player), keys, true, error);
 }
 
 bool SaveFile::Write(const std::string& path, const PlayersName& names, const platform::Settings& keys) {
-    return WriteEnciphered(path, ToJson(names), keys);
+    return WriteEnciphered(path, ToJson(names), keys, false);
 }
 
 std::optional<PlayerData> SaveFile::ReadPlayer(const std::string& path, const platform::Settings& keys) {

@@ -18,7 +18,8 @@ struct Rijndael {
 /// nothing for a file that is missing or damaged. None of these needs a run.
 namespace SaveFile {
 
-bool Write(const std::string& path, const PlayerData& player, const platform::Settings& keys);
+/// The player's file keeps the one before it beside it (`platform::PreviousOf`); `error` receives a failure's `errno`.
+bool Write(const std::string& path, const PlayerData& player, const platform::Settings& keys, int* error = nullptr);
 bool Write(const std::string& path, const PlayersName& names, const platform::Settings& keys);
 std::optional<PlayerData> ReadPlayer(const std::string& path, const platform::Settings& keys);
 std::optional<PlayersName> ReadNames(const std::string& path, const platform::Settings& keys);

@@ -78,9 +78,14 @@ void BuildQuitDialog(const MenuShell& shell) {
     const auto dialog = kit::MakeDialog(
         &shell.screens, "QuitDialog",
         {.title = {"QUIT", "خروج"}, .icon = "exit-to-app", .size = {860, 460}, .layer = kit::Layer::kConfirm});
-    shell.screens.AddChild("Quitting").Add<QuitGame>().quitPanel = dialog.root;
+    auto& quit = shell.screens.AddChild("Quitting").Add<QuitGame>();
+    quit.quitPanel = dialog.root;
     kit::Label(dialog.body, {"Do you want to leave the game?", "می‌خواهی از بازی خارج شوی؟"},
-               Fill(), kit::kBody.Sized(38));
+               TopBand(0, 80), kit::kBody.Sized(38));
+    ui::Text& unsaved =
+        kit::Label(dialog.body, "", Fill(0, 90, 0, 0), kit::kLabel.Sized(28).Colored(kit::kBad).Wrapped());
+    kit::Hidden(unsaved.Owner());
+    quit.unsavedTxt = unsaved;
     kit::Button(dialog.buttons, "QuitYes", Item(320), {{"QUIT", "خروج"}, "power", ButtonKind::Danger},
                 kit::Call(&QuitGame::Quit));
     kit::OnBackKey(kit::Button(dialog.buttons, "QuitNo", Item(320), {{"STAY", "می‌مانم"}, "steering"},

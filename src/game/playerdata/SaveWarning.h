@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/Manager.h"
+#include "engine/ui/Fwd.h"
+
+namespace ruvo {
+
+/// The line that stays on screen, over every panel and beside any message, while progress cannot be saved.
+class SaveWarning : public Manager<SaveWarning> {
+public:
+    Ref<Object> panel;
+    Ref<ui::Text> text;
+
+    void OnFrame() override;
+};
+
+} // namespace ruvo
