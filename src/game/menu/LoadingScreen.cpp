@@ -67,7 +67,13 @@ Routine LoadingScreen::Gate() {
     co_await RealSeconds(kBeat);
     co_await FillStage(LH::DC("Checking Connections...", "برسی ارتباط با اینترنت"), 0.8f);
     co_await FillUp();
-    while (!DH::ins() || !DH::ins()->gotData || !DH::ins()->firstSave) co_await RealSeconds(kBeat);
+    // Where nothing can be saved the start goes no further, and says why in place of the tip.
+    while (!DH::ins() || !DH::ins()->gotData || !DH::ins()->firstSave) {
+        if (const std::string fault = DH::ins() ? DH::ins()->SaveFault() : ""; !fault.empty()) {
+            ui::SetText(tipsTxt, fault);
+        }
+        co_await RealSeconds(kBeat);
+    }
 
     firstTime = false;
     const Ref<ChangeLanguage_StartGame> choice = ChangeLanguage_StartGame::ins();

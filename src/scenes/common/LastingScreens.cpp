@@ -2,24 +2,26 @@
 
 #include "engine/ui/Text.h"
 #include "game/menu/ContactHandler.h"
+#include "game/menu/SaveWarning.h"
 #include "game/menu/SmallComponents.h"
-#include "game/playerdata/SaveWarning.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/tutorial/Hints.h"
 
 namespace ruvo::scenes {
 namespace {
 
-/// Above the message panel, so that a message of success does not hide that it was not saved.
+/// Above the message panel, so that a message of success does not hide that it was not saved; under the top bar,
+/// which it leaves free, and never in the way of a tap.
 void BuildSaveWarning(Object& parent) {
     constexpr ui::ImageLook kStrip{
         .color = Color::Hex(0x8E1B26, 0.94f), .radius = 10, .border = 2, .borderColor = kit::kBad};
     auto& warning = parent.AddChild("SaveWarning").Add<SaveWarning>();
     Object& layer = kit::Hidden(kit::MakeLayer(&parent, "SaveWarningLayer", kit::Layer::kMessage + 1));
+    RectOf(layer).blocksPointer = false;
     warning.panel = layer;
-    Object& strip = kit::Panel(layer, "SaveWarningStrip", Top(0, 10, 1760, 64), kStrip);
-    kit::Icon(strip, "alert-circle", Left(16, 0, 40, 40), kit::kText);
-    warning.text = kit::Label(strip, "", Fill(70, 4, 16, 4), kit::kLabel.Sized(28).Colored(kit::kText));
+    ui::Image& strip = kit::Shape(layer, Top(0, 118, 1240, 76), kStrip);
+    kit::Icon(strip.Owner(), "alert-circle", Left(18, 0, 38, 38), kit::kText);
+    warning.text = kit::Label(strip.Owner(), "", Fill(70, 4, 18, 4), kit::kLabel.Sized(25).Wrapped());
 }
 
 } // namespace

@@ -5,7 +5,8 @@
 
 namespace ruvo {
 
-/// The line that stays on screen, over every panel and beside any message, while progress cannot be saved.
+/// The line that stays on screen, over every panel and beside any message, while progress cannot be saved. Until the
+/// game has started the loading screen says it instead.
 class SaveWarning : public Manager<SaveWarning> {
 public:
     Ref<Object> panel;
