@@ -14,7 +14,7 @@ CommandLine::~CommandLine() = default;
 
 void CommandLine::Option(const std::string& name, std::string& value, const std::string& help) {
     // Left out, a text keeps its default; given empty, it is a mistake that would quietly mean the same.
-    const auto notEmpty = [](const std::string& given) { return given.empty() ? "expected a value, not nothing" : ""; };
+    const auto notEmpty = [](const std::string& given) { return given.empty() ? "must not be empty" : ""; };
     app_->add_option(name, value, help)->check(CLI::Validator(notEmpty, ""));
 }
 void CommandLine::Option(const std::string& name, int& value, const std::string& help) {
