@@ -83,9 +83,17 @@ bool Replace(const std::string& path, std::string_view bytes, bool keepPrevious,
     flock(folder.fd, LOCK_EX);
     const std::string draft = path + ".new";
     bool written = WriteThrough(draft, bytes);
+    int fault = written ? 0 : errno;
+    // On a full disk the progress matters more than the copy before it.
+    if (fault == ENOSPC && keepPrevious && unlink(PreviousOf(path).c_str()) == 0) {
+        written = WriteThrough(draft, bytes);
+        fault = written ? 0 : errno;
+    }
     if (written && keepPrevious) KeepPrevious(path);
-    written = written && rename(draft.c_str(), path.c_str()) == 0;
-    const int fault = written ? 0 : errno;
+    if (written && rename(draft.c_str(), path.c_str()) != 0) {
+        written = false;
+        fault = errno;
+    }
     if (!written) unlink(draft.c_str());
     Report(path, fault);
     if (error) *error = fault;

@@ -15,6 +15,7 @@ std::optional<std::string> ReadFile(const std::string& path);
 /// is written again.
 bool ReplaceFile(const std::string& path, std::string_view bytes, int* error = nullptr);
 /// The same, and the content that it replaces stays as `PreviousOf(path)`: a second name of the old file, not a copy.
+/// When the disk is too full for the new content, the copy before is given up for it.
 bool ReplaceFileKeepingPrevious(const std::string& path, std::string_view bytes, int* error = nullptr);
 std::string PreviousOf(const std::string& path);
 
