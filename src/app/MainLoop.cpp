@@ -12,7 +12,7 @@
 #include "engine/audio/Speakers.h"
 #include "engine/input/Devices.h"
 #include "engine/input/Input.h"
-#include "game/menu/QuitGame.h"
+#include "game/menu/SaveWarning.h"
 #include "platform/Http.h"
 #include "platform/Reminders.h"
 
@@ -69,7 +69,7 @@ void Play(const Options& options) {
     while (!Run::QuitRequested()) {
         elapsed += pacer.Next(FramePeriod(game.Minimised() ? 0 : window.RefreshRate()));
         const WindowEvents events = devices.Poll();
-        if (events.closed && !QuitGame::HoldClose()) break;
+        if (events.closed && !SaveWarning::HoldClose()) break;
         if (events.minimised) game.SetMinimised(*events.minimised);
         if (events.focused) game.SetFocused(*events.focused);
         if (game.Minimised()) { // no frames run; the first one afterwards carries all the real time that passed

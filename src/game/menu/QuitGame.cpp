@@ -20,13 +20,6 @@ void QuitGame::QuitPanel(bool on) {
     if (!fault.empty()) ui::SetText(unsavedTxt, fault + SaveNotices::LostOnQuit());
 }
 
-bool QuitGame::HoldClose() {
-    QuitGame* question = ins();
-    if (!question || !DH::ins() || !DH::ins()->Unsaved() || std::exchange(question->closeAsked_, true)) return false;
-    question->QuitPanel(true);
-    return true;
-}
-
 void QuitGame::Quit() { Run::RequestQuit(); }
 
 void QuitGame::OnFrame() {

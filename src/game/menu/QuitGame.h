@@ -13,14 +13,9 @@ public:
     Ref<ui::Text> unsavedTxt;
 
     void QuitPanel(bool on);
-    /// Closing the window with unsaved progress asks first, once; false when it may close at once.
-    static bool HoldClose();
     void Quit();
 
     void OnFrame() override;
-
-private:
-    bool closeAsked_ = false;
 };
 
 } // namespace ruvo

@@ -13,6 +13,12 @@ public:
     Ref<ui::Text> text;
 
     void OnFrame() override;
+    /// Closing the window with unsaved progress asks first, once: in the menu's question whether to quit, elsewhere in
+    /// a message. False when it may close at once.
+    static bool HoldClose();
+
+private:
+    bool closeAsked_ = false;
 };
 
 } // namespace ruvo

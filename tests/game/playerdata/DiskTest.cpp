@@ -9,6 +9,7 @@
 #include "engine/core/Format.h"
 #include "game/menu/LoadingScreen.h"
 #include "game/menu/QuitGame.h"
+#include "game/menu/SaveWarning.h"
 #include "game/playerdata/CF.h"
 #include "game/playerdata/DH.h"
 #include "game/playerdata/Notification.h"
@@ -83,9 +84,9 @@ TEST(FullDisk, SaysSoKeepsTryingAndLosesNothingOnceThereIsRoom) {
         EXPECT_TRUE(game.Sees(CF::Messages(Msg::kColorChanged))) << "the warning stands beside the message";
 
         // Leaving now asks first, and says what would be lost.
-        EXPECT_TRUE(QuitGame::HoldClose());
+        EXPECT_TRUE(SaveWarning::HoldClose());
         EXPECT_TRUE(game.Sees(reason));
-        EXPECT_FALSE(QuitGame::HoldClose()) << "only once";
+        EXPECT_FALSE(SaveWarning::HoldClose()) << "only once";
         QuitGame::ins()->QuitPanel(false);
 
         game.Wait(3);
