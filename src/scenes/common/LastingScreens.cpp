@@ -21,7 +21,7 @@ void BuildSaveWarning(Object& parent) {
     warning.panel = layer;
     ui::Image& strip = kit::Shape(layer, Top(0, 118, 1240, 76), kStrip);
     kit::Icon(strip.Owner(), "alert-circle", Left(18, 0, 38, 38), kit::kText);
-    warning.text = kit::Label(strip.Owner(), "", Fill(70, 4, 18, 4), kit::kLabel.Sized(25).Wrapped());
+    warning.text = kit::Label(strip.Owner(), "", Fill(70, 4, 18, 4), kit::kLabel.Sized(25).Wrapped().Plain());
 }
 
 } // namespace

@@ -83,7 +83,7 @@ void BuildQuitDialog(const MenuShell& shell) {
     kit::Label(dialog.body, {"Do you want to leave the game?", "می‌خواهی از بازی خارج شوی؟"},
                TopBand(0, 80), kit::kBody.Sized(38));
     ui::Text& unsaved =
-        kit::Label(dialog.body, "", Fill(0, 90, 0, 0), kit::kLabel.Sized(28).Colored(kit::kBad).Wrapped());
+        kit::Label(dialog.body, "", Fill(0, 90, 0, 0), kit::kLabel.Sized(28).Colored(kit::kBad).Wrapped().Plain());
     kit::Hidden(unsaved.Owner());
     quit.unsavedTxt = unsaved;
     kit::Button(dialog.buttons, "QuitYes", Item(320), {{"QUIT", "خروج"}, "power", ButtonKind::Danger},
