@@ -57,17 +57,21 @@ std::optional<std::string> ReadFile(const std::string& path) {
     return bytes;
 }
 
-/// A failure that goes on is logged once, not at every try.
+/// A failure that goes on is logged once, not at every try, and not again for another file of the same folder.
 void Report(const std::string& path, int error) {
     static std::mutex mutex;
-    static std::map<std::string, int> reported;
+    static std::map<std::string, int> failing; // by path
     const std::lock_guard lock(mutex);
     if (error == 0) {
-        reported.erase(path);
-    } else if (const auto [entry, added] = reported.emplace(path, error);
-               added || std::exchange(entry->second, error) != error) {
-        Log::Error("Cannot write {}: {}", path, std::strerror(error));
+        failing.erase(path);
+        return;
     }
+    const fs::path folder = fs::path(path).parent_path();
+    const bool known = std::any_of(failing.begin(), failing.end(), [&](const auto& entry) {
+        return entry.second == error && (entry.first == path || fs::path(entry.first).parent_path() == folder);
+    });
+    failing[path] = error;
+    if (!known) Log::Error("Cannot write {}: {}", path, std::strerror(error));
 }
 
 /// A second name for the file's content, which costs no copy. Without the file the one kept before stays.

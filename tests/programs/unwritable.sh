@@ -19,8 +19,8 @@ if [[ $said != *"\"Loading...\""* || $said != *"Progress cannot be saved in $fol
     printf 'expected the loading screen to name the folder and the fault, got:\n%s\n' "$said"
     status=1
 fi
-if [ "$(grep -c "Cannot write $folder/VovavEred.dat" <<<"$said")" != 1 ]; then
-    printf 'expected the failed save to be logged once, got:\n%s\n' "$said"
+if [ "$(grep -c "Cannot write $folder/" <<<"$said")" != 1 ]; then
+    printf 'expected the fault to be logged once, got:\n%s\n' "$said"
     status=1
 fi
 exit $status
