@@ -25,7 +25,8 @@ public:
           pixel_(1 / placement.PixelsPerUnit()),
           textured_(spriteSize.x > 0),
           box_{0, 0, placement.size.x, placement.size.y},
-          pictureBox_(box_) {
+          pictureBox_(box_),
+          clip_(placement.clip) {
         if (textured_ && image.fit != Image::Fit::Stretch) FitPicture(spriteSize);
         whole_ = box_;
     }
@@ -54,23 +55,34 @@ private:
     }
 
     void CutToFill() {
+        if (image_.Fill() >= 1) return;
         const FillMode mode = image_.fillMode;
         const bool sideways = mode == FillMode::FromLeft || mode == FillMode::FromRight;
-        float& extent = sideways ? box_.width : box_.height;
+        Box cut = box_;
+        float& extent = sideways ? cut.width : cut.height;
         const float missing = extent * (1 - image_.Fill());
         extent -= missing;
-        if (mode == FillMode::FromRight) box_.x += missing;
-        if (mode == FillMode::FromBottom) box_.y += missing;
+        if (mode == FillMode::FromRight) cut.x += missing;
+        if (mode == FillMode::FromBottom) cut.y += missing;
+        // A rounded shape cut short would be rounded again at its new end, which makes a low fill a blob. Drawn
+        // whole and clipped, it keeps its height and its first end, and stops at a clean edge.
+        const bool rounded = image_.radius > 0 || image_.softness > 0 || image_.shadow > 0;
+        if (rounded && extent > 0 && image_.skew == 0 && placement_.toPixels.Upright()) {
+            clip_ = clip_.Intersection(placement_.toPixels.Bounds(cut));
+            if (clip_.Empty()) box_ = {};
+            return;
+        }
+        box_ = cut;
     }
 
     void UseFlat() {
-        if (box_.width * box_.height < kSmallShape * pixel_ * pixel_) return list_.UseFlatOrGlyphs(placement_.clip);
-        list_.Use({}, placement_.clip);
+        if (box_.width * box_.height < kSmallShape * pixel_ * pixel_) return list_.UseFlatOrGlyphs(clip_);
+        list_.Use({}, clip_);
     }
 
     void UseBody() {
         if (!textured_) return UseFlat();
-        list_.Use({DrawList::Source::Kind::Sprite, 0, image_.sprite.get()}, placement_.clip);
+        list_.Use({DrawList::Source::Kind::Sprite, 0, image_.sprite.get()}, clip_);
     }
 
     Color BodyColor(Vec2 p) const {
@@ -185,6 +197,7 @@ private:
     bool textured_;
     Box box_;        ///< the filled part
     Box pictureBox_; ///< where the whole picture would lie
+    Box clip_;       ///< pixels; narrowed to the filled part of a rounded shape
     Box whole_;
     float radius_ = 0, softness_ = 0;
     int segments_ = 0; ///< of each corner
