@@ -13,6 +13,7 @@
 #include "game/gameplay/GP_Speed.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/Gameplay_PanelHandler.h"
+#include "game/gameplay/ModeHandler.h"
 #include "game/gameplay/SpawnCar.h"
 #include "game/menu/LoadingScreen.h"
 #include "game/menu/TutorialHandler.h"
@@ -187,6 +188,7 @@ void GP_EndGame_Button::OnClick() {
     if (GameManager::IsLeagueMode() || GameManager::IsVersusMode()) return panel.BackToMainMenu();
     panel.EndGamePanel(false);
     GP::ins()->ContinueGame();
+    if (auto* markers = ModeHandler::ins()) markers->OfferWhereTheCarStands();
 }
 
 } // namespace ruvo

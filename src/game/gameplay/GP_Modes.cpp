@@ -4,6 +4,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/Layers.h"
 #include "game/gameplay/GP.h"
+#include "game/gameplay/GP_EndGame.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/RaceObstacle.h"
 #include "game/playerdata/CF.h"
@@ -42,12 +43,24 @@ void GP_Modes::OnCreate() {
 }
 
 void GP_Modes::OnTriggerEnter(Collider& other) {
-    const auto* challenges = FreeRace_PanelHandler::ins();
-    if (MayOffer(other) && !(challenges && challenges->OnRace())) InitializeRace(true);
+    if (!MayOffer(other)) return;
+    carInside_ = true;
+    OfferWhereTheCarStands();
 }
 
 void GP_Modes::OnTriggerExit(Collider& other) {
-    if (MayOffer(other)) GP::ins()->SetPanel(false);
+    if (!MayOffer(other)) return;
+    carInside_ = false;
+    GP::ins()->SetPanel(false);
+}
+
+void GP_Modes::OfferWhereTheCarStands() {
+    const auto* challenges = FreeRace_PanelHandler::ins();
+    // The markers come back at the end of a mission, around a car that may still stand in one: its card waits
+    // until the result is closed.
+    const auto* result = GP_EndGame::ins();
+    if (!carInside_ || (challenges && challenges->OnRace()) || (result && IsShown(result->endPanel))) return;
+    InitializeRace(true);
 }
 
 void GP_Modes::InitializeRace(bool needPanel) {

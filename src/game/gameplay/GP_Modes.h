@@ -80,6 +80,10 @@ public:
     void OnCreate() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
+    void OnDisable() override { carInside_ = false; }
+
+    /// Opens the card now if the player's car stands in the marker, as it may when a result closes over it.
+    void OfferWhereTheCarStands();
 
 private:
     void TakeRaceSetUp();
@@ -89,6 +93,7 @@ private:
     OpponentOrder Order() const;
     /// Swaps the marker for its mission's checkpoints.
     void Open();
+    bool carInside_ = false; ///< the player's car is in the trigger
 };
 
 } // namespace ruvo

@@ -44,6 +44,12 @@ void ModeHandler::ShowMarker(int id, bool shown) {
     if (const GP_Modes* marker = At(race, id)) SetShown(marker->Owner().Parent(), shown);
 }
 
+void ModeHandler::OfferWhereTheCarStands() {
+    for (GP_Modes* marker : race) {
+        if (marker) marker->OfferWhereTheCarStands();
+    }
+}
+
 void ModeHandler::Arm(int id, int kind) {
     ShowMarker(id, true);
     ForceSet(id, kind);

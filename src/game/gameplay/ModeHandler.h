@@ -24,6 +24,8 @@ public:
     void ForceSet(int id, int modeId);
     /// Starts marker `id` without its card.
     void ForceStart(int id);
+    /// Opens the card of a marker that the player's car stands in.
+    void OfferWhereTheCarStands();
 
 private:
     void ShowMarker(int id, bool shown);

@@ -70,6 +70,19 @@ TEST_F(FreeRide, AMarkerOffersItsMissionAndTheRideGoesOnAfterIt) {
     EXPECT_TRUE(TrafficReturns());
 }
 
+TEST_F(FreeRide, AMarkerUnderTheCarAtTheEndOffersItsCardOnlyOnceTheResultIsClosed) {
+    ExpectArmedMarkers();
+    const Vec3 marker = Stadium()->Owner().Position();
+    StartMission(GP_Type::survival);
+    WaitForGreenLight(game);
+    PutCar(marker, 270);
+    game.Wait(0.5);
+    Pause();
+    game.Do("tap SURENDER \n expect \"You Lose!\" \n wait 1");
+    EXPECT_FALSE(IsShown(GP::ins()->missionPanel)) << "the result stands alone";
+    game.Do("tap Continue \n absent \"You Lose!\" \n expect SOCCER within 1");
+}
+
 TEST_F(FreeRide, EveryMarkerHasWhatAnyMissionNeeds) {
     for (int id = 0; id < ModeHandler::kSecondRaceMarker; ++id) {
         GP_Modes& marker = *ModeHandler::ins()->race[id];
