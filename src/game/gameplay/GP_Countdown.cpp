@@ -9,6 +9,7 @@
 #include "game/gameplay/SpawnCar.h"
 #include "game/menu/TutorialHandler.h"
 #include "game/playerdata/MusicPlayer.h"
+#include "game/playerdata/Notification.h"
 #include "game/playerdata/SFXHandler.h"
 #include "game/vehicle/Kovra_Camera.h"
 #include "game/vehicle/Kovra_CarControllerV3.h"
@@ -35,8 +36,11 @@ Routine GP::Do_CountDown() {
     SetShown(missionPanel, false);
     ShowIntroCamera(true);
     co_await Seconds(kIntroSeconds);
-    if (auto* tutorial = TutorialHandler::ins(); tutorial && TutorialHandler::Get(TutorialStep::kRace))
+    if (auto* tutorial = TutorialHandler::ins(); tutorial && TutorialHandler::Get(TutorialStep::kRace)) {
+        // A lost race starts again under the message that says why; its hint waits until that is closed.
+        while (Notification::Showing()) co_await NextFrame();
         tutorial->Handler_2();
+    }
     Tutorial();
     ShowIntroCamera(false);
     co_await Seconds(1);

@@ -32,4 +32,6 @@ void Notification::Success(int message) { Do(kSuccess, CF::Messages(message)); }
 
 void Notification::Close() { SetShown(newPanel, false); }
 
+bool Notification::Showing() { return ins() && IsShown(ins()->newPanel); }
+
 } // namespace ruvo

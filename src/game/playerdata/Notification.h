@@ -27,6 +27,8 @@ public:
     static void Success(int message);
 
     void Close();
+    /// A message is open.
+    static bool Showing();
 };
 
 } // namespace ruvo

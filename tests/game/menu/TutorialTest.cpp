@@ -29,7 +29,8 @@ TEST_F(Tutorial, TheFirstRaceIsRunAgainUntilItIsWon) {
     Tutorial_Helper::ins()->DeactiveTrigger();
     Do("wait 70 \n autopilot on \n expect \"You have to finish race as 1st\" within 90");
     EXPECT_TRUE(TutorialHandler::Get(TutorialStep::kRace));
-    Do("tap MessageClose \n expect \"TAKE THE WHEEL\" within 15");
+    Do("wait 20 \n absent \"TAKE THE WHEEL\""); // the hint waits for the message over it
+    Do("tap MessageClose \n expect \"TAKE THE WHEEL\" within 1");
 }
 
 TEST_F(Tutorial, AWelcomeClosedBeforeTheTrackHasLoadedStillStartsTheRace) {
