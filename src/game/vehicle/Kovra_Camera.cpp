@@ -147,13 +147,28 @@ void Kovra_Camera::OnFrame() {
 }
 
 void Kovra_Camera::Shake() {
-    Vec3 offset;
+    Vec3 offset = Rumble();
     if (carScript->onTakeOff && shakeDuration > 0) {
         const Vec3 inCube{shakes_.Float(-1, 1), shakes_.Float(-1, 1), shakes_.Float(-1, 1)};
         offset = ClampLength(inCube, 1) * shakeAmount;
         shakeDuration = Max(0.0f, shakeDuration - decreaseFactor * Time::Delta());
     }
     cam->Owner().SetLocalPosition(offset);
+}
+
+Vec3 Kovra_Camera::Rumble() {
+    // The road comes up through the car: nothing at town speeds, a few centimetres flat out.
+    constexpr float kCalm = 70, kFlatOut = 220; // km/h
+    constexpr float kMost = 0.03f;              // metres
+    constexpr float kBeat = 14;                 // new bumps a second
+    if (cameraMode != CameraMode::TPS || Time::Delta() <= 0) return rumble_;
+    const float strength = kMost * Clamp01((std::abs(carScript->speed) - kCalm) / (kFlatOut - kCalm));
+    if ((rumbleClock_ -= Time::Delta()) <= 0) {
+        rumbleClock_ = 1 / kBeat;
+        rumbleGoal_ = Vec3{shakes_.Float(-0.5f, 0.5f), shakes_.Float(-1, 1), 0} * strength;
+    }
+    rumble_ = Lerp(rumble_, rumbleGoal_, Clamp01(2 * kBeat * Time::Delta()));
+    return rumble_;
 }
 
 void Kovra_Camera::OnAfterFrame() {

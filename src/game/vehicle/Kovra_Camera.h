@@ -90,6 +90,8 @@ private:
     void FixedView();
     void AttachTo(Object& anchor);
     void Shake();
+    /// The eye's small tremble at speed.
+    Vec3 Rumble();
     /// Where the eye can go instead of `wanted`, with nothing solid between it and the car's roof.
     Vec3 ClearSight(Vec3 wanted);
     /// How far from `apex` along `direction`, up to `length`, the eye and its lens stay clear.
@@ -115,6 +117,8 @@ private:
     Quat collisionRot_;
     Quat orbitRotation_;
     RandomStream shakes_;
+    Vec3 rumble_, rumbleGoal_;
+    float rumbleClock_ = 0;
     float orbitResetTimer_ = 0, oldOrbitX_ = 0, oldOrbitY_ = 0;
 };
 
