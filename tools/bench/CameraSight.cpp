@@ -29,9 +29,15 @@ void CameraSight::Sample() {
     // A ray passes through a collider that it starts in, so it goes out from the car: a camera inside a wall is seen.
     const Vec3 roof = car.TransformPoint(kUp * roof_);
     ++frames_;
-    if (Physics::Linecast(roof, rig.cam->Owner().Position(), kBlockers, &car)) ++blocked_;
+    const Vec3 eye = rig.cam->Owner().Position();
+    if (Physics::Linecast(roof, eye, kBlockers, &car)) ++blocked_;
+    const Vec3 behind = eye - car.Position();
+    if (Length(Vec3{behind.x, 0, behind.z}) < rig.distance - 1) ++close_;
 }
 
-void CameraSight::Report() const { std::printf("camera_blocked %.6g %%\n", Blocked() * 100); }
+void CameraSight::Report() const {
+    std::printf("camera_blocked %.6g %%\n", Blocked() * 100);
+    std::printf("camera_close %.6g %%\n", Close() * 100);
+}
 
 } // namespace ruvo::bench

@@ -11,14 +11,15 @@ public:
     void Sample();
     /// The share of the counted frames, 0..1.
     double Blocked() const { return frames_ > 0 ? static_cast<double>(blocked_) / frames_ : 0; }
-    int Frames() const { return frames_; }
-    /// Prints `camera_blocked`, in percent.
+    /// The share in which the eye is nearer the car than its chosen distance allows, by a metre or more.
+    double Close() const { return frames_ > 0 ? static_cast<double>(close_) / frames_ : 0; }
+    /// Prints `camera_blocked` and `camera_close`, in percent.
     void Report() const;
 
 private:
     Ref<Object> car_;
     float roof_ = 0; ///< metres above the car's origin
-    int frames_ = 0, blocked_ = 0;
+    int frames_ = 0, blocked_ = 0, close_ = 0;
 };
 
 /// A restless drive through the city by day, night and rain, and how often the camera lost sight of the car.

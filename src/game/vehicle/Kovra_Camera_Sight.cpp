@@ -74,9 +74,11 @@ Vec3 Kovra_Camera::ClearSight(Vec3 wanted) {
 }
 
 bool Kovra_Camera::Touches(Vec3 eye) const {
-    // The ground is left to the rays, for a mesh counts here by its bounds.
-    for (const Collider* collider : Physics::OverlapSphere(eye, kLens, kBlockers & ~Layers::kGroundMask)) {
-        if (!collider->isTrigger && !collider->Owner().IsUnder(*playerCar)) return true;
+    // Meshes are left to the rays, for a mesh counts here by its bounds.
+    for (const Collider* collider : Physics::OverlapSphere(eye, kLens, kBlockers)) {
+        if (!collider->isTrigger && !dynamic_cast<const MeshCollider*>(collider) &&
+            !collider->Owner().IsUnder(*playerCar))
+            return true;
     }
     return false;
 }
