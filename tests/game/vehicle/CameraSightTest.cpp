@@ -73,6 +73,22 @@ TEST(CameraSight, AWallOrACarBehindPullsTheChaseCameraInAndItEasesBackOut) {
     }
 }
 
+TEST(CameraSight, AStreetOfHouseFrontsInOneMeshLeavesTheViewAlone) {
+    ProvingGround ground;
+    ground.SpawnReady();
+    // The two rows' box around them takes in the camera, though neither row is near it.
+    std::vector<Vec3> fronts;
+    for (const float x : {-8.0f, 8.0f}) {
+        for (const Vec3 corner : {Vec3{x, 0, -60}, Vec3{x, 0, 60}, Vec3{x, 12, 60}, Vec3{x, 12, -60}})
+            fronts.push_back(corner);
+    }
+    Object& street = Object::Make("Street");
+    street.SetLayer(Layers::kNavWalls);
+    street.Add<MeshCollider>(fronts, std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7});
+    ground.Drive({}, 1);
+    ExpectUnblocked(ground);
+}
+
 TEST(CameraSight, RollingBackIntoAWallTheCameraStaysOutOfItAndSeesTheRoof) {
     const Blocker wall{"a house front", {{-20, 0, -10}, {20, 12, -7.5f}}, Layers::kDefault};
     ProvingGround ground;
