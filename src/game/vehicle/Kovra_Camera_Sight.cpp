@@ -14,9 +14,9 @@ constexpr float kShortest = 0.6f;                             // metres from the
 constexpr std::array<float, 6> kRises{0, -8, 15, 30, 45, 60}; // degrees above the wanted eye that it may go
 constexpr float kRiseCost = 1.5f / 15;                        // metres of clear view that each degree has to win
 constexpr float kBetterBy = 0.5f;                             // metres that a new climb has to win over the present one
-constexpr float kRiseEase = 4, kOutEase = 1.5f;               // per second
-constexpr float kLowest = -4, kHighest = 80;                  // degrees of elevation from the roof
-constexpr float kStep = 0.25f;                                // metres that the eye comes in while its lens touches
+constexpr float kRiseEase = 12, kFallEase = 2, kOutEase = 1.5f; // per second: quick away from a blocker, slow back
+constexpr float kLowest = -4, kHighest = 80;                    // degrees of elevation from the roof
+constexpr float kStep = 0.25f;                                  // metres that the eye comes in while its lens touches
 
 /// `direction` tilted up by `rise` degrees, within `kLowest` and `kHighest`.
 Vec3 Lifted(Vec3 direction, float rise) {
@@ -52,19 +52,28 @@ Vec3 Kovra_Camera::ClearSight(Vec3 wanted) {
     const auto score = [&](float rise) {
         return FreeLength(apex, Lifted(direction, rise), length) - std::abs(rise) * kRiseCost;
     };
+    float goal = length; // clear metres along the chosen way
     if (FreeLength(apex, direction, length) < length) {
         float best = score(riseGoal_);
         for (const float rise : kRises) {
             if (const float clear = score(rise); clear > best + kBetterBy) best = clear, riseGoal_ = rise;
         }
+        goal = best + std::abs(riseGoal_) * kRiseCost;
     } else {
         riseGoal_ = 0;
     }
-    rise_ = Lerp(rise_, riseGoal_, kRiseEase * Time::Delta());
+    const bool away = std::abs(riseGoal_) > std::abs(rise_);
+    rise_ = Lerp(rise_, riseGoal_, (away ? kRiseEase : kFallEase) * Time::Delta());
     if (std::abs(rise_ - riseGoal_) < 0.01f) rise_ = riseGoal_;
 
-    const Vec3 way = rise_ != 0 ? Lifted(direction, rise_) : direction;
+    Vec3 way = rise_ != 0 ? Lifted(direction, rise_) : direction;
     float free = FreeLength(apex, way, length);
+    if (free < goal - kBetterBy) {
+        // Something stands in the way between the two: rather jump to the clear one than sit on the roof.
+        rise_ = riseGoal_;
+        way = rise_ != 0 ? Lifted(direction, rise_) : direction;
+        free = FreeLength(apex, way, length);
+    }
     while (free > kShortest && Touches(apex + way * free)) free = Max(free - kStep, kShortest);
     const float blocked = length - free;
     pulledIn_ = blocked > pulledIn_ ? blocked : Lerp(pulledIn_, blocked, kOutEase * Time::Delta());
