@@ -15,6 +15,7 @@ struct Blocker {
     const char* what;
     Bounds box;
     int layer;
+    float room = 0; ///< metres from the roof that the view keeps
 };
 
 /// A solid box, or a parked car when it is on the traffic layer.
@@ -35,6 +36,7 @@ std::string Fault(const ProvingGround& ground, const Blocker& blocker) {
     const Vec3 eye = lens.Owner().Position(), roof = car.TransformPoint(kUp * kRoof);
     if (blocker.box.DistanceTo(eye) < lens.nearClip) return "the camera is in it";
     if (Physics::Linecast(roof, eye, kAllLayers, &car)) return "it hides the roof";
+    if (Distance(roof, eye) < blocker.room) return "the camera sits on the roof";
     const Vec3 seen = lens.WorldToViewport(roof);
     if (seen.z <= 0 || seen.x < 0.2f || seen.x > 0.8f || seen.y < 0.2f || seen.y > 0.8f)
         return "the car is out of frame";
@@ -51,9 +53,10 @@ void ExpectUnblocked(const ProvingGround& ground) {
 
 TEST(CameraSight, AWallOrACarBehindPullsTheChaseCameraInAndItEasesBackOut) {
     const Blocker blockers[] = {
-        {"a house front", {{-20, 0, -5.5f}, {20, 12, -3}}, Layers::kDefault},
-        {"a van pulled up behind", {{-1, 0, -8.5f}, {1, 2.2f, -3.2f}}, Layers::kFakeCar},
-        {"an awning over the car", {{-6, 2.1f, -9}, {6, 2.6f, 1}}, Layers::kDefault},
+        {"a house front", {{-20, 0, -5.5f}, {20, 12, -3}}, Layers::kDefault, 2.5f},
+        {"a van pulled up behind", {{-1, 0, -8.5f}, {1, 2.2f, -3.2f}}, Layers::kFakeCar, 5},
+        {"a car nose to tail", {{-1, 0, -7}, {1, 1.45f, -2.5f}}, Layers::kFakeCar, 5},
+        {"an awning over the car", {{-6, 2.1f, -9}, {6, 2.6f, 1}}, Layers::kDefault, 5},
     };
     for (const Blocker& blocker : blockers) {
         SCOPED_TRACE(blocker.what);
