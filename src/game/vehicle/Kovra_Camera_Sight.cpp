@@ -14,9 +14,9 @@ constexpr float kShortest = 0.6f;                             // metres from the
 constexpr std::array<float, 6> kRises{0, -8, 15, 30, 45, 60}; // degrees above the wanted eye that it may go
 constexpr float kRiseCost = 1.5f / 15;                        // metres of clear view that each degree has to win
 constexpr float kBetterBy = 0.5f;                             // metres that a new climb has to win over the present one
-constexpr float kRiseEase = 12, kFallEase = 2, kOutEase = 1.5f; // per second: quick away from a blocker, slow back
-constexpr float kLowest = -4, kHighest = 80;                    // degrees of elevation from the roof
-constexpr float kStep = 0.25f;                                  // metres that the eye comes in while its lens touches
+constexpr float kRiseEase = 12, kFallEase = 3, kOutEase = 4;  // per second: quick away from a blocker, slow back
+constexpr float kLowest = -4, kHighest = 80;                  // degrees of elevation from the roof
+constexpr float kStep = 0.25f;                                // metres that the eye comes in while its lens touches
 
 /// `direction` tilted up by `rise` degrees, within `kLowest` and `kHighest`.
 Vec3 Lifted(Vec3 direction, float rise) {
