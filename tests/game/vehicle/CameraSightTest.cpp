@@ -105,5 +105,24 @@ TEST(CameraSight, RollingBackIntoAWallTheCameraStaysOutOfItAndSeesTheRoof) {
     EXPECT_LT(car.Owner().Position().z, -2) << "it came close to the wall";
 }
 
+TEST(CameraSight, TheEyeTremblesAFewCentimetresFlatOutAndNotAtTownSpeeds) {
+    for (const auto& [kmh, least, most] : {std::tuple{50.0f, 0.0f, 0.0f}, {200.0f, 0.005f, 0.03f}}) {
+        SCOPED_TRACE(kmh);
+        ProvingGround ground;
+        Car& car = ground.SpawnReady();
+        ground.Launch(car, kmh);
+        ground.Hold({Key::W});
+        float widest = 0;
+        ground.Until(
+            [&] {
+                widest = Max(widest, Length(ground.camera.cam->Owner().LocalPosition()));
+                return false;
+            },
+            1);
+        EXPECT_GE(widest, least);
+        EXPECT_LE(widest, most);
+    }
+}
+
 } // namespace
 } // namespace ruvo::test
