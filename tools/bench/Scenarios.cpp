@@ -8,6 +8,7 @@
 #include <ctime>
 
 #include "app/Display.h"
+#include "bench/CameraSight.h"
 #include "bench/Handling.h"
 #include "bench/RaceGaps.h"
 #include "engine/core/Strings.h"
@@ -131,7 +132,7 @@ void Save() {
 
 constexpr Scenario kScenarios[] = {
     {"league", League},     {"city", City}, {"load", Load},   {"save", Save},
-    {"races", LeagueTable}, {"tap", Tap},   {"grass", Grass},
+    {"races", LeagueTable}, {"tap", Tap},   {"grass", Grass}, {"sight", Sight},
 };
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "game/vehicle/Kovra_CarControllerV3.h"
 #include "game/vehicle/Kovra_FixedCamera.h"
 #include "game/vehicle/Kovra_Settings.h"
+#include "game/vehicle/SetCarDetails.h"
 #include "platform/Prefs.h"
 
 namespace ruvo {
@@ -20,16 +21,22 @@ constexpr int kChaseViews = 3, kHoodView = 3, kFixedView = 4, kViewCount = 5;
 constexpr float kChaseStep = 0.5f;                            // metres between the chase views
 constexpr std::array<float, 4> kFarClips{300, 450, 600, 700}; // metres, by graphics level
 
+/// What a car shows, in its own frame.
+Bounds ShownBounds(Object& car) {
+    const Mat4 toCar = Mat4::Compose(car.Position(), car.Rotation()).AffineInverse();
+    Bounds all;
+    for (const MeshRenderer* renderer : car.AllInChildren<MeshRenderer>()) {
+        if (!IsShown(renderer) || !renderer->Source()) continue;
+        all.Include(renderer->Source().LocalBounds().Transformed(toCar * renderer->Owner().WorldMatrix()));
+    }
+    return all;
+}
+
 } // namespace
 
 void Kovra_CameraConfig::OnCreate() {
     if (!automatic) return;
-    const Mat4 toCar = Mat4::Compose(Owner().Position(), Owner().Rotation()).AffineInverse();
-    Bounds all;
-    for (const MeshRenderer* renderer : Owner().AllInChildren<MeshRenderer>()) {
-        if (!IsShown(renderer) || !renderer->Source()) continue;
-        all.Include(renderer->Source().LocalBounds().Transformed(toCar * renderer->Owner().WorldMatrix()));
-    }
+    const Bounds all = ShownBounds(Owner());
     if (all.Empty()) return;
     const Vec3 half = all.Size() / 2;
     const float extent = Max(half.x, Max(half.y, half.z));
@@ -62,7 +69,17 @@ void Kovra_Camera::SetPlayerCar(Object* car, Kovra_CarControllerV3* controller) 
     Owner().SetParent(nullptr);
     Owner().SetPose(car->Position(), car->Rotation() * Quat::FromEuler(10, 0, 0));
     if (const auto* config = car->Get<Kovra_CameraConfig>()) config->SetCameraSettings(*this);
+
     orginalDistance_ = ChosenDistance();
+}
+
+float Kovra_Camera::RoofHeight(const Object& car) {
+    constexpr float kSaloonRoof = 1.4f; // metres
+    const auto* details = car.Get<SetCarDetails>();
+    const MeshRenderer* body = details ? details->bodyMesh.Get() : nullptr;
+    if (!body || !body->Source()) return kSaloonRoof;
+    const Mat4 toCar = Mat4::Compose(car.Position(), car.Rotation()).AffineInverse();
+    return body->Source().LocalBounds().Transformed(toCar * body->Owner().WorldMatrix()).max.y;
 }
 
 void Kovra_Camera::ResetPlayerCar() {
@@ -130,13 +147,28 @@ void Kovra_Camera::OnFrame() {
 }
 
 void Kovra_Camera::Shake() {
-    Vec3 offset;
+    Vec3 offset = Rumble();
     if (carScript->onTakeOff && shakeDuration > 0) {
         const Vec3 inCube{shakes_.Float(-1, 1), shakes_.Float(-1, 1), shakes_.Float(-1, 1)};
         offset = ClampLength(inCube, 1) * shakeAmount;
         shakeDuration = Max(0.0f, shakeDuration - decreaseFactor * Time::Delta());
     }
     cam->Owner().SetLocalPosition(offset);
+}
+
+Vec3 Kovra_Camera::Rumble() {
+    // The road comes up through the car: nothing at town speeds, a few centimetres flat out.
+    constexpr float kCalm = 70, kFlatOut = 220; // km/h
+    constexpr float kMost = 0.03f;              // metres
+    constexpr float kBeat = 14;                 // new bumps a second
+    if (cameraMode != CameraMode::TPS || Time::Delta() <= 0) return rumble_;
+    const float strength = kMost * Clamp01((std::abs(carScript->speed) - kCalm) / (kFlatOut - kCalm));
+    if ((rumbleClock_ -= Time::Delta()) <= 0) {
+        rumbleClock_ = 1 / kBeat;
+        rumbleGoal_ = Vec3{shakes_.Float(-0.5f, 0.5f), shakes_.Float(-1, 1), 0} * strength;
+    }
+    rumble_ = Lerp(rumble_, rumbleGoal_, Clamp01(2 * kBeat * Time::Delta()));
+    return rumble_;
 }
 
 void Kovra_Camera::OnAfterFrame() {

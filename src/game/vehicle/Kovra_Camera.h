@@ -73,6 +73,8 @@ public:
     void Sound_ARV(bool on);
     void Input_RotCamera(float x);
     void CleanUp();
+    /// Metres from a car's origin up to the top of its body.
+    static float RoofHeight(const Object& car);
 
     void OnCreate() override;
     void OnStart() override;
@@ -88,13 +90,25 @@ private:
     void FixedView();
     void AttachTo(Object& anchor);
     void Shake();
+    /// The eye's small tremble at speed.
+    Vec3 Rumble();
+    /// Where the eye can go instead of `wanted`, with nothing solid between it and the car's roof.
+    Vec3 ClearSight(Vec3 wanted);
+    /// How far from `apex` along `direction`, up to `length`, the eye and its lens stay clear.
+    float FreeLength(Vec3 apex, Vec3 direction, float length) const;
+    /// The eye's lens would reach into a solid there.
+    bool Touches(Vec3 eye) const;
     void EaseJolt();
     void FingerOrbit();
     void SmoothOrbit();
 
     Ref<Kovra_HoodCamera> hoodCam_;
     bool placed_ = false;
-    float speed_ = 0; ///< four times the car's forward metres a second
+    float speed_ = 0;               ///< four times the car's forward metres a second
+    float roof_ = 0;                ///< metres above the car's origin
+    float chaseHeight_ = 0;         ///< of the eye before the sight line moves it
+    float rise_ = 0, riseGoal_ = 0; ///< degrees that the sight line lifts the eye
+    float pulledIn_ = 0;            ///< metres that the sight line takes off the distance
     int lastDirection_ = 1;
     float firstCamDistance_ = 6;
     float orginalDistance_ = 6; ///< of the chosen view
@@ -103,6 +117,8 @@ private:
     Quat collisionRot_;
     Quat orbitRotation_;
     RandomStream shakes_;
+    Vec3 rumble_, rumbleGoal_;
+    float rumbleClock_ = 0;
     float orbitResetTimer_ = 0, oldOrbitX_ = 0, oldOrbitY_ = 0;
 };
 

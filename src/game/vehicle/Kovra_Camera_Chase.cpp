@@ -20,6 +20,9 @@ void Kovra_Camera::ChaseView() {
     if (rig.Parent()) rig.SetParent(nullptr);
     if (!std::exchange(placed_, true)) {
         rig.SetPose(car + kUp * height, Quat::FromEuler(0, playerCar->Euler().y, 0));
+        chaseHeight_ = car.y + height;
+        rise_ = riseGoal_ = pulledIn_ = 0;
+        roof_ = RoofHeight(*playerCar);
     }
     if (carScript->direction != std::exchange(lastDirection_, carScript->direction)) orbitX = orbitY = 0;
     resetTime = Max(0.0f, resetTime - Time::Delta());
@@ -32,7 +35,8 @@ void Kovra_Camera::ChaseView() {
     // The orbit is read back as part of the yaw in the next frame, so it turns the view for as long as it is held.
     const Quat turn = Quat::FromEuler(0, ChaseYaw(velocity), 0) * (Time::Delta() > 0 ? orbitRotation_ : Quat{});
     Vec3 position = car - turn * kForward * distance;
-    position.y = Lerp(rig.Position().y, car.y + height, heightDamping * Time::Delta());
+    position.y = chaseHeight_ = Lerp(chaseHeight_, car.y + height, heightDamping * Time::Delta());
+    position = ClearSight(position);
     const Quat aim = Quat::Facing(car + kUp * lookAtOffset - position);
     rig.SetPose(position, aim * Quat::FromEuler(0, 0, Clamp(tilt, -kMostRoll, kMostRoll)));
 

@@ -44,12 +44,15 @@ void DrawSurface(Painter& p, const Track& track, int i) {
 
 void DrawPaint(Painter& p, const Track& track, int i) {
     const Place &a = track.line.Sample(i), &b = track.line.Sample(i + 1);
+    // A dash on every sample: on so wide a road they are the nearest thing that streams by, so their beat is the speed.
+    constexpr float kDash = 0.4f; // of a sample
     const Place middle = track.line.At((static_cast<float>(i) + 0.5f) * track.line.Step());
+    const Place dashEnd = track.line.At((static_cast<float>(i) + kDash) * track.line.Step());
     p.Use(Surface::Marks, kLine);
     if (track.line.StretchAt(i) == Stretch::tunnel) p.finish.daylight = ToByte(kTunnelDaylight);
     for (float side : {-1.0f, 1.0f}) {
         p.color = kLine;
-        if (i % 2) p.Sweep(a, middle, {{3.86f, kLift}, {4.14f, kLift}}, side);
+        p.Sweep(a, dashEnd, {{3.86f, kLift}, {4.14f, kLift}}, side);
         if (std::abs(track.line.Bend(i)) < kKerbBend) {
             p.Sweep(a, b, {{kTrackHalf - 0.6f, kLift}, {kTrackHalf - 0.25f, kLift}}, side);
             continue;

@@ -1,0 +1,95 @@
+#include <array>
+
+#include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
+#include "game/Layers.h"
+#include "game/vehicle/Kovra_Camera.h"
+
+namespace ruvo {
+namespace {
+
+constexpr LayerMask kBlockers = Layers::kSceneryMask | Layers::kCarsMask | LayerBit(Layers::kAssetProbs);
+constexpr float kLens = 0.35f;                                // metres around the eye that its near plane takes
+constexpr float kShortest = 0.6f;                             // metres from the roof
+constexpr std::array<float, 6> kRises{0, -8, 15, 30, 45, 60}; // degrees above the wanted eye that it may go
+constexpr float kRiseCost = 1.5f / 15;                        // metres of clear view that each degree has to win
+constexpr float kBetterBy = 0.5f;                             // metres that a new climb has to win over the present one
+constexpr float kRiseEase = 12, kFallEase = 3, kOutEase = 4;  // per second: quick away from a blocker, slow back
+constexpr float kLowest = -4, kHighest = 80;                  // degrees of elevation from the roof
+constexpr float kStep = 0.25f;                                // metres that the eye comes in while its lens touches
+
+/// `direction` tilted up by `rise` degrees, within `kLowest` and `kHighest`.
+Vec3 Lifted(Vec3 direction, float rise) {
+    const Vec3 flat = Normalized(Vec3{direction.x, 0, direction.z});
+    if (flat == Vec3{}) return direction;
+    const float elevation =
+        Clamp(std::atan2(direction.y, Length(Vec3{direction.x, 0, direction.z})) * kRadToDeg + rise, kLowest, kHighest);
+    return flat * std::cos(elevation * kDegToRad) + kUp * std::sin(elevation * kDegToRad);
+}
+
+} // namespace
+
+float Kovra_Camera::FreeLength(Vec3 apex, Vec3 direction, float length) const {
+    const Vec3 side = Normalized(Cross(kUp, direction)) * kLens;
+    const Vec3 lift = Normalized(Cross(direction, side)) * kLens;
+    const Vec3 eye = apex + direction * length;
+    float free = length;
+    for (const Vec3 edge : {Vec3{}, side, -side, lift, -lift}) {
+        const Vec3 end = eye + edge;
+        if (const auto hit = Physics::Linecast(apex, end, kBlockers, playerCar.Get())) {
+            free = Min(free, hit->distance / Distance(apex, end) * length - kLens);
+        }
+    }
+    return Max(free, kShortest);
+}
+
+Vec3 Kovra_Camera::ClearSight(Vec3 wanted) {
+    const Vec3 apex = playerCar->TransformPoint(kUp * roof_);
+    const float length = Distance(apex, wanted);
+    if (length <= kShortest) return wanted;
+    const Vec3 direction = (wanted - apex) / length;
+
+    const auto score = [&](float rise) {
+        return FreeLength(apex, Lifted(direction, rise), length) - std::abs(rise) * kRiseCost;
+    };
+    float goal = length; // clear metres along the chosen way
+    if (FreeLength(apex, direction, length) < length) {
+        float best = score(riseGoal_);
+        for (const float rise : kRises) {
+            if (const float clear = score(rise); clear > best + kBetterBy) best = clear, riseGoal_ = rise;
+        }
+        goal = best + std::abs(riseGoal_) * kRiseCost;
+    } else {
+        riseGoal_ = 0;
+    }
+    const bool away = std::abs(riseGoal_) > std::abs(rise_);
+    rise_ = Lerp(rise_, riseGoal_, (away ? kRiseEase : kFallEase) * Time::Delta());
+    if (std::abs(rise_ - riseGoal_) < 0.01f) rise_ = riseGoal_;
+
+    Vec3 way = rise_ != 0 ? Lifted(direction, rise_) : direction;
+    float free = FreeLength(apex, way, length);
+    if (free < goal - kBetterBy) {
+        // Something stands in the way between the two: rather jump to the clear one than sit on the roof.
+        rise_ = riseGoal_;
+        way = rise_ != 0 ? Lifted(direction, rise_) : direction;
+        free = FreeLength(apex, way, length);
+    }
+    while (free > kShortest && Touches(apex + way * free)) free = Max(free - kStep, kShortest);
+    const float blocked = length - free;
+    pulledIn_ = blocked > pulledIn_ ? blocked : Lerp(pulledIn_, blocked, kOutEase * Time::Delta());
+    if (pulledIn_ < 0.001f) pulledIn_ = 0;
+    if (rise_ == 0 && pulledIn_ == 0) return wanted;
+    return apex + way * (length - pulledIn_);
+}
+
+bool Kovra_Camera::Touches(Vec3 eye) const {
+    // Meshes are left to the rays, for a mesh counts here by its bounds.
+    for (const Collider* collider : Physics::OverlapSphere(eye, kLens, kBlockers)) {
+        if (!collider->isTrigger && !dynamic_cast<const MeshCollider*>(collider) &&
+            !collider->Owner().IsUnder(*playerCar))
+            return true;
+    }
+    return false;
+}
+
+} // namespace ruvo
