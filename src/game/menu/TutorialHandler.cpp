@@ -13,6 +13,7 @@
 #include "game/playerdata/CF.h"
 #include "game/playerdata/DH.h"
 #include "game/playerdata/LH.h"
+#include "game/playerdata/Notification.h"
 #include "game/store/DailyLogin.h"
 #include "game/store/Inventory.h"
 #include "game/store/Pass.h"
@@ -172,6 +173,12 @@ void TutorialHandler::Handler_13_ActiveName() {
     if (!name) return;
     name->CancelButton(false);
     name->Active(true);
+}
+
+void TutorialHandler::Handler_12() {
+    // The name is asked after the purchase has been shown off: a message about it, still open, gives way.
+    if (auto* message = Notification::ins()) message->Close();
+    Request(Hint::Nickname, 1);
 }
 
 void TutorialHandler::Handler_12_Do() {

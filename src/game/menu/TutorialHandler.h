@@ -67,7 +67,7 @@ public:
     void Handler_9();
     void Handler_10() { Request(Hint::MenuGarage, 1); }
     void Handler_11() { Request(Hint::BuyCar, 1); }
-    void Handler_12() { Request(Hint::Nickname, 1); }
+    void Handler_12();
     /// The nickname is chosen: the tutorial is finished.
     void Handler_12_Do();
     void Handler_13() { Request(Hint::Ready, 1); }

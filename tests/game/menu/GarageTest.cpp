@@ -127,6 +127,14 @@ TEST_F(Carousel, TheFirstNameBringsTheCameraBackFromThePaintShop) {
     EXPECT_LT(Distance(camera.parentTransform->Position(), camera.CP[CameraPose::Main]->Position()), 0.01f);
 }
 
+TEST_F(Carousel, TheNameIsAskedInPlaceOfAPurchaseMessageLeftOpen) {
+    EnterGarage();
+    LoseAllCars();
+    Open("BuyCarCoins");
+    Open("BuyCarConfirm");
+    Do("expect \"WHAT'S YOUR NAME?\" within 12 \n absent MESSAGE \n tap HintOk");
+}
+
 TEST_F(Carousel, ConfirmingForAnOwnedCarChargesNothing) {
     EnterGarage();
     Open("Car5");
