@@ -66,7 +66,8 @@ void TextField::Show() {
         label->keepDigits = true;
         label->text = masked_ ? EncodeUtf8(std::u32string(CharCount(value_), kMaskDot)) : value_;
     }
-    SetShown(placeholder, value_.empty());
+    // The caret stands where the placeholder begins, so the placeholder gives way while the field has it.
+    SetShown(placeholder, value_.empty() && !Focused());
     SetShown(focusMark, Focused());
     SetShown(caret, Focused());
 }
