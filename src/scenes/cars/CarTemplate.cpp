@@ -32,7 +32,7 @@ constexpr int kFirstTurboClass = 2;
 // class leaves the C and B opponents out of reach of a tuned car of their class. A patrolling police car of class C
 // needs this much bite to stop at a red light. In the free ride these tyres cost a powerful car its first seconds off
 // the line, not its top speed.
-constexpr std::array<float, kCarClasses.size()> kAITraction{2.5f, 0.8f, 0.58f, 0.58f, 0.61f};
+constexpr std::array<float, kCarClasses.size()> kAITraction{2.5f, 0.8f, 0.56f, 0.58f, 0.61f};
 constexpr std::array<float, kCarClasses.size()> kAICornering{2.5f, 1, 2, 2, 2};
 /// A tyre pushes almost level with the centre of mass, or it would tip the car.
 constexpr float kAIPushHeight = 0.14f;
