@@ -32,16 +32,17 @@ struct League {
     Driver player;
 };
 
-/// By league; the car is bought on entering a class, tuned and starred while the player climbs through it.
+/// By league; the car is bought on entering a class, tuned and starred while the player climbs through it. It has
+/// level 3 by its first race in the class: that costs about its price again, which the races below have paid for.
 constexpr std::array<League, 14> kLeagues = {{{100, {0, 0, 0, 5}},
                                               {300, {3, 1, 0, 15}},
                                               {500, {7, 2, 0, 25}},
                                               {800, {10, 3, 1, 35}},
-                                              {1200, {16, 1, 0, 45}},
-                                              {1600, {19, 2, 1, 55}},
-                                              {2100, {22, 3, 1, 65}},
+                                              {1200, {16, 3, 0, 45}},
+                                              {1600, {19, 3, 1, 55}},
+                                              {2100, {22, 4, 1, 65}},
                                               {2700, {24, 4, 2, 75}},
-                                              {3300, {29, 2, 1, 85}},
+                                              {3300, {29, 3, 1, 85}},
                                               {4000, {33, 3, 2, 95}},
                                               {4800, {36, 4, 2, 105}},
                                               {5600, {40, 3, 2, 115}},

@@ -28,8 +28,11 @@ constexpr int kFirstTurboClass = 2;
 
 // The tyres of a computer-driven car, by class; the player's take their values from the ground and the preset. The
 // league's strength tables give the opponents of the upper leagues far more power than their cars' stats, and those
-// drivers hardly lift for a bend: how their tyres bite and hold is what keeps a league race close.
-constexpr std::array<float, kCarClasses.size()> kAITraction{2.5f, 1.2f, 0.58f, 0.58f, 0.58f};
+// drivers hardly lift for a bend: how their tyres bite and hold is what keeps a league race close. One tyre for every
+// class leaves the C and B opponents out of reach of a tuned car of their class. A patrolling police car of class C
+// needs this much bite to stop at a red light. In the free ride these tyres cost a powerful car its first seconds off
+// the line, not its top speed.
+constexpr std::array<float, kCarClasses.size()> kAITraction{2.5f, 0.8f, 0.56f, 0.58f, 0.61f};
 constexpr std::array<float, kCarClasses.size()> kAICornering{2.5f, 1, 2, 2, 2};
 /// A tyre pushes almost level with the centre of mass, or it would tip the car.
 constexpr float kAIPushHeight = 0.14f;
