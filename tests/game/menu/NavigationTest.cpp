@@ -1,5 +1,7 @@
 #include "MenuTest.h"
 #include "engine/core/Run.h"
+#include "engine/ui/Text.h"
+#include "game/menu/KM.h"
 #include "game/menu/Leaderboard.h"
 #include "game/menu/LoadingScreen.h"
 #include "game/menu/TutorialHandler.h"
@@ -52,6 +54,15 @@ TEST_F(Navigation, EscapeClosesWhatCoversTheMainMenuBeforeItAsksToQuit) {
         ASSERT_FALSE(game->CanTap("Play")) << entry;
         Escape();
         ASSERT_TRUE(game->CanTap("Play")) << entry;
+    }
+}
+
+TEST_F(Navigation, TheDistanceDrivenTakesTheDigitsOfTheLanguage) {
+    for (const auto& [edition, shown] : {std::pair{"googleplay", "12.50KM"}, {"cafe", "12\u066b50KM"}}) {
+        Start(R"({"km": 12.5})", edition);
+        const ui::Text& distance = *KM::ins()->kmText;
+        EXPECT_EQ(distance.text, shown);
+        EXPECT_EQ(distance.keepDigits, edition == std::string_view("googleplay")) << "Persian digits in Persian";
     }
 }
 
