@@ -15,9 +15,12 @@ namespace ruvo::scenes {
 namespace {
 
 constexpr float kCardGap = 16;
-/// The open chest stands in a column of this width on the left, and the cards fill the rest.
-constexpr float kChestColumn = 440;
 constexpr float kChestSize = 560;
+/// Once open, the chest settles below the middle, smaller, and the dealt cards take the screen above it, centred.
+constexpr float kOpenChestDrop = 330, kOpenChestScale = 0.42f;
+constexpr float kChestBand = 300; ///< the height that the open chest keeps at the bottom
+/// The button and the coins and gold won share the bottom corners, clear of the chest.
+constexpr float kCornerWidth = 440;
 
 /// Lays the dealt cards out in centred rows, and zooms out as they grow in number so that all stay in view.
 class CardTable final : public Component {
@@ -60,7 +63,7 @@ private:
 /// Each card flies in from the chest when it is dealt.
 Inventory_Item& Dealt(Inventory_Item& cell) {
     constexpr float kSeconds = 0.35f;
-    constexpr Vec2 kFromChest{-420, 60};
+    constexpr Vec2 kFromChest{0, 420};
     Animator& animator = kit::AnimatorOf(kit::Hidden(cell.Owner()));
     animator.defaultState = "dealt";
     animator.AddState("dealt", kSeconds, [&rect = RectOf(cell), kFromChest](float t) {
@@ -78,7 +81,7 @@ Object& AddCardGrid(CardTable& table, Object& parent) {
 }
 
 void BuildCardTable(Shop_BoxHandler& box, Shop_CarBoxHandler& carBox, Object& layer) {
-    auto& table = kit::Group(layer, "Cards", Fill(kChestColumn, 50, kit::kMargin, 60)).Add<CardTable>();
+    auto& table = kit::Group(layer, "Cards", Fill(kit::kMargin, 50, kit::kMargin, kChestBand)).Add<CardTable>();
     Object& stack = kit::Column(table.Owner(), Center(0, 0, kFit, kFit), kCardGap);
     table.stack = RectOf(stack);
     box.mainListPanel = kit::Column(stack, Item(kFit, kFit), kCardGap);
@@ -126,8 +129,8 @@ void AnimateChest(Object& stage, ui::Rect& chest, ui::Rect& flash, ui::Rect& hin
             chest.rotation = hint.alpha = 0;
             chest.scale = 1 + 0.3f * Swell(t);
             flash.alpha = 1 - t;
-            place.offset = {(kChestColumn - ui::CanvasSize().x) / 2 * aside, -120 * aside};
-            place.scale = Lerp(1, 0.64f, aside);
+            place.offset = {0, kOpenChestDrop * aside};
+            place.scale = Lerp(1, kOpenChestScale, aside);
         });
 }
 
@@ -173,16 +176,14 @@ void BuildChestReveal(Object& screens) {
     BuildChest(box, layer);
     BuildCardTable(box, carBox, layer);
 
-    Object& money =
-        kit::Column(layer, BottomLeft(kit::kMargin, 160, kChestColumn - 2 * kit::kMargin, 170), 0, ui::Align::Center);
+    Object& money = kit::Column(layer, BottomLeft(kit::kMargin, kit::kMargin, kCornerWidth, 170), 0, ui::Align::Center);
     money.Add<ui::Image>(kit::kGlass);
     box.rewardPanel = money;
     box.coinTxt = kit::Amount(money, art::CoinPicture(), "", Item(0, 72), kit::kHeading.Sized(44));
     box.gemTxt = kit::Amount(money, art::GemPicture(), "", Item(0, 72), kit::kHeading.Sized(44));
 
     box.backButton =
-        kit::OnBackKey(kit::Button(layer, "ChestBack",
-                                   BottomLeft(kit::kMargin, kit::kMargin, kChestColumn - 2 * kit::kMargin, 96),
+        kit::OnBackKey(kit::Button(layer, "ChestBack", BottomRight(kit::kMargin, kit::kMargin, kCornerWidth, 96),
                                    {{"CONTINUE", "ادامه"}, "check"},
                                    [panel = Ref(layer)] {
                                        SetShown(panel, false);
