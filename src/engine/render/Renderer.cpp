@@ -65,7 +65,7 @@ struct Renderer::Pipeline {
         const Environment& environment = Environment::Get();
         const bool outdoors = environment.sky != nullptr;
         const int localLimit = device.software && outdoors ? 1 : level.localLights;
-        light = SceneLight::Of(view, localLimit);
+        device.Own([&] { light = SceneLight::Of(view, localLimit); });
         if (device.pretence.night) light.air = {.toSun = -kUp, .night = 1};
         device.frame.SetLight(light);
 
