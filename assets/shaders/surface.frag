@@ -110,10 +110,14 @@ vec3 shade(inout Surface s, vec3 view) {
     specular *= 0.2;
 #endif
 #ifdef WET_MIRROR
-    // What the picture shows some way along the mirrored ray; bright things count extra.
+    // What the picture shows some way along the mirrored ray. At night bright things count extra; by day it is faint
+    // and greyed, as wet asphalt gives back the colours of what stands on it.
     vec4 ahead = uViewProjection * vec4(vPosition.xyz + mirror * 26.0, 1.0);
     vec4 scene = textureLod(uMirror, ahead.xy / max(ahead.w, 1.0) * 0.5 + 0.5, 0.0);
-    seen = seen * (1.0 - scene.a) + scene.rgb * scene.rgb * (0.8 + scene.rgb * (4.5 - 3.5 * saturate(uAmbientAbove.g * 2.5)));
+    float day = saturate(uAmbientAbove.g * 2.5), fullDay = day * day;
+    vec3 mirrored = scene.rgb * scene.rgb * (0.8 + scene.rgb * (4.5 - 3.5 * day));
+    mirrored = mix(mirrored, vec3(dot(mirrored, vec3(0.3, 0.55, 0.15))), 0.5 * fullDay) * (1.0 - 0.15 * fullDay);
+    seen = seen * (1.0 - scene.a * (1.0 - 0.15 * fullDay)) + mirrored;
 #endif
     float fresnel = (uCoat + (0.75 - uCoat) * grazing) * s.gloss * s.gloss;
     vec3 reflected = seen * fresnel + specular * (0.07 * s.gloss);

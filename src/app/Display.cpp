@@ -19,7 +19,7 @@ void Display::Draw() {
 Renderer::Stats Display::Stats() const {
     const Renderer::Stats scene = renderer.LastStats();
     const ui::Painter::Stats interface = painter.LastStats();
-    return {scene.drawCalls + interface.drawCalls, scene.triangles + interface.triangles};
+    return {scene.drawCalls + interface.drawCalls, scene.triangles + interface.triangles, scene.ownSeconds};
 }
 
 } // namespace ruvo::app

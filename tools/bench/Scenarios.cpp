@@ -1,6 +1,5 @@
 #include "bench/Scenarios.h"
 
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,6 +9,7 @@
 #include "app/Display.h"
 #include "bench/CameraSight.h"
 #include "bench/Handling.h"
+#include "bench/Measures.h"
 #include "bench/RaceGaps.h"
 #include "engine/core/Strings.h"
 #include "game/gameplay/GP.h"
@@ -23,21 +23,10 @@ namespace {
 
 using play::Session;
 
-constexpr double kMilliseconds = 1000;
-
-void Report(const char* name, double value, const char* unit) { std::printf("%s %.6g %s\n", name, value, unit); }
-
 double Read(clockid_t clock) {
     timespec time{};
     clock_gettime(clock, &time);
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
-}
-
-/// Seconds that `work` takes on that clock.
-double Measure(clockid_t clock, const std::function<void()>& work) {
-    const double start = Read(clock);
-    work();
-    return Read(clock) - start;
 }
 
 /// Seconds since the system started this process, so with the loading of its libraries.
@@ -46,12 +35,6 @@ double ProcessAge() {
     const double ticks =
         ParseDouble(Split(platform::ReadFile("/proc/self/stat").value(), ' ').at(kStartTimeField)).value();
     return Read(CLOCK_BOOTTIME) - ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
-}
-
-/// Returns when the rasteriser has finished.
-void Draw(Session& game) {
-    game.Display().Draw();
-    game.Display().window.Present();
 }
 
 void League() {
@@ -66,40 +49,6 @@ void League() {
         for (; seconds < kLongestRace && GP::MissionRunning(); ++seconds) game.Wait(1);
     });
     Report("sim_speed", seconds / spent, "x");
-}
-
-void City() {
-    constexpr int kWarmUp = 120, kFrames = 3600;
-    Session game({.player = "{}"});
-    game.WaitForMenu();
-    Draw(game);
-    play::EnterFreeRide(game);
-    play::Autopilot driver;
-    driver.roams = true;
-    game.beforeFrame.Add([&driver] { driver.Drive(); });
-    for (int i = 0; i < kWarmUp; ++i) {
-        game.Frame();
-        game.Display().Prepare();
-        Draw(game);
-    }
-    std::vector<double> cpu;
-    Renderer::Stats worst;
-    const double spent = Measure(CLOCK_MONOTONIC, [&] {
-        for (int i = 0; i < kFrames; ++i) {
-            cpu.push_back(Measure(CLOCK_THREAD_CPUTIME_ID, [&] { game.Frame(); }));
-            Draw(game);
-            const Renderer::Stats frame = game.Display().Stats();
-            worst = {std::max(worst.drawCalls, frame.drawCalls), std::max(worst.triangles, frame.triangles)};
-        }
-    });
-    std::sort(cpu.begin(), cpu.end());
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    Report("fps", kFrames / spent, "1/s");
-    Report("frame_cpu_p99", cpu[kFrames * 99 / 100] * kMilliseconds, "ms");
-    Report("draw_calls", worst.drawCalls, "calls");
-    Report("triangles", worst.triangles, "triangles");
-    Report("peak_rss", static_cast<double>(usage.ru_maxrss) / 1024, "MiB");
 }
 
 void Load() {
@@ -136,6 +85,19 @@ constexpr Scenario kScenarios[] = {
 };
 
 } // namespace
+
+void Report(const char* name, double value, const char* unit) { std::printf("%s %.6g %s\n", name, value, unit); }
+
+double Measure(clockid_t clock, const std::function<void()>& work) {
+    const double start = Read(clock);
+    work();
+    return Read(clock) - start;
+}
+
+void Draw(Session& game) {
+    game.Display().Draw();
+    game.Display().window.Present();
+}
 
 std::span<const Scenario> Scenarios() { return kScenarios; }
 

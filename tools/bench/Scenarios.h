@@ -12,4 +12,7 @@ struct Scenario {
 
 std::span<const Scenario> Scenarios();
 
+/// Scenarios with files of their own.
+void City();
+
 } // namespace ruvo::bench

@@ -65,7 +65,7 @@ struct Renderer::Pipeline {
         const Environment& environment = Environment::Get();
         const bool outdoors = environment.sky != nullptr;
         const int localLimit = device.software && outdoors ? 1 : level.localLights;
-        light = SceneLight::Of(view, localLimit);
+        device.Own([&] { light = SceneLight::Of(view, localLimit); });
         if (device.pretence.night) light.air = {.toSun = -kUp, .night = 1};
         device.frame.SetLight(light);
 
@@ -100,9 +100,9 @@ struct Renderer::Pipeline {
         } else if (level.mirrors && outdoors) {
             shared |= gl::kWetMirror;
         }
-        // Multisampling doubles a software rasteriser's work: there it is for the best level, and for the showroom.
-        const bool best = &level == std::end(kLevels) - 1;
-        const bool multisampled = level.smoothEdges && (!device.software || best || !outdoors);
+        // Multisampling more than doubles a software rasteriser's work, which the smoothing of the finished picture
+        // does for little: there it is only for the showroom.
+        const bool multisampled = level.smoothEdges && (!device.software || !outdoors);
         scene.Begin(Kind::ColorAndDepth, width, height, multisampled ? kSamples : 1);
         picture.Draw(scene, light, shared, camera.background);
         scene.Resolve();

@@ -17,6 +17,9 @@ public:
     struct Stats {
         int drawCalls = 0;
         int triangles = 0;
+        /// Processor time of the renderer's own work (choosing, sorting and batching what is drawn), without the
+        /// driver's.
+        double ownSeconds = 0;
     };
 
     explicit Renderer(Window& window);

@@ -64,7 +64,7 @@ void GameManager::GamePlayScene(bool isMultiplayer) {
     if (auto* lighting = LightingHandler::ins(); lighting && !OnRace) lighting->SetWeather_PausePanel(DrawWeather());
 
     if (auto* counters = GP_EndGame_Resources::ins()) counters->Prime();
-    spawner->AllCarsVolume(static_cast<float>(platform::Prefs::GetInt("sound_engine")) / 100);
+    spawner->AllCarsVolume(static_cast<float>(SettingsHandler::EngineVolume()) / 100);
     if (auto* ads = AdiveryHandler::ins()) {
         ads->RewardedAdsButtonHandler();
         ads->Banner_Hide();

@@ -9,6 +9,7 @@
 #include "game/gameplay/RacerData.h"
 #include "game/gameplay/SpawnCar.h"
 #include "game/playerdata/DH.h"
+#include "game/playerdata/SettingsHandler.h"
 #include "game/vehicle/Fly_Controller.h"
 #include "game/vehicle/Kovra_Camera.h"
 #include "game/vehicle/Kovra_CarControllerV3.h"
@@ -19,7 +20,6 @@
 #include "game/world/CarsCanvas.h"
 #include "game/world/MiniMap.h"
 #include "game/world/Traffic_CarSpawner.h"
-#include "platform/Prefs.h"
 
 namespace ruvo {
 
@@ -86,7 +86,7 @@ void SpawnCar::DressPlayerCar() {
 
 void SpawnCar::ActivatePlayerCar(int stars) {
     if (RacerData* racer = GetPlayerData()) {
-        if (platform::Prefs::GetInt("shadow") == 0) SetShown(racer->shadowProjector, false);
+        if (SettingsHandler::ShadowOption() == 0) SetShown(racer->shadowProjector, false);
         if (racer->canvas) racer->canvas->SetStars(stars);
     }
     TieLabel(*currentCar, false);

@@ -65,6 +65,10 @@ float TakeVolume(const Setting& setting, const ui::Slider* slider, ui::Text* lab
 
 } // namespace
 
+int SettingsHandler::EngineVolume() { return kEngineVolume.Get(); }
+
+int SettingsHandler::ShadowOption() { return kShadow.Get(); }
+
 void SettingsHandler::OnStart() {
     InitializeMarketsPanel();
     IniteController();

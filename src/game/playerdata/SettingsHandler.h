@@ -30,6 +30,10 @@ public:
     int tab_LastId = 0; ///< the open tab
     int lastBeforeFlyControllerId = 0;
 
+    /// The stored engine volume (0..100) and shadow option (0 for none), or their defaults while none is stored.
+    static int EngineVolume();
+    static int ShadowOption();
+
     void OnStart() override;
 
     /// 0 buttons, 1 wheel, 2 tilt.

@@ -11,6 +11,7 @@
 #include "game/playerdata/LH.h"
 #include "game/playerdata/SFXHandler.h"
 #include "game/playerdata/SettingsHandler.h"
+#include "game/vehicle/Kovra_CarControllerV3.h"
 #include "platform/Prefs.h"
 #include "play/Shortcuts.h"
 
@@ -64,6 +65,15 @@ TEST(SettingsScreen, EachMissingVolumeGetsItsOwnDefault) {
     EXPECT_THAT(StoredSettings(), ElementsAre(0, 0, 2, 1, 0, 50, 50));
     EXPECT_EQ(GameManager::ins()->musicSource->volume, 0);
     EXPECT_EQ(SFXHandler::ins()->audioSource->volume, 0.5f);
+}
+
+TEST(SettingsScreen, WithoutStoredSettingsTheDriveHasTheirDefaults) {
+    Session game({.player = "{}"});
+    game.WaitForMenu();
+    for (const char* key : {"sound_engine", "shadow"}) platform::Prefs::DeleteKey(key);
+    play::EnterFreeRide(game);
+    EXPECT_TRUE(IsShown(SpawnCar::ins()->GetPlayerData()->shadowProjector));
+    EXPECT_EQ(SpawnCar::PlayerController()->maxEngineSoundVolume, 0.5f);
 }
 
 TEST(SettingsScreen, WhileDrivingItReachesTheCar) {

@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <cstddef>
+#include <ctime>
 
 #include "engine/core/Time.h"
 #include "engine/render/Specks.h"
@@ -128,6 +129,12 @@ void Device::DrawScreen() {
     glDisable(GL_CULL_FACE);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     Count(1);
+}
+
+double Device::ThreadSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
 }
 
 void Device::Count(int triangles) {

@@ -33,8 +33,16 @@ public:
     void DrawQuads(int firstQuad, int count);
     void DrawScreen();
     void UploadQuads(const std::vector<QuadList::Corner>& corners);
+    /// Runs the renderer's own work, and adds its processor time to `stats`.
+    template <class Work>
+    void Own(Work&& work) {
+        const double start = ThreadSeconds();
+        work();
+        stats.ownSeconds += ThreadSeconds() - start;
+    }
 
 private:
+    static double ThreadSeconds();
     void Count(int triangles);
 
     BufferName frameBuffer_, instances_, quadCorners_, quadIndices_;

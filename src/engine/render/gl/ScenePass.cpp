@@ -21,7 +21,7 @@ void SetDecalLayer(int layer) {
 
 void ScenePass::Gather(const View& view) {
     view_ = view;
-    meshes_.Gather(view);
+    device_.Own([&] { meshes_.Gather(view); });
 }
 
 std::optional<float> ScenePass::MirrorHeight() const {
@@ -50,7 +50,7 @@ void ScenePass::Draw(const Target& target, const SceneLight& light, Features sha
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    quads_.Gather(view_, light, wetness_);
+    device_.Own([&] { quads_.Gather(view_, light, wetness_); });
     device_.UploadQuads(quads_.corners);
     auto blended = meshes_.blended.begin();
     for (; blended != meshes_.blended.end() && blended->material->decalLayer != 0; ++blended) DrawBatch(*blended);

@@ -95,7 +95,7 @@ void ShadowMaps::DrawNear(const View& camera, Vec3 toLight) {
     const float depth = kNearDepth / 2 + 3 * radius;
     const Vec3 center = nearCenter_ + toLight * (kNearDepth / 2);
     const View view = CasterView(View::Purpose::NearShadow, camera, center, aim, radius, depth);
-    nearCasters_.Gather(view);
+    device_.Own([&] { nearCasters_.Gather(view); });
     Begin(near_, view, size, true);
     device_.UploadInstances(nearCasters_);
     for (const DrawList::Batch& batch : nearCasters_.solid) DrawCaster(batch);
@@ -126,7 +126,7 @@ void ShadowMaps::BeginFar(const View& camera, Vec3 center, Vec3 toLight, std::si
     coming_.view = CasterView(View::Purpose::FarShadow, camera, coming_.center, aim, kFarRadius, kFarDepth);
     coming_.toLight = toLight;
     coming_.census = census;
-    farCasters_.Gather(coming_.view);
+    device_.Own([&] { farCasters_.Gather(coming_.view); });
     farDrawn_ = 0;
     renewing_ = true;
 }
