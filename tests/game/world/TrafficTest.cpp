@@ -3,6 +3,7 @@
 #include <map>
 
 #include "art/world/WorldLayout.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Scenes.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/ParticleSystem.h"
@@ -10,7 +11,9 @@
 #include "game/gameplay/GP.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/SpawnCar.h"
+#include "game/vehicle/FakeCarParticle.h"
 #include "game/vehicle/Kovra_AICarController.h"
+#include "game/vehicle/Kovra_CarControllerV3.h"
 #include "game/world/AI_CarSpawner.h"
 #include "game/world/LaneSearch.h"
 #include "game/world/TrafficLight.h"
@@ -161,6 +164,9 @@ TEST_F(Traffic, AQueueBehindAStandingCarDrivesRoundItAndACarFreezesWhenHit) {
     play::PutCar(rammed.Owner().Position() - kForward * 8 + kUp * 0.2f, 0, 80);
     ASSERT_TRUE(game_.WaitUntil([&] { return rammed.distruct; }, 2));
     EXPECT_TRUE(rammed.part->IsPlaying());
+    const Kovra_CarControllerV3& ramming = *SpawnCar::PlayerController();
+    EXPECT_TRUE(ramming.crashSound->IsPlaying()) << "the crash is heard";
+    EXPECT_FALSE(ramming.particle->spark->Particles().empty()) << "sparks fly";
     const Vec3 hit = rammed.Owner().Position();
     play::PutCar({-640, 0.2f, 100}, 0);
     game_.Wait(3);
