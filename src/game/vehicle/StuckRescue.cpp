@@ -7,6 +7,7 @@
 #include "game/Layers.h"
 #include "game/gameplay/GP.h"
 #include "game/gameplay/RacerData.h"
+#include "game/vehicle/Kovra_Camera.h"
 #include "game/vehicle/Kovra_CarControllerV3.h"
 #include "game/world/Traffic_Checkpoints.h"
 
@@ -111,6 +112,9 @@ bool StuckRescue::Free(Object& car) {
     if (!spot) return false;
     if (auto* body = car.Get<Rigidbody>()) body->Stop();
     car.SetPose(spot->position, spot->rotation);
+    const auto* controller = car.Get<Kovra_CarControllerV3>();
+    if (controller && controller->carCamera && controller->carCamera->playerCar == &car)
+        controller->carCamera->CatchUp();
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/physics/Physics.h"
 #include "game/Layers.h"
 #include "game/gameplay/SpawnCar.h"
+#include "game/vehicle/Kovra_Camera.h"
 #include "game/vehicle/Kovra_CarControllerV3.h"
 #include "game/vehicle/StuckRescue.h"
 #include "game/world/FakeCar.h"
@@ -78,6 +79,9 @@ TEST_F(Rescue, TheResetFreesACarWedgedAgainstAKioskAndBetweenStandingTraffic) {
     EXPECT_GT(Dot(Body().Forward(), LaneHeading(Body().Position())), 0.97f);
     EXPECT_GT(Body().Up().y, 0.97f);
     EXPECT_TRUE(Car().isGrounded);
+    const Object& camera = SpawnCar::ins()->cam->Owner();
+    EXPECT_GT(Dot(Flat(camera.Forward()), Body().Forward()), 0.9f) << "the view is behind the car at once";
+    EXPECT_FALSE(Physics::Linecast(camera.Position(), Body().Position() + kUp, Layers::kCarsMask, &Body()));
     game_.Wait(2.5);
     game_.Do("key Up up");
     EXPECT_GT(Distance(Body().Position(), trapped), 12) << "it drives off";
