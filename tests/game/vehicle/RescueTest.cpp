@@ -67,7 +67,7 @@ TEST_F(Rescue, TheResetFreesACarWedgedAgainstAKioskAndBetweenStandingTraffic) {
     Standing(0, Body().Position() - Body().Right() * 2.6f - kUp * 0.3f, along);
     Standing(1, Body().Position() + Body().Right() * 2.6f - kUp * 0.3f, along);
     Standing(2, Body().Position() - Body().Forward() * 5.2f - kUp * 0.3f, along);
-    game_.Do("key Up down \n wait 2.5");
+    game_.Do("key Up down \n wait 2.5 \n key Up up");
     const Vec3 trapped = Body().Position();
     EXPECT_LT(Length(Car().RB()->Velocity()), 1);
     ASSERT_TRUE(StuckRescue::Pinned(Body()));
@@ -82,8 +82,7 @@ TEST_F(Rescue, TheResetFreesACarWedgedAgainstAKioskAndBetweenStandingTraffic) {
     const Object& camera = SpawnCar::ins()->cam->Owner();
     EXPECT_GT(Dot(Flat(camera.Forward()), Body().Forward()), 0.9f) << "the view is behind the car at once";
     EXPECT_FALSE(Physics::Linecast(camera.Position(), Body().Position() + kUp, Layers::kCarsMask, &Body()));
-    game_.Wait(2.5);
-    game_.Do("key Up up");
+    game_.Do("key Up down \n wait 2.5 \n key Up up");
     EXPECT_GT(Distance(Body().Position(), trapped), 12) << "it drives off";
 }
 
