@@ -21,6 +21,7 @@ constexpr float kAboveGround = 0.35f; // metres between the ground and the box t
 constexpr float kDrop = 0.3f;         // metres above the ground at which the car is put down
 constexpr float kStayed = 2.5f;       // metres: a car nearer than this to where it was reset has not got away
 constexpr int kTried = 60;            // of the nearest lane points
+constexpr float kCrawl = 5;           // km/h: a car that moves faster is not stuck, wherever it scrapes
 constexpr float kRouteSideStep = 3.5f;
 
 /// What holds a car: solids, and cars of every kind. Loose props are pushed aside, and the ground is stood on.
@@ -124,7 +125,7 @@ void StuckRescue::Reset(Kovra_CarControllerV3& car, const std::function<void()>&
     if (!rescue) rescue = &object.Add<StuckRescue>();
     const bool again = Time::Now() - rescue->lastReset_ < kAgainSeconds &&
                        Distance(Flat(object.Position()), Flat(rescue->resetAt_)) < kStayed;
-    const bool pinned = Pinned(object);
+    const bool pinned = car.speed < kCrawl && Pinned(object);
     rescue->lastReset_ = Time::Now();
     rescue->resetAt_ = object.Position();
     ordinary();
