@@ -200,7 +200,10 @@ private:
         if (!pinnedReset_ || (pinnedReset_->second -= delta) > 0) return;
         const Vec3 at = pinnedReset_->first;
         pinnedReset_.reset();
-        if (Distance(Flat(Position()), Flat(at)) < 2.5f && StuckRescue::Pinned(car_->Owner())) ++resetLeftPinned;
+        if (Distance(Flat(Position()), Flat(at)) < 2.5f && StuckRescue::Pinned(car_->Owner())) {
+            ++resetLeftPinned;
+            std::printf("# a reset left the car hemmed in at %.0f %.0f after %.0f s\n", at.x, at.z, Time::Now());
+        }
     }
 
     /// Down for one frame: the button acts when it is let go.
