@@ -94,7 +94,10 @@ private:
             float best = 1e9f;
             for (int i = 0; i < lane.GetCheckpointsLenght(); ++i) {
                 const float cost = Distance(ahead(i), Position()) + 30 * (1 - Dot(along(i), car.Forward()));
-                if (cost < best) best = cost, lane_ = i;
+                if (cost < best) {
+                    best = cost;
+                    lane_ = i;
+                }
             }
         }
         for (int guard = 0; guard < 4 && Dot(ahead(lane_) - Position(), along(lane_)) < 12; ++guard) {

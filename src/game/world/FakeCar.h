@@ -65,11 +65,11 @@ private:
     void GetRound(float seconds);
     bool RoomAside(float metres) const;
     Vec3 Target() const;
-
-    bool pullingOut_ = false;
     bool OnGround() const;
     void UpdateSpeed(float seconds);
     void Drive(float seconds);
+
+    bool pullingOut_ = false;
 };
 
 } // namespace ruvo

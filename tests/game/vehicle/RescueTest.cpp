@@ -3,6 +3,7 @@
 #include "engine/core/Scenes.h"
 #include "engine/physics/Physics.h"
 #include "game/Layers.h"
+#include "game/gameplay/RacerData.h"
 #include "game/gameplay/SpawnCar.h"
 #include "game/vehicle/Kovra_Camera.h"
 #include "game/vehicle/Kovra_CarControllerV3.h"
@@ -115,6 +116,33 @@ TEST_F(Rescue, AFreePlaceIsNeverInsideACarOrASolid) {
     Body().SetPose(spot->position, spot->rotation);
     EXPECT_FALSE(StuckRescue::Pinned(Body()));
     EXPECT_FALSE(Physics::Raycast(spot->position + kUp, spot->rotation * kForward, 5, Layers::kCarsMask, &Body()));
+}
+
+TEST(RaceRescue, InARaceTheWayOutIsOnTheRouteFacingAlongIt) {
+    play::Session game({.player = "{}"});
+    play::EnterRace(game, GameModeType::league_race, {.mapId = 1, .lap = 9});
+    play::WaitForGreenLight(game);
+    Object& car = SpawnCar::PlayerController()->Owner();
+    const RacerData& racer = *car.Get<RacerData>();
+    ASSERT_GT(racer.cpAllPos.size(), 2u);
+    // Off the route, across it, among the walls.
+    car.SetPose(car.Position() + car.Right() * 30 + kUp * 0.3f, car.Rotation() * Quat::FromEuler(0, 90, 0));
+    const std::optional<StuckRescue::Spot> spot = StuckRescue::FreePlace(car);
+    ASSERT_TRUE(spot);
+    float nearest = 1e9f;
+    Vec3 way;
+    for (std::size_t i = 0; i < racer.cpAllPos.size(); ++i) {
+        const Vec3 from = racer.cpAllPos[i], to = racer.cpAllPos[(i + 1) % racer.cpAllPos.size()];
+        const float along = Clamp01(Dot(spot->position - from, to - from) / LengthSquared(to - from));
+        const float off = Length(Flat(spot->position - Lerp(from, to, along)));
+        if (off < nearest) {
+            nearest = off;
+            way = Normalized(Flat(to - from));
+        }
+    }
+    EXPECT_LT(nearest, 4) << "on the route";
+    EXPECT_GT(Dot(spot->rotation * kForward, way), 0.95f);
+    EXPECT_LT(Distance(spot->position, car.Position()), 60);
 }
 
 } // namespace
