@@ -19,9 +19,11 @@ constexpr float kElbowRoom = 0.6f;    // metres kept clear round a car put on a 
 constexpr float kRunOff = 5;          // metres kept clear ahead of it, to drive off
 constexpr float kAboveGround = 0.35f; // metres between the ground and the box that is tested
 constexpr float kDrop = 0.3f;         // metres above the ground at which the car is put down
-constexpr float kStayed = 2.5f;       // metres: a car nearer than this to where it was reset has not got away
-constexpr int kTried = 60;            // of the nearest lane points
-constexpr float kCrawl = 5;           // km/h: a car that moves faster is not stuck, wherever it scrapes
+// Metres: a car nearer than this to where it was reset has not got away, and two resets so near are in one trap.
+constexpr float kSamePlace = 6;
+constexpr float kNearlyTouching = 0.3f; // metres round the body, a moment after a reset
+constexpr int kTried = 60;              // of the nearest lane points
+constexpr float kCrawl = 5;             // km/h: a car that moves faster is not stuck, wherever it scrapes
 constexpr float kRouteSideStep = 3.5f;
 
 /// What holds a car: solids, and cars of every kind. Loose props are pushed aside, and the ground is stood on.
@@ -124,7 +126,7 @@ void StuckRescue::Reset(Kovra_CarControllerV3& car, const std::function<void()>&
     auto* rescue = object.Get<StuckRescue>();
     if (!rescue) rescue = &object.Add<StuckRescue>();
     const bool again = Time::Now() - rescue->lastReset_ < kAgainSeconds &&
-                       Distance(Flat(object.Position()), Flat(rescue->resetAt_)) < kStayed;
+                       Distance(Flat(object.Position()), Flat(rescue->resetAt_)) < kSamePlace;
     const bool pinned = car.speed < kCrawl && Pinned(object);
     rescue->lastReset_ = Time::Now();
     rescue->resetAt_ = object.Position();
@@ -138,7 +140,9 @@ void StuckRescue::OnFrame() {
     if (judgeIn_ <= 0 || (judgeIn_ -= Time::Delta()) > 0) return;
     judgeIn_ = 0;
     Object& car = Owner();
-    if (Distance(Flat(car.Position()), Flat(resetAt_)) < kStayed && Pinned(car)) Free(car);
+    // It may rock against what holds it, in and out of touch.
+    const bool hemmed = Blocked(car, car.Position(), car.Rotation(), kNearlyTouching);
+    if (Distance(Flat(car.Position()), Flat(resetAt_)) < kSamePlace && hemmed) Free(car);
 }
 
 } // namespace ruvo
