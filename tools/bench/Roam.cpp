@@ -30,6 +30,7 @@ constexpr float kEarlyReset = 1.2f, kFirstReset = 6, kResetAgain = 5; // seconds
 constexpr float kJudgeAfter = 2.5f;
 constexpr float kUnfreed = 10, kGoneNowhere = 30;       // seconds
 constexpr float kPatience = 8;                          // seconds that it waits behind a standing car
+constexpr float kQueued = 3;                            // seconds of waiting that count as a queue
 constexpr float kDetourAfter[] = {12, 40};              // seconds of cruising
 constexpr float kDetourLongest = 20;                    // seconds
 constexpr float kPavementFrom = 9.5f, kPavementTo = 15; // metres from the middle of the street
@@ -78,7 +79,7 @@ public:
 
     const Stop& PresentStop() const { return stop_; }
     int unfreed = 0, inPlace = 0, nowhere = 0, stops = 0, resets = 0, resetLeftPinned = 0, detours = 0, metKerb = 0,
-        metTraffic = 0;
+        metTraffic = 0, queued = 0;
     double metres = 0;
 
 private:
@@ -116,7 +117,9 @@ private:
             const Vec3 local = car.InverseTransformPoint(other->BodyObject().Position());
             if (!driver || local.z < 2 || std::abs(local.x) > 2.4f) continue;
             speed = Min(speed, local.z < 10 ? 0.0f : driver->speed);
-            return speed < kSlow && (waited_ += Time::Delta()) < kPatience;
+            if (speed >= kSlow) break;
+            if (waited_ < kQueued && waited_ + Time::Delta() >= kQueued) ++queued;
+            return (waited_ += Time::Delta()) < kPatience;
         }
         waited_ = 0;
         return false;
@@ -145,8 +148,10 @@ private:
             const FakeCar* driver = other->BodyObject().Get<FakeCar>();
             const Vec3 way = other->BodyObject().Position() - Position();
             if (!driver || Length(way) < 12 || AngleBetween(car.Forward(), way) > 30) continue;
-            const Object& queued = other->BodyObject();
-            targets.push_back(queued.Position() + queued.Right() * (dice_.Chance(0.5f) ? 2.2f : -2.2f));
+            // Standing cars, several times over: the gap beside one in a queue is where a player squeezes in.
+            const Object& waiting = other->BodyObject();
+            for (int chance = 0; chance < (driver->speed < 1 ? 4 : 1); ++chance)
+                targets.push_back(waiting.Position() + waiting.Right() * (dice_.Chance(0.5f) ? 2.2f : -2.2f));
         }
         if (targets.empty()) return;
         const int chosen = dice_.Index(targets.size());
@@ -185,8 +190,11 @@ private:
             ++unfreed;
             std::printf("# unfreed at %.0f %.0f after %.0f s\n", Position().x, Position().z, Time::Now());
         }
-        if (stop_.seconds > kUnfreed && stop_.reversed && stop_.reset && !std::exchange(stop_.countedInPlace, true))
+        if (stop_.seconds > kUnfreed && stop_.reversed && stop_.reset && !std::exchange(stop_.countedInPlace, true)) {
             ++inPlace;
+            std::printf("# in place at %.0f %.0f after %.0f s, %d resets\n", Position().x, Position().z, Time::Now(),
+                        resets);
+        }
         if (stop_.seconds > kGoneNowhere && !std::exchange(stop_.countedNowhere, true)) ++nowhere;
     }
 
@@ -273,7 +281,7 @@ constexpr double kMinutesEach = 10;
 
 void Roam() {
     int unfreed = 0, inPlace = 0, nowhere = 0, stops = 0, resets = 0, resetLeftPinned = 0, detours = 0, metKerb = 0,
-        metTraffic = 0;
+        metTraffic = 0, queued = 0;
     double metres = 0;
     std::vector<std::unique_ptr<RoamProbe>> probes;
     probes.push_back(std::make_unique<TrafficProbe>());
@@ -299,6 +307,7 @@ void Roam() {
         resetLeftPinned += driver.resetLeftPinned;
         metKerb += driver.metKerb;
         metTraffic += driver.metTraffic;
+        queued += driver.queued;
         metres += driver.metres;
     }
     const double minutes = kMinutesEach * std::size(kConditions) * std::size(kSeeds);
@@ -313,6 +322,7 @@ void Roam() {
     std::printf("detours %d times\n", detours);
     std::printf("met_kerbside_solid %d times\n", metKerb);
     std::printf("met_queued_car %d times\n", metTraffic);
+    std::printf("waited_in_queue %d times\n", queued);
     for (const auto& probe : probes) probe->Report();
 }
 
