@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "art/world/WorldLayout.h"
+#include "bench/CameraSight.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -266,6 +267,16 @@ private:
     double active_ = 0, near_ = 0, seen_ = 0, frames_ = 0;
 };
 
+/// Whether the chase camera keeps the car in sight.
+class SightProbe final : public RoamProbe {
+public:
+    void Frame() override { sight_.Sample(); }
+    void Report() const override { sight_.Report(); }
+
+private:
+    CameraSight sight_;
+};
+
 struct Weathered {
     const char* name;
     float hour;
@@ -285,6 +296,7 @@ void Roam() {
     double metres = 0;
     std::vector<std::unique_ptr<RoamProbe>> probes;
     probes.push_back(std::make_unique<TrafficProbe>());
+    probes.push_back(std::make_unique<SightProbe>());
     for (int seed : kSeeds) {
         play::Session game({.player = R"({"prefs": {"autoweather": 0, "autodaynight": 0}})", .seed = seed});
         play::EnterFreeRide(game);
