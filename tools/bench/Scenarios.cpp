@@ -11,6 +11,7 @@
 #include "bench/Handling.h"
 #include "bench/Measures.h"
 #include "bench/RaceGaps.h"
+#include "bench/Roam.h"
 #include "engine/core/Strings.h"
 #include "game/gameplay/GP.h"
 #include "game/playerdata/CF.h"
@@ -80,8 +81,8 @@ void Save() {
 }
 
 constexpr Scenario kScenarios[] = {
-    {"league", League},     {"city", City}, {"load", Load},   {"save", Save},
-    {"races", LeagueTable}, {"tap", Tap},   {"grass", Grass}, {"sight", Sight},
+    {"league", League}, {"city", City},   {"load", Load},   {"save", Save}, {"races", LeagueTable},
+    {"tap", Tap},       {"grass", Grass}, {"sight", Sight}, {"roam", Roam},
 };
 
 } // namespace

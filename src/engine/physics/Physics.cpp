@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <BulletCollision/CollisionShapes/btCollisionShape.h>
+
 #include "engine/physics/detail/World.h"
 
 namespace ruvo::Physics {
@@ -52,6 +54,23 @@ std::vector<Collider*> OverlapSphere(Vec3 center, float radius, LayerMask layers
     std::vector<Collider*> colliders;
     for (std::size_t i = 0; i < Min(limit, found.size()); ++i) colliders.push_back(&found[i]->collider);
     return colliders;
+}
+
+std::vector<Collider*> OverlapBox(Vec3 center, Vec3 size, Quat rotation, LayerMask layers, const Object* ignore) {
+    const World& world = World::Current();
+    const std::unique_ptr<Shape> box = Shape::Box(size, {});
+    const btTransform pose = ToBullet(center, rotation);
+    btVector3 low, high;
+    box->Solid().getAabb(pose, low, high);
+
+    std::vector<Collider*> found;
+    for (const btDbvt* tree : {&world.statics, &world.movers}) {
+        Search(tree->m_root, Bounds::FromMM(low, high), [&](const Fixture& fixture) {
+            if (!fixture.IsOn(layers) || (ignore && fixture.collider.Owner().IsUnder(*ignore))) return;
+            if (fixture.shape->Meets(*box, pose, fixture.pose)) found.push_back(&fixture.collider);
+        });
+    }
+    return found;
 }
 
 void IgnoreLayerCollision(int layerA, int layerB, bool ignore) { Service<World>().Ignore(layerA, layerB, ignore); }

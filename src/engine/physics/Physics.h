@@ -31,6 +31,11 @@ std::optional<RayHit> Linecast(Vec3 from, Vec3 to, LayerMask layers = kAllLayers
 std::vector<Collider*> OverlapSphere(Vec3 center, float radius, LayerMask layers = kAllLayers,
                                      std::size_t limit = SIZE_MAX);
 
+/// The solid colliders on `layers` that reach into an upright or turned box, meshes by their triangles, leaving out
+/// what lies under `ignore`.
+std::vector<Collider*> OverlapBox(Vec3 center, Vec3 size, Quat rotation, LayerMask layers = kAllLayers,
+                                  const Object* ignore = nullptr);
+
 /// Lets two layers pass through each other, also where they touch now. Every scene starts with all pairs colliding.
 void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
 bool LayersCollide(int layerA, int layerB);

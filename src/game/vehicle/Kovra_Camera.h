@@ -58,6 +58,8 @@ public:
     /// Binds a car and returns to the chase view.
     void SetPlayerCar(Object* car, Kovra_CarControllerV3* controller);
     void ResetPlayerCar();
+    /// The chase view takes its place behind the car at once, after the car has been moved far or turned round.
+    void CatchUp() { placed_ = false; }
     /// The next view.
     void ChangeCamera();
     /// The view that the preference names.

@@ -10,6 +10,7 @@
 #include "game/vehicle/Kovra_CarControllerV3.h"
 #include "game/vehicle/Kovra_Settings.h"
 #include "game/vehicle/Kovra_UIController.h"
+#include "game/vehicle/StuckRescue.h"
 
 namespace ruvo {
 namespace {
@@ -101,11 +102,13 @@ void Kovra_MobileButtons::ResetButtons() {
 
 void Kovra_MobileButtons::ResetCar() {
     if (Time::Scale() <= 0 || !carController) return;
-    if (GP::OnRaceMode() && PosHandler::ins()) {
-        PosHandler::ins()->ResetPlayerToWay();
-    } else {
-        carController->ResetCarNoneCondition();
-    }
+    StuckRescue::Reset(*carController, [car = carController.Get()] {
+        if (GP::OnRaceMode() && PosHandler::ins()) {
+            PosHandler::ins()->ResetPlayerToWay();
+        } else {
+            car->ResetCarNoneCondition();
+        }
+    });
 }
 
 void Kovra_MobileButtons::RepairNow() {

@@ -34,12 +34,23 @@ public:
     float timer = 0;
     float goalTimer = 0.5f; ///< seconds between looks for obstacles
     bool onTouch = false;
+    /// While a car stands in its way that is not waiting for a light: seconds so far, the car, and the metres to the
+    /// right of the lane on which it drives round it.
+    float blockedFor = 0;
+    Ref<Object> blocker;
+    float aside = 0;
+
+    /// Seconds it waits behind a car that stands for no light before it drives round, and before it gives up and is
+    /// handed back to the spawner when it cannot.
+    static constexpr float kPatience = 4, kGiveUp = 25;
 
     /// Sends it to a lane point; 0 switches it off.
     void Initialize(int laneIndex);
     void Disable();
     /// It leaves the queue of its last light and belongs to this one.
     void ChangeStatus(FakeCarStatus newStatus, TrafficLight* light);
+    /// Held by a light, or standing in a queue that a light holds.
+    bool WaitsForLight() const;
 
     void OnCreate() override;
     void OnEnable() override;
@@ -47,10 +58,18 @@ public:
     void OnContactBegin(const Contact& contact) override;
 
 private:
-    bool SeesObstacle() const;
+    /// The obstacle ahead, if any.
+    Object* SeesObstacle() const;
+    void Look();
+    /// Drives round the car in its way when there is room, or gives up after a long wait.
+    void GetRound(float seconds);
+    bool RoomAside(float metres) const;
+    Vec3 Target() const;
     bool OnGround() const;
     void UpdateSpeed(float seconds);
     void Drive(float seconds);
+
+    bool pullingOut_ = false;
 };
 
 } // namespace ruvo

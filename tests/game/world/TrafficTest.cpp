@@ -3,6 +3,7 @@
 #include <map>
 
 #include "art/world/WorldLayout.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Scenes.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/ParticleSystem.h"
@@ -10,7 +11,9 @@
 #include "game/gameplay/GP.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/SpawnCar.h"
+#include "game/vehicle/FakeCarParticle.h"
 #include "game/vehicle/Kovra_AICarController.h"
+#include "game/vehicle/Kovra_CarControllerV3.h"
 #include "game/world/AI_CarSpawner.h"
 #include "game/world/LaneSearch.h"
 #include "game/world/TrafficLight.h"
@@ -129,34 +132,54 @@ TEST_F(Traffic, IsInViewMostOfTheTime) {
     }
 }
 
-TEST_F(Traffic, StopsBehindThePlayerAndFreezesWhenHit) {
+TEST_F(Traffic, AQueueBehindAStandingCarDrivesRoundItAndACarFreezesWhenHit) {
     Spawner().StopFind();
     const Place ahead{{-635, 0.2f, 270}};
     play::PutCar(ahead.position, ahead.yaw);
-    FakeCar& car = Send(0, LaneIndexAt({{-640, 0, 206}}));
+    std::vector<FakeCar*> queue;
+    for (int i = 0; i < 3; ++i)
+        queue.push_back(&Send(i, LaneIndexAt({{-640, 0, 206 - 23.0f * static_cast<float>(i)}})));
+    FakeCar& car = *queue.front();
     game_.Wait(1);
     const Quat wheel = car.wheels.at(0)->LocalRotation();
     game_.Frame();
     EXPECT_NEAR(AngleBetween(wheel * kUp, car.wheels[0]->LocalRotation() * kUp), car.speed, 0.1f);
-    game_.Wait(11);
-    EXPECT_TRUE(car.onTouch);
-    EXPECT_FALSE(car.distruct);
-    EXPECT_EQ(car.speed, 0);
-    const Vec3 waiting = car.Owner().Position();
-    EXPECT_NEAR(Distance(waiting, Player().Position()), 6, 1.5f);
+    ASSERT_TRUE(game_.WaitUntil([&] { return car.onTouch && car.speed == 0; }, 11));
+    EXPECT_NEAR(Distance(car.Owner().Position(), Player().Position()), 6, 1.5f);
 
-    play::PutCar(waiting - kForward * 8 + kUp * 0.2f, 0, 80);
-    ASSERT_TRUE(game_.WaitUntil([&] { return car.distruct; }, 2));
-    EXPECT_TRUE(car.part->IsPlaying());
-    const Vec3 hit = car.Owner().Position();
+    // They wait a little, as for a car that is about to move off, and then go round it.
+    const auto pastThePlayer = [&](const FakeCar* each) {
+        return Dot(each->Owner().Position() - Player().Position(), Player().Forward()) > 10;
+    };
+    EXPECT_FALSE(game_.WaitUntil([&] { return pastThePlayer(&car); }, FakeCar::kPatience - 0.5));
+    EXPECT_TRUE(game_.WaitUntil([&] { return std::all_of(queue.begin(), queue.end(), pastThePlayer); }, 20));
+    for (FakeCar* each : queue) {
+        EXPECT_FALSE(each->distruct);
+        EXPECT_LT(Length(Flat(each->Owner().Position() - City().NearestRoad(each->Owner().Position()).position)), 7.6f);
+    }
+    EXPECT_TRUE(game_.WaitUntil([&] { return car.aside == 0; }, 10)) << "back in its lane";
+
+    FakeCar& rammed = Send(3, LaneIndexAt({{-640, 0, 206}}));
+    ASSERT_TRUE(game_.WaitUntil([&] { return rammed.onTouch; }, 11));
+    play::PutCar(rammed.Owner().Position() - kForward * 8 + kUp * 0.2f, 0, 80);
+    ASSERT_TRUE(game_.WaitUntil([&] { return rammed.distruct; }, 2));
+    EXPECT_TRUE(rammed.part->IsPlaying());
+    const Kovra_CarControllerV3& ramming = *SpawnCar::PlayerController();
+    EXPECT_TRUE(ramming.crashSound->IsPlaying()) << "the crash is heard";
+    EXPECT_FALSE(ramming.particle->spark->Particles().empty()) << "sparks fly";
+    const Vec3 hit = rammed.Owner().Position();
     play::PutCar({-640, 0.2f, 100}, 0);
     game_.Wait(3);
-    EXPECT_EQ(car.Owner().Position(), hit);
+    EXPECT_EQ(rammed.Owner().Position(), hit);
+
+    // Nor does traffic wait for ever behind the wreck.
+    FakeCar& follower = Send(4, LaneIndexAt({{-640, 0, 160}}));
+    EXPECT_TRUE(game_.WaitUntil([&] { return Dot(follower.Owner().Position() - hit, kForward) > 10; }, 25));
 
     play::PutCar({0, 0.2f, -400}, 0);
     Spawner().Find();
-    EXPECT_FALSE(car.distruct);
-    EXPECT_FALSE(car.part->IsPlaying());
+    EXPECT_FALSE(rammed.distruct);
+    EXPECT_FALSE(rammed.part->IsPlaying());
 }
 
 TEST_F(Traffic, IsAbsentDuringACountdownAndReturnsAfterItOrWhenItIsGivenUp) {

@@ -5,7 +5,9 @@
 #include <BulletCollision/CollisionShapes/btConvexHullShape.h>
 #include <BulletCollision/CollisionShapes/btConvexPolyhedron.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
+#include <BulletCollision/CollisionShapes/btTriangleCallback.h>
 #include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
+#include <BulletCollision/CollisionShapes/btTriangleShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
@@ -158,6 +160,30 @@ public:
         if (!nearest.normal) return std::nullopt;
         return ShapeHit{nearest.m_hitFraction * local.length, *nearest.normal};
     }
+    bool Meets(Shape& convex, const btTransform& convexPose, const btTransform& pose) override {
+        struct Touch final : btTriangleCallback {
+            Touch(Shape& shape, const btTransform& shapePose) : other(shape), otherPose(shapePose) {}
+            void processTriangle(btVector3* corners, int, int) override {
+                if (met) return;
+                btTriangleShape triangle(corners[0], corners[1], corners[2]);
+                triangle.setMargin(0);
+                btGjkEpaSolver2::sResults cores;
+                const auto& solid = static_cast<const btConvexShape&>(other.Solid());
+                met = !btGjkEpaSolver2::Distance(&solid, otherPose, &triangle, btTransform::getIdentity(), {1, 0, 0},
+                                                 cores) ||
+                      cores.distance < solid.getMargin();
+            }
+            Shape& other;
+            btTransform otherPose;
+            bool met = false;
+        } touch(convex, pose.inverseTimes(convexPose));
+
+        btVector3 low, high;
+        static_cast<const btConvexShape&>(convex.Solid()).getAabb(touch.otherPose, low, high);
+        Solid();
+        solid_->processAllTriangles(&touch, low, high);
+        return touch.met;
+    }
 
 private:
     std::vector<Vec3> vertices_;
@@ -188,6 +214,10 @@ std::unique_ptr<Shape> Shape::Hull(const std::vector<Vec3>& points, Vec3 scale) 
 std::unique_ptr<Shape> Shape::Mesh(const std::vector<Vec3>& vertices, const std::vector<std::uint32_t>& indices,
                                    Vec3 scale) {
     return std::make_unique<MeshShape>(vertices, indices, scale);
+}
+
+bool Shape::Meets(Shape& convex, const btTransform& convexPose, const btTransform& pose) {
+    return Overlap(convex, convexPose, *this, pose);
 }
 
 bool Overlap(Shape& a, const btTransform& poseA, Shape& b, const btTransform& poseB) {

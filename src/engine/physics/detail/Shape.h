@@ -42,6 +42,8 @@ public:
     virtual const btCollisionShape& Solid() = 0;
     /// A ray that starts inside misses.
     virtual std::optional<ShapeHit> Cast(const Ray& local) = 0;
+    /// Whether a shape that is not a mesh reaches into this one.
+    virtual bool Meets(Shape& convex, const btTransform& convexPose, const btTransform& pose);
 };
 
 /// For shapes that are not meshes.

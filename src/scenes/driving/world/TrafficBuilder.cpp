@@ -149,10 +149,11 @@ void BuildSpawner(Object& root) {
     spawner.Owner().Add<TrafficFlow>(spawner);
     spawner.isStart = true;
     spawner.pointsLayer = LayerBit(Layers::kLanePoints);
-    // Far enough that cars appear unnoticed. 10 to 30 drive at once; the pool is larger because it also caps the
-    // search, which must reach the rim.
-    spawner.radius = 195;
-    spawner.viewAngle = 170;
+    // Far enough that cars appear unnoticed, all round, so that the streets are full whichever way the player turns: a
+    // pass fills the outer third of the circle, and 40 to 60 cars drive at once. The pool is larger because it also
+    // caps the search, which must reach the rim.
+    spawner.radius = 200;
+    spawner.viewAngle = 360;
     spawner.min = 128;
     spawner.max = 132;
     for (int kind = 0; kind < kKinds; ++kind) {

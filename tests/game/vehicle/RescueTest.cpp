@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Scenes.h"
+#include "engine/physics/Physics.h"
+#include "game/Layers.h"
+#include "game/gameplay/RacerData.h"
+#include "game/gameplay/SpawnCar.h"
+#include "game/vehicle/Kovra_Camera.h"
+#include "game/vehicle/Kovra_CarControllerV3.h"
+#include "game/vehicle/StuckRescue.h"
+#include "game/world/FakeCar.h"
+#include "game/world/LaneSearch.h"
+#include "game/world/Traffic_CarSpawner.h"
+#include "game/world/Traffic_Checkpoints.h"
+#include "play/Shortcuts.h"
+
+namespace ruvo {
+namespace {
+
+/// The city without traffic of its own, and the reset key.
+class Rescue : public testing::Test {
+protected:
+    Rescue() {
+        play::EnterFreeRide(game_);
+        Traffic_CarSpawner::ins()->StopFind();
+    }
+
+    static Kovra_CarControllerV3& Car() { return *SpawnCar::PlayerController(); }
+    static Object& Body() { return Car().Owner(); }
+    void PressReset() { game_.Do("key R \n wait 0.1"); }
+
+    /// A pool car that stands there, hit and frozen.
+    static FakeCar& Standing(int poolIndex, Vec3 position, Quat rotation) {
+        FakeCar& car = *Traffic_CarSpawner::ins()->cars[poolIndex];
+        car.Initialize(1);
+        car.Owner().SetPose(position, rotation);
+        car.Owner().SetActive(true);
+        car.distruct = true;
+        return car;
+    }
+
+    /// The way along the lane at the nearest lane position.
+    static Vec3 LaneHeading(Vec3 at) {
+        const Traffic_Checkpoints& lane = *Traffic_Checkpoints::ins();
+        int nearest = 0;
+        for (int i = 0; i < lane.GetCheckpointsLenght(); ++i) {
+            if (Distance(lane.GetCheckpoints(i, false), at) < Distance(lane.GetCheckpoints(nearest, false), at))
+                nearest = i;
+        }
+        return Normalized(
+            Flat(lane.GetCheckpoints(lane.Following(nearest, false), false) - lane.GetCheckpoints(nearest, false)));
+    }
+
+    play::Session game_{{.player = "{}"}};
+};
+
+TEST_F(Rescue, TheResetFreesACarWedgedAgainstAKioskAndBetweenStandingTraffic) {
+    const BoxCollider* kiosk = nullptr;
+    for (const BoxCollider* box : Scenes::FindAll<BoxCollider>()) {
+        if (!box->isTrigger && Distance(box->size, Vec3{4, 3.6f, 2.2f}) < 0.05f) kiosk = box;
+    }
+    ASSERT_TRUE(kiosk);
+    // Nose first into its long side from the road, with a car standing on either side and one behind.
+    const Object& stand = kiosk->Owner();
+    const Vec3 front = stand.Position() + stand.Forward() * 3.4f;
+    play::PutCar(Flat(front) + kUp * (stand.Position().y - kiosk->size.y / 2 + 0.3f), stand.Euler().y + 180);
+    const Quat along = Body().Rotation();
+    Standing(0, Body().Position() - Body().Right() * 2.6f - kUp * 0.3f, along);
+    Standing(1, Body().Position() + Body().Right() * 2.6f - kUp * 0.3f, along);
+    Standing(2, Body().Position() - Body().Forward() * 5.2f - kUp * 0.3f, along);
+    game_.Do("key Up down \n wait 2.5 \n key Up up");
+    const Vec3 trapped = Body().Position();
+    EXPECT_LT(Length(Car().RB()->Velocity()), 1);
+    ASSERT_TRUE(StuckRescue::Pinned(Body()));
+
+    PressReset();
+    game_.Wait(1.5);
+    EXPECT_GT(Distance(Body().Position(), trapped), 3);
+    EXPECT_FALSE(StuckRescue::Pinned(Body()));
+    EXPECT_GT(Dot(Body().Forward(), LaneHeading(Body().Position())), 0.97f);
+    EXPECT_GT(Body().Up().y, 0.97f);
+    EXPECT_TRUE(Car().isGrounded);
+    const Object& camera = SpawnCar::ins()->cam->Owner();
+    EXPECT_GT(Dot(Flat(camera.Forward()), Body().Forward()), 0.9f) << "the view is behind the car at once";
+    EXPECT_FALSE(Physics::Linecast(camera.Position(), Body().Position() + kUp, Layers::kCarsMask, &Body()));
+    game_.Do("key Up down \n wait 2.5 \n key Up up");
+    EXPECT_GT(Distance(Body().Position(), trapped), 12) << "it drives off";
+}
+
+TEST_F(Rescue, OnOpenRoadTheResetDoesWhatItAlwaysDidAndASecondPressInPlaceFreesTheCar) {
+    play::PutCar({-640, 0.2f, 240}, 0);
+    game_.Wait(1);
+    const Vec3 standing = Body().Position();
+    PressReset();
+    EXPECT_NEAR(Body().Position().y, standing.y + 3, 0.3f) << "lifted 3 m where it stood";
+    EXPECT_LT(Length(Flat(Body().Position() - standing)), 0.2f);
+    game_.Wait(2);
+    EXPECT_LT(Length(Flat(Body().Position() - standing)), 0.5f) << "not pinned, so it stays";
+
+    // The player asks again at once: whatever holds the car, the reset has not helped.
+    PressReset();
+    EXPECT_GT(Length(Flat(Body().Position() - standing)), 2);
+    EXPECT_FALSE(StuckRescue::Pinned(Body()));
+}
+
+TEST_F(Rescue, AFreePlaceIsNeverInsideACarOrASolid) {
+    // A row of standing cars along the lane round the player: the nearest free place lies past them.
+    play::PutCar({-635, 0.2f, 240}, 0);
+    const Quat along = Body().Rotation();
+    for (int i = 0; i < 8; ++i) Standing(i, {-635, 0, 232 + 6.5f * static_cast<float>(i)}, along);
+    const std::optional<StuckRescue::Spot> spot = StuckRescue::FreePlace(Body());
+    ASSERT_TRUE(spot);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_GT(Distance(Flat(spot->position), Flat(Traffic_CarSpawner::ins()->cars[i]->Owner().Position())), 4);
+    }
+    Body().SetPose(spot->position, spot->rotation);
+    EXPECT_FALSE(StuckRescue::Pinned(Body()));
+    EXPECT_FALSE(Physics::Raycast(spot->position + kUp, spot->rotation * kForward, 5, Layers::kCarsMask, &Body()));
+}
+
+TEST(RaceRescue, InARaceTheWayOutIsOnTheRouteFacingAlongIt) {
+    play::Session game({.player = "{}"});
+    play::EnterRace(game, GameModeType::league_race, {.mapId = 1, .lap = 9});
+    play::WaitForGreenLight(game);
+    Object& car = SpawnCar::PlayerController()->Owner();
+    const RacerData& racer = *car.Get<RacerData>();
+    ASSERT_GT(racer.cpAllPos.size(), 2u);
+    // Off the route, across it, among the walls.
+    car.SetPose(car.Position() + car.Right() * 30 + kUp * 0.3f, car.Rotation() * Quat::FromEuler(0, 90, 0));
+    const std::optional<StuckRescue::Spot> spot = StuckRescue::FreePlace(car);
+    ASSERT_TRUE(spot);
+    float nearest = 1e9f;
+    Vec3 way;
+    for (std::size_t i = 0; i < racer.cpAllPos.size(); ++i) {
+        const Vec3 from = racer.cpAllPos[i], to = racer.cpAllPos[(i + 1) % racer.cpAllPos.size()];
+        const float along = Clamp01(Dot(spot->position - from, to - from) / LengthSquared(to - from));
+        const float off = Length(Flat(spot->position - Lerp(from, to, along)));
+        if (off < nearest) {
+            nearest = off;
+            way = Normalized(Flat(to - from));
+        }
+    }
+    EXPECT_LT(nearest, 4) << "on the route";
+    EXPECT_GT(Dot(spot->rotation * kForward, way), 0.95f);
+    EXPECT_LT(Distance(spot->position, car.Position()), 60);
+}
+
+} // namespace
+} // namespace ruvo
