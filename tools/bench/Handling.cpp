@@ -1,5 +1,7 @@
 #include "bench/Handling.h"
 
+#include "bench/Measures.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -45,8 +47,6 @@ constexpr struct {
     const char* name;
     int steering, device;
 } kMethods[] = {{"buttons", 0, 0}, {"wheel", 1, 0}, {"tilt", 2, 0}, {"gamepad", 0, 1}};
-
-void Report(const char* name, double value, const char* unit) { std::printf("%s %.4g %s\n", name, value, unit); }
 
 /// A level square of one ground, with the player's car alone on it in free ride.
 class Pad {
