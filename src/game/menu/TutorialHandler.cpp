@@ -8,7 +8,9 @@
 #include "game/gameplay/ModeHandler.h"
 #include "game/menu/ChangeNameHandler.h"
 #include "game/menu/LoadingScreen.h"
+#include "game/menu/Nickname.h"
 #include "game/menu/PanelsHandler.h"
+#include "game/menu/RIH.h"
 #include "game/menu/Tutorial_Helper.h"
 #include "game/playerdata/CF.h"
 #include "game/playerdata/DH.h"
@@ -160,10 +162,13 @@ void TutorialHandler::StartFreightMission() {
 
 void TutorialHandler::Handler_8() {
     if (auto* name = ChangeNameHandler::ins()) name->CancelButton(false);
+    // The top bar waits for the player's name, but this step points at the money and gold on it.
+    if (auto* bar = RIH::ins()) bar->Active(true);
     Request(Hint::Menu, 1);
 }
 
 void TutorialHandler::Handler_9() {
+    if (auto* bar = RIH::ins()) bar->Active(HasNickname());
     Request(Hint::MenuRewards, 1);
     if (auto* helper = Tutorial_Helper2::ins()) helper->FA_Stuff();
 }

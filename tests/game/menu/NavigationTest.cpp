@@ -4,6 +4,7 @@
 #include "game/menu/KM.h"
 #include "game/menu/Leaderboard.h"
 #include "game/menu/LoadingScreen.h"
+#include "game/menu/RIH.h"
 #include "game/menu/TutorialHandler.h"
 #include "game/playerdata/CF.h"
 #include "play/Shortcuts.h"
@@ -109,7 +110,12 @@ TEST_F(Navigation, ALoadedAccountWithoutACarIsNotTrapped) {
 
 TEST_F(Navigation, TheTourKeepsThePlayerInTheGarageWithTheShopAndTheNameShut) {
     Start(R"({"doneTutorial": false, "boughtCar": false, "prefs": {"tutorial_all": "7", "NewPlayer": 0}})");
-    Do("expect \"YOUR HOME BASE\" \n tap HintOk \n tap HintOk \n tap HintOk \n tap HintOk \n wait 1");
+    Do("expect \"YOUR HOME BASE\" \n wait 0.5");
+    const auto barShown = [] { return RIH::ins() && RIH::ins()->Owner().ActiveInTree(); };
+    EXPECT_TRUE(barShown()) << "the step that points at the money shows it";
+    Do("tap HintOk \n wait 0.5");
+    EXPECT_FALSE(barShown()) << "and the bar waits for the name again";
+    Do("tap HintOk \n tap HintOk \n tap HintOk \n wait 1");
     Do("tap Back");
     Escape();
     PanelsHandler::ins()->Do(Shop);
