@@ -8,7 +8,6 @@
 #include "game/gameplay/ModeHandler.h"
 #include "game/menu/ChangeNameHandler.h"
 #include "game/menu/LoadingScreen.h"
-#include "game/menu/Nickname.h"
 #include "game/menu/PanelsHandler.h"
 #include "game/menu/RIH.h"
 #include "game/menu/Tutorial_Helper.h"
@@ -168,7 +167,6 @@ void TutorialHandler::Handler_8() {
 }
 
 void TutorialHandler::Handler_9() {
-    if (auto* bar = RIH::ins()) bar->Active(HasNickname());
     Request(Hint::MenuRewards, 1);
     if (auto* helper = Tutorial_Helper2::ins()) helper->FA_Stuff();
 }

@@ -113,9 +113,7 @@ TEST_F(Navigation, TheTourKeepsThePlayerInTheGarageWithTheShopAndTheNameShut) {
     Do("expect \"YOUR HOME BASE\" \n wait 0.5");
     const auto barShown = [] { return RIH::ins() && RIH::ins()->Owner().ActiveInTree(); };
     EXPECT_TRUE(barShown()) << "the step that points at the money shows it";
-    Do("tap HintOk \n wait 0.5");
-    EXPECT_FALSE(barShown()) << "and the bar waits for the name again";
-    Do("tap HintOk \n tap HintOk \n tap HintOk \n wait 1");
+    Do("tap HintOk \n tap HintOk \n tap HintOk \n tap HintOk \n wait 1");
     Do("tap Back");
     Escape();
     PanelsHandler::ins()->Do(Shop);
