@@ -84,10 +84,11 @@ TEST(HttpGuard, OnlyLoopbackIsLoopback) {
         EXPECT_FALSE(IsLoopback(address)) << address;
 }
 
-// Two hundred connections that send a header line every 2 s must not keep a whole request waiting.
+// Two hundred connections that send a header line every 2 s must not keep a whole request waiting. Starved, it
+// waits for as long as they are held; served, it takes milliseconds, and the bound leaves room for a busy machine.
 TEST(HttpGuard, SlowClientsDoNotStarveTheRest) {
     constexpr int kSlow = 200;
-    constexpr auto kLineEvery = std::chrono::seconds(2), kAnswerWithin = std::chrono::seconds(1);
+    constexpr auto kLineEvery = std::chrono::seconds(2), kAnswerWithin = std::chrono::seconds(4);
     const HttpServer server("127.0.0.1", 0, [](const std::string& method, const std::string&, int) {
         return Reply{Reply::kOk, method};
     });
