@@ -12,4 +12,7 @@ struct Scenario {
 
 std::span<const Scenario> Scenarios();
 
+/// Memory over trips between the menu and a race, drawn.
+void Trips();
+
 } // namespace ruvo::bench
