@@ -17,7 +17,7 @@ double HeapInUse() {
 
 /// Into a league race, a few seconds of it, and back to the menu.
 void Trip(play::Session& game) {
-    constexpr double kDriving = 3; // seconds
+    constexpr double kDriving = 1; // second
     play::EnterRace(game, GameModeType::league_race);
     play::WaitForGreenLight(game);
     game.SetAutopilot(true);
