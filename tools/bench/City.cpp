@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/Display.h"
-#include "bench/Measures.h"
+#include "bench/Measure.h"
 #include "bench/Scenarios.h"
 #include "engine/render/Quality.h"
 #include "game/playerdata/SettingsHandler.h"

@@ -1,6 +1,6 @@
 #include "bench/Handling.h"
 
-#include "bench/Measures.h"
+#include "bench/Measure.h"
 
 #include <algorithm>
 #include <cstdio>

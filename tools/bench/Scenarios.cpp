@@ -9,11 +9,14 @@
 #include "app/Display.h"
 #include "bench/CameraSight.h"
 #include "bench/Handling.h"
-#include "bench/Measures.h"
+#include "bench/Measure.h"
 #include "bench/RaceGaps.h"
 #include "bench/Roam.h"
 #include "engine/core/Strings.h"
 #include "game/gameplay/GP.h"
+#include "game/gameplay/GameManager.h"
+#include "game/gameplay/SpawnCar.h"
+#include "game/menu/LoadingScreen.h"
 #include "game/playerdata/CF.h"
 #include "game/playerdata/DH.h"
 #include "play/Autopilot.h"
@@ -24,12 +27,6 @@ namespace {
 
 using play::Session;
 
-double Read(clockid_t clock) {
-    timespec time{};
-    clock_gettime(clock, &time);
-    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
-}
-
 /// Seconds since the system started this process, so with the loading of its libraries.
 double ProcessAge() {
     constexpr int kStartTimeField = 21;
@@ -38,18 +35,45 @@ double ProcessAge() {
     return Read(CLOCK_BOOTTIME) - ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-void League() {
-    Report("lead_margin", LeadMargin(), "s");
-    constexpr int kLongestRace = 300; // seconds
-    Session game({.player = "{}"});
+/// From the menu, races one league race from the green light until the mission ends, with the autopilot at the wheel,
+/// and goes back to the menu. The game CPU of each frame goes to `frameCpu`. Gives the simulated seconds raced and the
+/// wall-clock seconds that they took.
+std::pair<double, double> Race(Session& game, std::vector<double>& frameCpu, bool drawn) {
+    constexpr double kLongestRace = 300; // seconds
     play::EnterRace(game, GameModeType::league_race);
     play::WaitForGreenLight(game);
     game.SetAutopilot(true);
-    int seconds = 0;
+    double raced = 0;
     const double spent = Measure(CLOCK_MONOTONIC, [&] {
-        for (; seconds < kLongestRace && GP::MissionRunning(); ++seconds) game.Wait(1);
+        for (; raced < kLongestRace && GP::MissionRunning(); raced += Run::kFrame) {
+            frameCpu.push_back(Measure(CLOCK_THREAD_CPUTIME_ID, [&] { game.Frame(); }));
+            if (drawn) {
+                game.Display().Prepare();
+                Draw(game);
+            }
+        }
     });
-    Report("sim_speed", seconds / spent, "x");
+    game.SetAutopilot(false);
+    play::LeaveToMenu(game);
+    return {raced, spent};
+}
+
+void League() {
+    Report("lead_margin", LeadMargin(), "s");
+    constexpr double kRacing = 600; // simulated seconds, over several races
+    Session game({.player = "{}"});
+    // The game's own work in the frames of a race that is drawn, the first of the run as a player's would be.
+    std::vector<double> frameCpu;
+    Race(game, frameCpu, true);
+    Report("frame_cpu_p99", Percentile(frameCpu, 99) * kMilliseconds, "ms");
+
+    double raced = 0, spent = 0;
+    while (raced < kRacing) {
+        const auto [seconds, wall] = Race(game, frameCpu, false);
+        raced += seconds;
+        spent += wall;
+    }
+    Report("sim_speed", raced / spent, "x");
 }
 
 void Load() {
@@ -59,46 +83,46 @@ void Load() {
     Report("first_frame", ProcessAge(), "s");
 
     game.WaitForMenu();
-    Draw(game);
-    // The frame that switches scenes builds the world; its meshes are made when it is first drawn.
-    double frameStart = 0, building = 0;
-    game.beforeFrame.Add([&] {
-        if (building == 0 && CF::SceneIndex(kDrivingScene)) building = Read(CLOCK_MONOTONIC) - frameStart;
-        frameStart = Read(CLOCK_MONOTONIC);
-    });
-    play::EnterFreeRide(game);
-    Report("driving_scene", building + Measure(CLOCK_MONOTONIC, [&] { Draw(game); }), "s");
+    // As the game's loop runs: the frame that switches scenes builds the world, and its meshes and programs are made
+    // when the scene is first drawn, with the rehearsal of every hour and weather in its second frame.
+    GameManager::ins()->SetMode(GameModeType::freeRide_offline);
+    LoadingScreen::ins()->SwitchMap(kDrivingScene);
+    double building = 0;
+    for (int framesInScene = 0; framesInScene < 2;) {
+        const double spent = Measure(CLOCK_MONOTONIC, [&] {
+            game.Frame();
+            game.Display().Prepare();
+            Draw(game);
+        });
+        if (CF::SceneIndex(kDrivingScene)) {
+            building += spent;
+            ++framesInScene;
+        }
+    }
+    Report("driving_scene", building, "s");
 }
 
 void Save() {
     constexpr int kSaves = 200;
     Session game({.player = "{}"});
     game.WaitForMenu();
-    const double spent = Measure(CLOCK_THREAD_CPUTIME_ID, [] {
-        for (int i = 0; i < kSaves; ++i) DH::ins()->Save();
-    });
-    Report("save_cpu", spent / kSaves * kMilliseconds, "ms");
+    double cpu = 0, wall = 0;
+    for (int i = 0; i < kSaves; ++i) {
+        // The wall clock takes in the writing through to the disk.
+        const double start = Read(CLOCK_THREAD_CPUTIME_ID);
+        wall += Measure(CLOCK_MONOTONIC, [] { DH::ins()->Save(); });
+        cpu += Read(CLOCK_THREAD_CPUTIME_ID) - start;
+    }
+    Report("save_cpu", cpu / kSaves * kMilliseconds, "ms");
+    Report("save_wall", wall / kSaves * kMilliseconds, "ms");
 }
 
 constexpr Scenario kScenarios[] = {
-    {"league", League}, {"city", City},   {"load", Load},   {"save", Save}, {"races", LeagueTable},
-    {"tap", Tap},       {"grass", Grass}, {"sight", Sight}, {"roam", Roam},
+    {"league", League},     {"city", City}, {"load", Load},   {"save", Save},   {"races", LeagueTable},
+    {"trips", Trips},       {"tap", Tap},   {"grass", Grass}, {"sight", Sight}, {"roam", Roam},
 };
 
 } // namespace
-
-void Report(const char* name, double value, const char* unit) { std::printf("%s %.6g %s\n", name, value, unit); }
-
-double Measure(clockid_t clock, const std::function<void()>& work) {
-    const double start = Read(clock);
-    work();
-    return Read(clock) - start;
-}
-
-void Draw(Session& game) {
-    game.Display().Draw();
-    game.Display().window.Present();
-}
 
 std::span<const Scenario> Scenarios() { return kScenarios; }
 

@@ -14,5 +14,7 @@ std::span<const Scenario> Scenarios();
 
 /// Scenarios with files of their own.
 void City();
+/// Memory over trips between the menu and a race, drawn.
+void Trips();
 
 } // namespace ruvo::bench

@@ -46,6 +46,11 @@ void EnterRace(Session& game, GameModeType mode, const LeagueRaceData& race) {
     LoadDrivingScene(game, mode);
 }
 
+void LeaveToMenu(Session& game) {
+    LoadingScreen::ins()->SwitchMap(kMenuScene);
+    game.WaitForMenu();
+}
+
 void StartMission(GP_Type type, const std::function<void(RaceData&)>& adjust, int marker) {
     // By type; nothing arms the two chains, which keep the terms that they were authored with.
     constexpr FreeRideKind kKinds[kMissionTypeCount] = {kRaceKind,     kFreightKind, kRaceKind,     kSpeedKind,

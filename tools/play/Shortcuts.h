@@ -19,6 +19,8 @@ namespace ruvo::play {
 void EnterFreeRide(Session& game, GameModeType mode = GameModeType::freeRide_offline);
 /// Likewise a league or versus race, without search, fuel or stake. Its countdown has just begun.
 void EnterRace(Session& game, GameModeType mode, const LeagueRaceData& race = {});
+/// From a drive, until the menu is open.
+void LeaveToMenu(Session& game);
 
 /// In a free ride: arms a marker with a mission on a dry day, lets `adjust` change its record, and starts it without
 /// the card. Soccer takes its own marker.

@@ -1,6 +1,7 @@
 #include "art/cars/CarMeshes.h"
 
-#include <map>
+#include <algorithm>
+#include <list>
 
 #include "art/cars/Accessories.h"
 #include "art/cars/Coachwork.h"
@@ -34,12 +35,13 @@ Graded AtEachDetail(const Recipe& make, const Bounds& bounds, Detail finest = De
     return graded;
 }
 
-/// A body's shapes are made together but asked for one by one, so the last body is kept.
+/// A body's shapes are made together but asked for one by one, so the last body is kept. By design, which lasts the
+/// run, rather than by hull, whose place a later hull may take.
 const CarBody& BodyOf(const Hull& hull, Detail detail) {
-    static std::pair<const Hull*, Detail> key;
+    static std::pair<const CarDesign*, Detail> key;
     static CarBody body;
-    if (key != std::pair{&hull, detail}) body = BuildBody(hull, detail);
-    key = {&hull, detail};
+    if (key != std::pair{&hull.design, detail}) body = BuildBody(hull, detail);
+    key = {&hull.design, detail};
     return body;
 }
 
@@ -73,35 +75,45 @@ CommonMeshes MakeCommonMeshes() {
 ModelMeshes::ModelMeshes(const CarDesign& design) : hull(design), layout(hull) {
     const Bounds body{{-hull.halfWidth - 0.2f, 0, hull.tail - 0.25f},
                       {hull.halfWidth + 0.2f, design.height + 0.25f, hull.nose + 0.15f}};
-    paint = AtEachDetail([this](Detail detail) { return BodyOf(hull, detail).paint; }, body);
-    trim = AtEachDetail([this](Detail detail) { return BodyOf(hull, detail).trim; }, body);
-    glass = AtEachDetail([this](Detail detail) { return BodyOf(hull, detail).glass; }, body);
-    shadow = LazyMesh([this] { return Silhouette(hull); }, body);
-    flyKit = Plain([this] { return FlyKit(hull); }, Bounds::Around({}, {4.2f, 2, 3}), 0);
+    paint = AtEachDetail([hull = hull](Detail detail) { return BodyOf(hull, detail).paint; }, body);
+    trim = AtEachDetail([hull = hull](Detail detail) { return BodyOf(hull, detail).trim; }, body);
+    glass = AtEachDetail([hull = hull](Detail detail) { return BodyOf(hull, detail).glass; }, body);
+    shadow = LazyMesh([hull = hull] { return Silhouette(hull); }, body);
+    flyKit = Plain([hull = hull] { return FlyKit(hull); }, Bounds::Around({}, {4.2f, 2, 3}), 0);
 
     const Bounds wheel = Bounds::Around({}, {design.tyreWidth, design.wheelRadius * 2, design.wheelRadius * 2});
-    const Recipe tyres = [this](Detail detail) { return TyreOf(hull.design, detail); };
+    const Recipe tyres = [hull = hull](Detail detail) { return TyreOf(hull.design, detail); };
     tyre = AtEachDetail(tyres, wheel);
     simpleTyre = AtEachDetail(tyres, wheel, Detail::Middle);
 
     for (int id = 0; id < CarPartCount(CarPart::Interior); ++id) {
-        const Recipe seats = [this, id](Detail detail) {
+        const Recipe seats = [hull = hull, id](Detail detail) {
             return Seats(hull, id, detail).Add(BodyOf(hull, detail).inside);
         };
         interiors.push_back({AtEachDetail(seats, body, Detail::Near, kFarFrom),
-                             Plain([this, id] { return Dashboard(hull, id); }, body, kCockpitReach),
-                             Plain([this, id] { return RollCage(hull, id); }, body, kMiddleFrom)});
+                             Plain([hull = hull, id] { return Dashboard(hull, id); }, body, kCockpitReach),
+                             Plain([hull = hull, id] { return RollCage(hull, id); }, body, kMiddleFrom)});
     }
     for (int id = 0; id < CarPartCount(CarPart::Spoiler); ++id) {
-        spoilers.push_back({Plain([this, id] { return SpoilerFor(hull, id).painted; }, body, 2 * kFarFrom),
-                            Plain([this, id] { return SpoilerFor(hull, id).black; }, body, kFarFrom)});
+        spoilers.push_back({Plain([hull = hull, id] { return SpoilerFor(hull, id).painted; }, body, 2 * kFarFrom),
+                            Plain([hull = hull, id] { return SpoilerFor(hull, id).black; }, body, kFarFrom)});
     }
 }
 
-const ModelMeshes& MeshesOfModel(int id) {
-    static std::map<int, ModelMeshes> made;
+std::shared_ptr<const ModelMeshes> MeshesOfModel(int id) {
+    // A race shows six models at most, and the garage one more.
+    constexpr std::size_t kKept = 8;
+    static std::list<std::pair<int, std::shared_ptr<const ModelMeshes>>> kept; // the last used first
     const int model = Clamp(id, 0, static_cast<int>(CarDesigns().size()) - 1);
-    return made.try_emplace(model, CarDesigns()[model]).first->second;
+    const auto found =
+        std::find_if(kept.begin(), kept.end(), [model](const auto& entry) { return entry.first == model; });
+    if (found != kept.end()) {
+        kept.splice(kept.begin(), kept, found);
+    } else {
+        kept.emplace_front(model, std::make_shared<const ModelMeshes>(CarDesigns()[model]));
+        if (kept.size() > kKept) kept.pop_back();
+    }
+    return kept.front().second;
 }
 
 const CommonMeshes& MeshesOfAllModels() {

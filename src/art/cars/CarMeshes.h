@@ -13,7 +13,8 @@ struct Graded {
     float drawDistance = 0;
 };
 
-/// The meshes that are one model's own. Each is made when it is first drawn, and kept.
+/// The meshes that are one model's own. Each is made when it is first drawn, and lasts while the model or a car that
+/// shows it does.
 struct ModelMeshes {
     struct Interior {
         Graded seats, dashboard, cage;
@@ -38,8 +39,9 @@ struct CommonMeshes {
     Graded brakeDisc, policeLight, driver, upperArm, forearm;
 };
 
-/// An id out of range gives the nearest model.
-const ModelMeshes& MeshesOfModel(int id);
+/// An id out of range gives the nearest model. The models used last are kept; any other lasts while something holds it,
+/// since a garage that has shown every car must not hold the meshes of all of them.
+std::shared_ptr<const ModelMeshes> MeshesOfModel(int id);
 const CommonMeshes& MeshesOfAllModels();
 
 } // namespace ruvo::art::cars

@@ -72,9 +72,11 @@ void WriteMember(JsonWriter& out, std::string_view key, const T& value) {
 template <class T>
 void Write(JsonWriter& out, const T& value) {
     if constexpr (Record<T>) {
-        JsonNames names(T::kFieldNames);
+        // Split once: a save writes some records many times.
+        static const std::vector<std::string_view> kNames = JsonNames(T::kFieldNames).All();
         out.Open('{');
-        value.VisitFields([&](const auto&... fields) { (WriteMember(out, names.Next(), fields), ...); });
+        std::size_t field = 0;
+        value.VisitFields([&](const auto&... fields) { (WriteMember(out, kNames[field++], fields), ...); });
         out.Close('}');
     } else if constexpr (std::is_same_v<T, JsonValue>) {
         value.Write(out);

@@ -29,6 +29,12 @@ int JsonNames::IndexOf(std::string_view name) const {
     return -1;
 }
 
+std::vector<std::string_view> JsonNames::All() const {
+    std::vector<std::string_view> all;
+    for (JsonNames names = *this; !names.rest_.empty();) all.push_back(names.Next());
+    return all;
+}
+
 void JsonReader::Fail(std::string_view fault) {
     if (Failed()) return;
     for (const Step& step : path_) {

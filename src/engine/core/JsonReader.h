@@ -25,6 +25,8 @@ public:
     std::string_view At(int index) const;
     /// -1 when the list lacks the name.
     int IndexOf(std::string_view name) const;
+    /// All of them, in order.
+    std::vector<std::string_view> All() const;
 
 private:
     std::string_view rest_;

@@ -15,7 +15,7 @@ std::string_view Spell(T value, std::array<char, 32>& buffer) {
     return {buffer.data(), std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr};
 }
 
-bool IsPlain(char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; }
+constexpr auto kPlain = [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; };
 
 } // namespace
 
@@ -65,7 +65,7 @@ void JsonWriter::Number(float value) {
 }
 
 void JsonWriter::Text(std::string_view value) {
-    if (!std::all_of(value.begin(), value.end(), IsPlain)) {
+    if (!std::all_of(value.begin(), value.end(), kPlain)) {
         return Token(nlohmann::json(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     }
     Token("\"");

@@ -64,7 +64,7 @@ void NavMesh::Add(const Triangle& triangle) {
 void NavMesh::Build(Cell cell) {
     Tile& tile = tiles_[cell];
     tile.built = true;
-    const TileData data = BuildTile(cell.first, cell.second, tile.triangles);
+    const TileData data = built_.Get(cell.first, cell.second, tile.triangles);
     if (data.bytes && dtStatusFailed(mesh_->addTile(data.bytes, data.size, DT_TILE_FREE_DATA, 0, nullptr))) {
         dtFree(data.bytes);
     }

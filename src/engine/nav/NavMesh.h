@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/core/Service.h"
-#include "engine/nav/NavTile.h"
+#include "engine/nav/TileCache.h"
 
 class dtNavMesh;
 class dtNavMeshQuery;
@@ -43,6 +43,7 @@ private:
     Foothold Nearest(Vec3 point, const dtQueryFilter& filter);
 
     std::map<Cell, Tile> tiles_;
+    TileCache built_; ///< lasts from scene to scene
     std::unique_ptr<dtNavMesh> mesh_;
     std::unique_ptr<dtNavMeshQuery> query_;
 };

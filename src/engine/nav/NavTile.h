@@ -14,6 +14,8 @@ inline constexpr float kTileBorder = 5;
 struct Triangle {
     Vec3 corners[3];
     NavArea area;
+
+    bool operator==(const Triangle&) const = default;
 };
 
 /// The polygons of one tile in the form that the path search takes over. Empty when it has no drivable ground.

@@ -21,7 +21,8 @@ class LookBuilder {
 public:
     LookBuilder(Object& car, int id)
         : car_(car),
-          model_(MeshesOfModel(id)),
+          kept_(MeshesOfModel(id)),
+          model_(*kept_),
           design_(model_.hull.design),
           layout_(model_.layout),
           details_(car.Add<SetCarDetails>()),
@@ -35,8 +36,9 @@ public:
         AddPlates();
         AddAccessories();
         Measure();
-        details_.stockParts = [&details = details_, &model = model_, mounts = mounts_] {
-            StockCarParts(details, model, mounts);
+        // The car holds its model's meshes for as long as it may ask for more of them.
+        details_.stockParts = [&details = details_, model = kept_, mounts = mounts_] {
+            StockCarParts(details, *model, mounts);
         };
         return std::move(look_);
     }
@@ -154,6 +156,7 @@ private:
     }
 
     Object& car_;
+    const std::shared_ptr<const ModelMeshes> kept_;
     const ModelMeshes& model_;
     const CommonMeshes& common_ = MeshesOfAllModels();
     const CarDesign& design_;

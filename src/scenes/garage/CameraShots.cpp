@@ -14,8 +14,9 @@ float ZoomFor(int carId) {
 }
 
 Shot TabShot(int tab, int carId) {
-    const Hull& hull = MeshesOfModel(carId).hull;
-    const CarLayout& layout = MeshesOfModel(carId).layout;
+    const std::shared_ptr<const ModelMeshes> model = MeshesOfModel(carId);
+    const Hull& hull = model->hull;
+    const CarLayout& layout = model->layout;
     const CarDesign& design = hull.design;
     const float whole = kBoomLength + ZoomFor(carId);
     const Vec3 middle{0, design.height * 0.42f, (hull.nose + hull.tail) / 2};

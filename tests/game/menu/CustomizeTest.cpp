@@ -163,7 +163,8 @@ TEST_F(Customize, LightsFlightAndTheWideLensBelongToTheirTabs) {
 
 TEST_F(Customize, EachCloseShotHasItsPartInTheClearOnEveryBodyShape) {
     for (const int id : {0, 8, 11, 13, 16, 21, 24, 50}) {
-        const art::cars::ModelMeshes& model = art::cars::MeshesOfModel(id);
+        const std::shared_ptr<const art::cars::ModelMeshes> kept = art::cars::MeshesOfModel(id);
+        const art::cars::ModelMeshes& model = *kept;
         const std::pair<int, Vec3> kParts[] = {{LookTab::Rims, model.hull.Hub(art::cars::End::Front)},
                                                {LookTab::Calipers, model.hull.Hub(art::cars::End::Front)},
                                                {LookTab::Extras, model.layout.exhausts[0]},

@@ -91,6 +91,22 @@ TEST_F(Traffic, AppearsAheadAndIsToppedUpEveryTwelveSeconds) {
     EXPECT_TRUE(game_.WaitUntil(followed, 0.2));
 }
 
+TEST_F(Traffic, AppearsInTheOuterThirdOfAnyRadius) {
+    for (float radius : {195.0f, 400.0f, 800.0f}) {
+        Spawner().StopFind();
+        Spawner().radius = radius;
+        play::PutCar({0, 0.2f, -400}, 0);
+        Spawner().Find();
+        const std::vector<FakeCar*> cars = Driving();
+        EXPECT_GE(Count(cars), 10) << radius << " m";
+        for (FakeCar* car : cars) {
+            const float distance = Distance(car->Owner().Position(), Player().Position());
+            EXPECT_GT(distance, radius / 1.5f - 6) << radius << " m";
+            EXPECT_LT(distance, radius + 6) << radius << " m";
+        }
+    }
+}
+
 TEST_F(Traffic, KeepsToItsLaneRoundCornersAndNeverJams) {
     play::PutCar({-560, 0.2f, 320}, 90);
     Spawner().Find();
