@@ -36,6 +36,7 @@ int Run(const std::string& choice) {
 int main(int argc, char** argv) {
     std::string choice;
     ruvo::platform::CommandLine line("ruvo-bench", "Measures Ruvo's speed and memory.");
-    line.Option("scenario", choice, "league, city, load, save, races, trips, tap, grass, sight or roam; all unless given");
+    line.Option("scenario", choice,
+                "league, city, load, save, races, trips, tap, grass, sight or roam; all unless given");
     return line.Run(argc, argv, [&choice] { return ruvo::bench::Run(choice); });
 }

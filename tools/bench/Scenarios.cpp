@@ -118,8 +118,8 @@ void Save() {
 }
 
 constexpr Scenario kScenarios[] = {
-    {"league", League},     {"city", City}, {"load", Load},   {"save", Save},   {"races", LeagueTable},
-    {"trips", Trips},       {"tap", Tap},   {"grass", Grass}, {"sight", Sight}, {"roam", Roam},
+    {"league", League}, {"city", City}, {"load", Load},   {"save", Save},   {"races", LeagueTable},
+    {"trips", Trips},   {"tap", Tap},   {"grass", Grass}, {"sight", Sight}, {"roam", Roam},
 };
 
 } // namespace
