@@ -131,10 +131,11 @@ Object& AddArrows(Object& parent, const art::TrackLayout& track) {
 
 void BuildRaceTrack(Object& parent, const art::TrackLayout& track, GP_Modes& marker) {
     RaceData& data = marker.data;
-    // The player starts behind a full field, with everyone in sight.
+    // The player starts behind a full field, with everyone in sight, and the rivals fill the grid from the player's
+    // row forwards: a lone rival starts beside the player, not on pole.
     constexpr int kPlayersSlot = 4;
     ObjectList& grid = data.transforms.grid = PlaceObjects(parent, "Grid", track.grid);
-    std::rotate(grid.begin(), grid.begin() + kPlayersSlot, grid.begin() + kPlayersSlot + 1);
+    std::reverse(grid.begin(), grid.begin() + kPlayersSlot + 1);
     data.transforms.cpsArrow = {AddArrows(parent, track)};
     for (const art::Place& place : track.checkpoints) {
         data.race.cps.emplace_back(
