@@ -179,6 +179,23 @@ TEST(League, TheMinimapMarksTheRivalsButNotThePlayersOwnCar) {
     for (std::size_t i = 1; i < racers.size(); ++i) EXPECT_TRUE(IsShown(racers[i]->miniMapIcon)) << i;
 }
 
+TEST(League, ALoneRivalStartsBesideThePlayerAndAFullFieldAheadOfIt) {
+    for (const auto& [mode, rivals] : {std::pair{GameModeType::versus_race, 1}, {GameModeType::league_race, 4}}) {
+        Session game({.player = Veteran(100)});
+        EnterRace(game, mode);
+        WaitForGreenLight(game);
+        const Object& player = Car().Owner();
+        float farthest = 0;
+        for (const Object* rival : SpawnCar::ins()->opponents) {
+            const float ahead = player.InverseTransformPoint(rival->Position()).z;
+            EXPECT_GT(ahead, 0) << "the player starts at the back";
+            farthest = Max(farthest, ahead);
+        }
+        EXPECT_EQ(Count(SpawnCar::ins()->opponents), rivals);
+        EXPECT_LT(farthest, 7.0f * static_cast<float>(rivals)) << "the rivals stand in the rows before the player's";
+    }
+}
+
 TEST(League, ALostConnectionLeadsToTheMenuAlsoFromUnderTheChestNotice) {
     Session game({.player = Veteran(100)});
     EnterRace(game, GameModeType::league_race);
