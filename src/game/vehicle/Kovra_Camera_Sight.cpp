@@ -53,7 +53,8 @@ Vec3 Kovra_Camera::ClearSight(Vec3 wanted) {
         return FreeLength(apex, Lifted(direction, rise), length) - std::abs(rise) * kRiseCost;
     };
     float goal = length; // clear metres along the chosen way
-    if (FreeLength(apex, direction, length) < length) {
+    const float straight = FreeLength(apex, direction, length);
+    if (straight < length) {
         float best = score(riseGoal_);
         for (const float rise : kRises) {
             if (const float clear = score(rise); clear > best + kBetterBy) best = clear, riseGoal_ = rise;
@@ -67,7 +68,7 @@ Vec3 Kovra_Camera::ClearSight(Vec3 wanted) {
     if (std::abs(rise_ - riseGoal_) < 0.01f) rise_ = riseGoal_;
 
     Vec3 way = rise_ != 0 ? Lifted(direction, rise_) : direction;
-    float free = FreeLength(apex, way, length);
+    float free = rise_ != 0 ? FreeLength(apex, way, length) : straight;
     if (free < goal - kBetterBy) {
         // Something stands in the way between the two: rather jump to the clear one than sit on the roof.
         rise_ = riseGoal_;
