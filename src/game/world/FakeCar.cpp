@@ -72,17 +72,15 @@ void FakeCar::OnAfterFrame() {
     if (distruct || GP::CountingDown()) return;
     const float seconds = Time::Delta();
     timer += seconds;
+    bool halted = false; // a look that has just found something in the way
     if (timer >= goalTimer) {
         timer = 0;
         Look();
-        if (onTouch) {
-            speed = 0;
-            GetRound(seconds);
-            return;
-        }
+        halted = onTouch;
     }
+    if (halted) speed = 0;
     GetRound(seconds);
-    if (!Owner().ActiveSelf()) return;
+    if (halted || !Owner().ActiveSelf()) return;
     UpdateSpeed(seconds);
     if (status == FakeCarStatus::move) Drive(seconds);
 }
