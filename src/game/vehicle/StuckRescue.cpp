@@ -46,8 +46,7 @@ Hull HullOf(const Object& car) {
 }
 
 /// The body's box in the car's axes, grown by `margin` on every side but the bottom, which stays clear of the ground.
-bool Blocked(const Object& car, Vec3 position, Quat rotation, float margin, float ahead = 0) {
-    const Hull hull = HullOf(car);
+bool Blocked(const Object& car, const Hull& hull, Vec3 position, Quat rotation, float margin, float ahead = 0) {
     Vec3 low = hull.low - Vec3{margin, 0, margin}, high = hull.high + Vec3{margin, margin, margin + ahead};
     low.y = Max(low.y, kAboveGround);
     const Vec3 middle = (low + high) / 2;
@@ -91,7 +90,9 @@ std::vector<StuckRescue::Spot> Lanes(const Object& car) {
 
 } // namespace
 
-bool StuckRescue::Pinned(const Object& car) { return Blocked(car, car.Position(), car.Rotation(), kHandBreadth); }
+bool StuckRescue::Pinned(const Object& car) {
+    return Blocked(car, HullOf(car), car.Position(), car.Rotation(), kHandBreadth);
+}
 
 std::optional<StuckRescue::Spot> StuckRescue::FreePlace(const Object& car) {
     std::vector<Spot> spots = Lanes(car);
@@ -101,9 +102,10 @@ std::optional<StuckRescue::Spot> StuckRescue::FreePlace(const Object& car) {
     };
     const auto tried = spots.begin() + Min<std::ptrdiff_t>(kTried, Count(spots));
     std::partial_sort(spots.begin(), tried, spots.end(), nearer);
+    const Hull hull = HullOf(car);
     for (auto spot = spots.begin(); spot != tried; ++spot) {
         const std::optional<Vec3> ground = GroundUnder(spot->position, car);
-        if (ground && !Blocked(car, *ground, spot->rotation, kElbowRoom, kRunOff)) {
+        if (ground && !Blocked(car, hull, *ground, spot->rotation, kElbowRoom, kRunOff)) {
             return Spot{*ground + kUp * kDrop, spot->rotation};
         }
     }
@@ -141,7 +143,7 @@ void StuckRescue::OnFrame() {
     judgeIn_ = 0;
     Object& car = Owner();
     // It may rock against what holds it, in and out of touch.
-    const bool hemmed = Blocked(car, car.Position(), car.Rotation(), kNearlyTouching);
+    const bool hemmed = Blocked(car, HullOf(car), car.Position(), car.Rotation(), kNearlyTouching);
     if (Distance(Flat(car.Position()), Flat(resetAt_)) < kSamePlace && hemmed) Free(car);
 }
 
