@@ -67,7 +67,7 @@ void BuildMiniMap(Object& frame) {
     map.cam = AddMapCamera(root);
     map.cameraTransform = map.cam->Owner();
 
-    kit::Picture(frame, ui::SpriteFromTexture(map.cam->target), Fill(2)).color = kWhite.WithAlpha(0.92f);
+    kit::Picture(frame, ui::SpriteFromTexture(map.cam->target), Fill(2)).color = kWhite;
     kit::Picture(frame, ui::SpriteFromTexture(art::MapArrow()), Span({0.44f, 0.44f}, {0.56f, 0.56f})).color =
         kit::kAccent;
     kit::Shape(frame, Fill(),
