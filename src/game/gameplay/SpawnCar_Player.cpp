@@ -1,7 +1,7 @@
-#include <algorithm>
-
 #include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/Layers.h"
 #include "game/gameplay/CalculateDistance.h"
 #include "game/gameplay/GameManager.h"
@@ -15,6 +15,7 @@
 #include "game/vehicle/Kovra_CarControllerV3.h"
 #include "game/vehicle/LightsHandler.h"
 #include "game/vehicle/SetCarDetails.h"
+#include "game/vehicle/StuckRescue.h"
 #include "game/world/AI_CarSpawner.h"
 #include "game/world/CNM_MSG.h"
 #include "game/world/CarsCanvas.h"
@@ -25,16 +26,31 @@ namespace ruvo {
 
 namespace {
 
-/// Friends who choose the same start stand side by side, in rows of three.
+/// A car on the move that would come within reach of `place` in the next few seconds, if it kept going.
+bool InTheWay(const Object& car, Vec3 place) {
+    constexpr float kAhead = 4, kReach = 3.5f, kMoving = 1, kLooked = 100; // seconds, metres, m/s, metres
+    for (const Collider* found : Physics::OverlapSphere(place, kLooked, Layers::kCarsMask)) {
+        const Object& other = found->BodyObject();
+        const auto* body = other.Get<Rigidbody>();
+        if (&other == &car || !body || found->isTrigger) continue;
+        const Vec3 from = Flat(other.Position()), way = Flat(body->Velocity()) * kAhead;
+        if (Length(way) < kMoving * kAhead) continue;
+        const float along = Clamp01(Dot(Flat(place) - from, way) / LengthSquared(way));
+        if (Distance(Flat(place), from + way * along) < kReach) return true;
+    }
+    return false;
+}
+
+/// Friends who choose the same start stand side by side, in rows of three. A car enters only where its body has room
+/// and no car is coming; when every place of the rows is taken, it enters at the nearest free place on a lane.
 void StandClear(Object& car) {
-    constexpr float kSides[] = {0, 4, -4}, kRowGap = 12, kRoom = 2.5f; // metres
+    constexpr float kSides[] = {0, 4, -4}, kRowGap = 12; // metres
     constexpr int kPlaces = 9;
-    const auto another = [&car](const Collider* found) { return &found->BodyObject() != &car; };
     for (int i = 0; i < kPlaces; ++i) {
         const Vec3 place = car.TransformPoint({kSides[i % 3], 0, static_cast<float>(i / 3) * kRowGap});
-        const auto near = Physics::OverlapSphere(place, kRoom, Layers::kCarsMask);
-        if (std::none_of(near.begin(), near.end(), another)) return car.SetPosition(place);
+        if (StuckRescue::RoomAt(car, place, car.Rotation()) && !InTheWay(car, place)) return car.SetPosition(place);
     }
+    StuckRescue::Free(car);
 }
 
 } // namespace

@@ -94,6 +94,10 @@ bool StuckRescue::Pinned(const Object& car) {
     return Blocked(car, HullOf(car), car.Position(), car.Rotation(), kHandBreadth);
 }
 
+bool StuckRescue::RoomAt(const Object& car, Vec3 position, Quat rotation) {
+    return !Blocked(car, HullOf(car), position, rotation, kElbowRoom);
+}
+
 std::optional<StuckRescue::Spot> StuckRescue::FreePlace(const Object& car) {
     std::vector<Spot> spots = Lanes(car);
     const Vec3 from = car.Position();

@@ -25,6 +25,8 @@ public:
     static void Reset(Kovra_CarControllerV3& car, const std::function<void()>& ordinary);
     /// Solid things touch the car's body, or stand less than a hand's breadth from it.
     static bool Pinned(const Object& car);
+    /// The car's body, with elbow room round it, would touch no solid and no car if it stood there.
+    static bool RoomAt(const Object& car, Vec3 position, Quat rotation);
     /// The nearest place on a lane where the car would stand clear of every car and solid, with room to drive off.
     static std::optional<Spot> FreePlace(const Object& car);
     /// Puts the car on `FreePlace`, at rest; false when there is none.

@@ -2,6 +2,8 @@
 #include "engine/core/Scenes.h"
 #include "engine/core/Strings.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/gameplay/RacerData.h"
@@ -55,6 +57,25 @@ struct Places {
 };
 
 Places PlacesHere() { return {Car().Owner().Position(), FriendsCar()->Owner().Position()}; }
+
+/// The bodies of two cars of local play meet, as this machine sees them.
+bool CarsTouch() {
+    constexpr float kInside = 0.05f; // metres: the box just fits in the body
+    for (const net::NetworkObject* player : Network().Players()) {
+        const Object& car = player->Owner();
+        const std::vector<Vec3>& hull = car.Get<ConvexCollider>()->points;
+        Vec3 low = hull.front(), high = low;
+        for (const Vec3 corner : hull) {
+            low = Min(low, corner);
+            high = Max(high, corner);
+        }
+        const Vec3 size = high - low - kOne * (2 * kInside);
+        if (!Physics::OverlapBox(car.TransformPoint((low + high) / 2), size, car.Rotation(), Layers::kCarsMask, &car)
+                 .empty())
+            return true;
+    }
+    return false;
+}
 
 /// This process is the guest, and the other the host. They take turns frame by frame.
 class LocalPlay : public testing::Test {
@@ -110,6 +131,20 @@ TEST_F(LocalPlay, FriendsSeeEachOthersCarsAndAGuestMayLeave) {
 
     game.Do("tap HudPause \n wait 1 \n tap PauseMainMenu \n wait menu");
     EXPECT_EQ(GuestAsSeenByHost(), "");
+}
+
+TEST_F(LocalPlay, AFriendEntersOutOfTheWayOfTheHostDrivingUpToTheStart) {
+    host.Ask([](Session&, Words) {
+        const Object& start = *SpawnCar::ins()->points[0];
+        PutCar(start.TransformPoint({0, 0, -40}), start.Euler().y, 30);
+        return std::string();
+    });
+    Join(kGuest);
+    const auto touch = [this] {
+        return CarsTouch() || host.Ask([](Session&, Words) { return std::string(CarsTouch() ? "yes" : ""); }) != "";
+    };
+    EXPECT_FALSE(game.WaitUntil(touch, 6));
+    EXPECT_TRUE(Car().OnNetworkInitialize);
 }
 
 TEST_F(LocalPlay, EachCarAnswersItsOwnerAndStaysWhereItsOwnerHasIt) {
