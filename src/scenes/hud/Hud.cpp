@@ -55,8 +55,10 @@ void AddToggle(const HudShell& shell, std::string name, std::string_view icon, c
     }
 }
 
+/// Solid, like the minimap it stands by: a name label that passes behind must not read through its figures.
 Object& AddPill(Object& parent, const Place& place) {
     ui::ImageLook pill = kit::kGlass;
+    pill.color.a = pill.gradient->a = 1;
     pill.radius = ui::kRound;
     return kit::Shape(parent, place, pill).Owner();
 }
