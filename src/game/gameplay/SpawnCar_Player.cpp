@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -26,9 +28,10 @@ namespace ruvo {
 
 namespace {
 
-/// A car on the move that would come within reach of `place` in the next few seconds, if it kept going.
+/// A car on the move that would come within reach of `place` in the next seconds, if it kept going: while a friend's
+/// car stands waiting for its set-up, and while it drives off.
 bool InTheWay(const Object& car, Vec3 place) {
-    constexpr float kAhead = 4, kReach = 3.5f, kMoving = 1, kLooked = 100; // seconds, metres, m/s, metres
+    constexpr float kAhead = 7, kReach = 3.5f, kMoving = 1, kLooked = 150; // seconds, metres, m/s, metres
     for (const Collider* found : Physics::OverlapSphere(place, kLooked, Layers::kCarsMask)) {
         const Object& other = found->BodyObject();
         const auto* body = other.Get<Rigidbody>();
@@ -41,14 +44,21 @@ bool InTheWay(const Object& car, Vec3 place) {
     return false;
 }
 
+bool FreeAt(const Object& car, Vec3 place) {
+    return StuckRescue::RoomAt(car, place, car.Rotation()) && !InTheWay(car, place);
+}
+
 /// Friends who choose the same start stand side by side, in rows of three. A car enters only where its body has room
-/// and no car is coming; when every place of the rows is taken, it enters at the nearest free place on a lane.
-void StandClear(Object& car) {
-    constexpr float kSides[] = {0, 4, -4}, kRowGap = 12; // metres
+/// and no car is coming; when every place of the rows is taken, it enters at the nearest free place on a lane. A car
+/// already standing free in the rows (`kept`, where the host put it) stays there, so that nobody sees it jump.
+void StandClear(Object& car, std::optional<Vec3> kept = std::nullopt) {
+    constexpr float kSides[] = {0, 4, -4}, kRowGap = 12, kRowsReach = 30; // metres
     constexpr int kPlaces = 9;
+    if (kept && Distance(Flat(*kept), Flat(car.Position())) < kRowsReach && FreeAt(car, *kept))
+        return car.SetPosition(*kept);
     for (int i = 0; i < kPlaces; ++i) {
         const Vec3 place = car.TransformPoint({kSides[i % 3], 0, static_cast<float>(i / 3) * kRowGap});
-        if (StuckRescue::RoomAt(car, place, car.Rotation()) && !InTheWay(car, place)) return car.SetPosition(place);
+        if (FreeAt(car, place)) return car.SetPosition(place);
     }
     StuckRescue::Free(car);
 }
@@ -148,8 +158,9 @@ Object* SpawnCar::NET_Spawn(int carId) {
 void SpawnCar::NET_Stuff(Object& car, const CNM_MSG& msg) {
     AdoptPlayerCar(car);
     DressFromMessage(car, msg);
+    const Vec3 given = car.Position();
     MoveToPoint(car, msg.spawnId);
-    StandClear(car);
+    StandClear(car, given);
     if (RacerData* racer = GetPlayerData()) SetShown(racer->miniMapIcon, false);
     controller->GetController();
     ActivatePlayerCar(msg.stars);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/core/Random.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Strings.h"
@@ -133,17 +135,25 @@ TEST_F(LocalPlay, FriendsSeeEachOthersCarsAndAGuestMayLeave) {
     EXPECT_EQ(GuestAsSeenByHost(), "");
 }
 
-TEST_F(LocalPlay, AFriendEntersOutOfTheWayOfTheHostDrivingUpToTheStart) {
+TEST_F(LocalPlay, AFriendEntersOutOfTheWayOfTheHostDrivingUpToTheStartAndStaysWhereItEntered) {
     host.Ask([](Session&, Words) {
         const Object& start = *SpawnCar::ins()->points[0];
-        PutCar(start.TransformPoint({0, 0, -40}), start.Euler().y, 30);
+        PutCar(start.TransformPoint({0, 0, -60}), start.Euler().y, 40);
         return std::string();
     });
     Join(kGuest);
-    const auto touch = [this] {
-        return CarsTouch() || host.Ask([](Session&, Words) { return std::string(CarsTouch() ? "yes" : ""); }) != "";
+    const auto mine = [](const net::NetworkObject* player) { return player->Owned(); };
+    const auto players = Network().Players();
+    const Object& own = (*std::find_if(players.begin(), players.end(), mine))->Owner();
+    Vec3 last = own.Position();
+    const auto jumpsOrTouches = [&] {
+        const float moved =
+            Distance(Flat(own.Position()), Flat(last)) - Length(own.Get<Rigidbody>()->Velocity()) * 0.1f;
+        last = own.Position();
+        return moved > 0.5f || CarsTouch() ||
+               !host.Ask([](Session&, Words) { return std::string(CarsTouch() ? "touch" : ""); }).empty();
     };
-    EXPECT_FALSE(game.WaitUntil(touch, 6));
+    EXPECT_FALSE(game.WaitUntil(jumpsOrTouches, 6));
     EXPECT_TRUE(Car().OnNetworkInitialize);
 }
 
