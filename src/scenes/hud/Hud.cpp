@@ -44,7 +44,7 @@ Object& AddLandmarks(std::string name, const std::vector<art::Place>& places, st
 template <class Toggle>
 void AddToggle(const HudShell& shell, std::string name, std::string_view icon, const kit::Words& caption) {
     auto& toggle = shell.screens.Add<Toggle>();
-    Object& button = kit::Card(shell.tools, std::move(name), Item(kHudButton, kHudButton), kit::kGlass, [&toggle] {
+    Object& button = kit::Card(shell.tools, std::move(name), Item(kHudButton, kHudButton), kit::kHudGlass, [&toggle] {
                          toggle.Do();
                      }).Owner();
     toggle.offLook = kit::Group(button, "Off");
@@ -55,10 +55,8 @@ void AddToggle(const HudShell& shell, std::string name, std::string_view icon, c
     }
 }
 
-/// Solid, like the minimap it stands by: a name label that passes behind must not read through its figures.
 Object& AddPill(Object& parent, const Place& place) {
-    ui::ImageLook pill = kit::kGlass;
-    pill.color.a = pill.gradient->a = 1;
+    ui::ImageLook pill = kit::kHudGlass;
     pill.radius = ui::kRound;
     return kit::Shape(parent, place, pill).Owner();
 }

@@ -17,7 +17,7 @@ struct Readout {
 
 void AddReadout(Object& column, GP& gp, const Readout& readout) {
     const bool large = readout.line == GP::kHudPlace;
-    Object& plate = kit::Hidden(kit::Shape(column, Item(0, large ? 104 : 76), kit::kGlass).Owner());
+    Object& plate = kit::Hidden(kit::Shape(column, Item(0, large ? 104 : 76), kit::kHudGlass).Owner());
     kit::Icon(plate, readout.icon, Left(16, 0, 44, 44), readout.color);
     kit::Label(plate, readout.caption, TopRight(20, 6, 200, 24), kit::kCaption.Sized(18).Right());
     gp.onRaceDetails[readout.line] = plate;
@@ -37,7 +37,7 @@ Animator& AddClockStates(ui::Text& clock) {
 }
 
 void AddSoccerScore(Object& hud, GP& gp) {
-    Object& board = kit::Hidden(kit::Shape(hud, Top(0, 30, 480, 100), kit::kGlass).Owner());
+    Object& board = kit::Hidden(kit::Shape(hud, Top(0, 30, 480, 100), kit::kHudGlass).Owner());
     const auto score = [&board](const Place& place, Color side) -> ui::Text& {
         return kit::Label(kit::Shape(board, place, kit::Washed(side)).Owner(), "0", Fill(), kit::kTitle);
     };

@@ -54,6 +54,12 @@ inline constexpr ui::ImageLook kGlass{.color = Color::Hex(0x1D2740, 0.92f),
                                       .radius = kRadius,
                                       .border = 2,
                                       .borderColor = kHairline};
+/// The same glass made solid, for the driving display: no name label or lamp behind it reads through its words.
+inline constexpr ui::ImageLook kHudGlass{.color = kGlass.color.WithAlpha(1),
+                                         .gradient = kGlass.gradient->WithAlpha(1),
+                                         .radius = kRadius,
+                                         .border = 2,
+                                         .borderColor = kHairline};
 /// A lighter cell or list row on a panel.
 inline constexpr ui::ImageLook kCell{.color = Color::Hex(0xFFFFFF, 0.07f), .radius = 14};
 /// A darker, sunken area: the track of a bar, the ground of a field or a list.
