@@ -46,7 +46,7 @@ void LeagueHandler::Initialize() {
 
 void LeagueHandler::InitializeLeagueId() {
     myLeague = Reached({200, 400, 600, 1000, 1400, 1800, 2400, 3000, 3600, 4400, 5200, 6000, 8000}, points);
-    carClassNeeded = Reached({4, 8, 11, 13}, myLeague);
+    carClassNeeded = At(DH::ins()->gameData.LeagueCarClassRequired, myLeague);
     GameManager::ins()->League_MyLeague = myLeague;
     GameManager::ins()->League_CurrentClass = carClassNeeded;
 }

@@ -116,8 +116,15 @@ TEST(League, PointsGiveTheLeagueAndFuelRefillsWhileTheGameIsClosed) {
     Session game({.player = Veteran(0)});
     game.WaitForMenu();
     LeagueHandler& league = *LeagueHandler::ins();
-    for (const auto& [points, id, carClass] :
-         {std::array{-5, 0, 0}, {199, 0, 0}, {200, 1, 0}, {1000, 4, 1}, {7999, 12, 3}, {8000, 13, 4}}) {
+    for (const auto& [points, id, carClass] : {std::array{-5, 0, 0},
+                                               {199, 0, 0},
+                                               {200, 1, 0},
+                                               {600, 3, 0},
+                                               {1000, 4, 1},
+                                               {3000, 8, 2},
+                                               {5200, 11, 3},
+                                               {7999, 12, 3},
+                                               {8000, 13, 4}}) {
         league.points = points;
         league.InitializeLeagueId();
         EXPECT_EQ(std::pair(league.myLeague, league.carClassNeeded), std::pair(id, carClass)) << points;
