@@ -61,6 +61,13 @@ TEST(Shaper, OrdersPersianLatinAndDigits) {
     EXPECT_EQ(SideBySide({"Hello from علی!"}), SideBySide({"Hello from ", "علی", "!"}));
     EXPECT_EQ(GlyphsOf(Shape("30 روز", {.keepDigits = true}).lines[0]), SideBySide({"روز", " ", "30"}));
     EXPECT_EQ(GlyphsOf(Shape("3 / 4", {.forceRtl = true}).lines[0]), SideBySide({"۳", " / ", "۴"}));
+    // A Latin word keeps its digits; a multiplication sign is no word.
+    for (const auto& [text, drawn] :
+         {std::pair{"V8 موتور", "V8 موتور"}, {"x2", "x۲"}, {"1x", "۱x"}, {"max2", "max2"}, {"ارزش x10", "ارزش x۱۰"}}) {
+        EXPECT_EQ(GlyphsOf(Shape(text, {.forceRtl = true}).lines[0]),
+                  GlyphsOf(Shape(drawn, {.keepDigits = true, .forceRtl = true}).lines[0]))
+            << text;
+    }
 }
 
 TEST(Shaper, WrapsPersianFromTheTopDown) {

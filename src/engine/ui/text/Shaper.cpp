@@ -192,12 +192,17 @@ private:
     std::vector<Run> runs_;
 };
 
-/// Digits that belong to a Latin word ("V8", "x10") stay as they are.
+bool IsDigit(char32_t code) { return code >= '0' && code <= '9'; }
+
+/// Digits that belong to a Latin word ("V8", "4WD") stay as they are. A lone "x" before a number ("x10") is a
+/// multiplication sign, not a word, so its number takes the digits of the rest of the line.
 void UsePersianDigits(std::vector<StyledChar>& chars) {
     bool inLatinWord = false;
-    for (StyledChar& c : chars) {
-        if (c.code < '0' || c.code > '9') {
-            inLatinWord = IsLatinLetter(c.code);
+    for (size_t i = 0; i < chars.size(); ++i) {
+        StyledChar& c = chars[i];
+        if (!IsDigit(c.code)) {
+            const bool times = c.code == 'x' && !inLatinWord && i + 1 < chars.size() && IsDigit(chars[i + 1].code);
+            inLatinWord = IsLatinLetter(c.code) && !times;
         } else if (!inLatinWord) {
             c.code += kPersianZero - '0';
         }
