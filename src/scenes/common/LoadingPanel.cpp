@@ -20,7 +20,7 @@ constexpr Tip kTips[] = {
      "با جمع کردن کارت ماشین، ستاره‌های ماشینت را بیشتر کن."},
     {"Come back every day for your login reward.",
      "هر روز سر بزن و جایزه روزانه‌ات را بگیر."},
-    {"Win league races to earn chests and trophies.", "با بردن مسابقات لیگ، صندوق و کاپ به دست بیاور."},
+    {"Win league races to earn chests and trophies.", "با بردن مسابقات لیگ، جعبه و کاپ به دست بیاور."},
     {"Drive into a marker in the city to start a mission.",
      "برای شروع ماموریت وارد یکی از نشانه‌های شهر شو."},
 };

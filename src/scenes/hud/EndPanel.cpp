@@ -51,7 +51,7 @@ void AddPrizes(Object& page, Object& screens, GP_EndGame& end) {
     Object& chest =
         *(end.boxPanel = kit::Hidden(kit::Shape(row, Item(kTile.x, kTile.y), kit::Washed(kit::kViolet)).Owner()));
     end.boxIcon = kit::Picture(chest, nullptr, Top(0, 12, 160, 160));
-    kit::Label(chest, {"LEAGUE CHEST", "صندوق لیگ"}, BottomBand(14, 40, 12), kit::kLabel.Sized(26));
+    kit::Label(chest, {"LEAGUE CHEST", "جعبه لیگ"}, BottomBand(14, 40, 12), kit::kLabel.Sized(26));
     for (int tier = 1; tier <= 4; ++tier) end.boxSprites.push_back(art::ChestPicture(tier));
 
     ui::Text& badge = kit::Tag(page, {"VIP BONUS", "پاداش ویژه"}, Center(330, -260, 210, 52), kit::kGold);
@@ -61,7 +61,7 @@ void AddPrizes(Object& page, Object& screens, GP_EndGame& end) {
 
 void AddChestNotice(Object& screens, GP_EndGame& end) {
     const auto notice = kit::MakeDialog(
-        &screens, "ChestNotice", {.title = {"YOU WON A CHEST!", "یک صندوق بردی!"}, .icon = "gift", .size = {760, 640}});
+        &screens, "ChestNotice", {.title = {"YOU WON A CHEST!", "یک جعبه بردی!"}, .icon = "gift", .size = {760, 640}});
     end.noti_boxPanel = notice.root;
     kit::Glow(notice.body, Top(0, -50, 400, 400), kit::kGold.WithAlpha(0.4f));
     end.noti_boxIcon = kit::Picture(notice.body, nullptr, Top(0, 0, 290, 290));

@@ -45,11 +45,11 @@ Look LookOf(const Stop& stop) {
     if (stop.type == PassItemType::Gold) return {art::GemHeapPicture(heap), amount, kit::kViolet};
     if (stop.type < PassItemType::CarBox_1) {
         return {art::ChestPicture(kind - static_cast<int>(PassItemType::CustomBox_1) + 1),
-                {"PARTS CHEST", "صندوق قطعات"},
+                {"PARTS CHEST", "جعبه قطعات"},
                 Color::Hex(0x19C3B1)};
     }
     return {art::CarChestPicture(kind - static_cast<int>(PassItemType::CarBox_1) + 1),
-            {"CAR CHEST", "صندوق ماشین"},
+            {"CAR CHEST", "جعبه ماشین"},
             kit::kOrange};
 }
 
