@@ -1,5 +1,6 @@
 #include "game/menu/Leaderboard.h"
 #include "game/menu/Leaderboard_Item.h"
+#include "game/playerdata/LH.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/menu/MenuScreens.h"
 #include "scenes/menu/RankRows.h"
@@ -95,6 +96,9 @@ GiftWinnersItem& AddWinnerRow(Object& column) {
     row.rankTxt = kit::Label(object, "", LeftBand(10, 56), kit::kHeading.Sized(28).Colored(kit::kGold));
     row.nameTxt = kit::Label(object, "", Fill(76, 0, 240, 0), kit::kLabel.Sized(28).Left().Plain());
     row.numberTxt = kit::Label(object, "", RightBand(20, 210), kit::kLabel.Sized(26).Right().Plain());
+    // A score or a hidden phone number from the server, drawn as it stands but in the digits of the screen.
+    row.numberTxt->forceRtl = LH::IsFa();
+    row.numberTxt->keepDigits = !LH::IsFa();
     return row;
 }
 
