@@ -56,7 +56,7 @@ void BuildVersusScreen(const MenuShell& shell) {
     auto& panel = handlers.Add<VersusPanelHandler>();
     auto& match = handlers.Add<VersusMatchHandler>();
     Object& page =
-        MakeModePage(shell, panel, "VersusPage", {"VERSUS", "رو در رو"}, kit::Call(&VersusPanelHandler::Switch, false));
+        MakeModePage(shell, panel, "VersusPage", {"1 VS 1", "تک به تک"}, kit::Call(&VersusPanelHandler::Switch, false));
     panel.versusObj = page;
 
     Object& card = kit::Panel(page, "Duel", Right(kit::kMargin, 20, 620, 720), kit::Washed(kit::kBad));
