@@ -39,7 +39,7 @@ void GP::FillCard() {
     ui::SetText(titleTxt, data.Title());
     ui::SetText(descriptionTxt, data.Description());
     SetShown(reward_coin, data.Coin() > 0);
-    ui::SetText(reward_coinTxt, Format("{}", data.Coin()));
+    ui::SetText(reward_coinTxt, CF::Comma(data.Coin())); // grouped, as on the end panel
     SetShown(reward_gem, false);
     ui::SetText(reward_gemTxt, "0");
 }
