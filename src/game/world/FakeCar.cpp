@@ -20,6 +20,7 @@ constexpr float kBeyond = 9;                // metres of free road that it wants
 constexpr float kHalfWidth = 1.1f;
 constexpr float kPullingOutSpeed = 3, kOnTheLine = 0.3f, kLookingAlong = 8; // metres a second; metres
 constexpr int kLongestQueue = 40;
+constexpr float kKnockShare = 0.4f; // of the speed of the car that hits it
 constexpr LayerMask kInTheWay = Layers::kCarsMask | LayerBit(Layers::kNavWalls) | LayerBit(Layers::kDefault);
 
 /// Crossing cars that each waited for the other would block a junction for good.
@@ -39,6 +40,8 @@ void FakeCar::Initialize(int laneIndex) {
     isReverse = false;
     blockedFor = aside = 0;
     blocker = nullptr;
+    knock_ = {};
+    Loosen(false);
     if (part) part->Stop();
 }
 
@@ -68,7 +71,17 @@ bool FakeCar::WaitsForLight() const {
     return false;
 }
 
+void FakeCar::Loosen(bool loose) {
+    if (!rigid || rigid->isKinematic != loose) return;
+    // A body takes its kind when it is enabled.
+    rigid->SetEnabled(false);
+    rigid->isKinematic = !loose;
+    rigid->SetEnabled(true);
+    if (loose) rigid->SetVelocity(std::exchange(knock_, {}));
+}
+
 void FakeCar::OnAfterFrame() {
+    if (distruct) Loosen(true);
     if (distruct || GP::CountingDown()) return;
     const float seconds = Time::Delta();
     timer += seconds;
@@ -145,6 +158,7 @@ Vec3 FakeCar::Target() const {
 void FakeCar::OnContactBegin(const Contact& contact) {
     if (distruct || (contact.Tag() != Tags::kCurrentCar && contact.Tag() != Tags::kOpponent)) return;
     distruct = true;
+    knock_ = Flat(contact.relativeVelocity) * kKnockShare;
     if (part) part->Play();
 }
 

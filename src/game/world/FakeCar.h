@@ -13,7 +13,8 @@ enum class FakeCarStatus { move, stop };
 /// A traffic car: it slides from lane point to lane point without wheel physics.
 class FakeCar final : public Component {
 public:
-    bool distruct = false; ///< hit, and frozen until it is placed again
+    /// Hit, and stopped until it is placed again. It no longer drives, and the cars that push it shove it aside.
+    bool distruct = false;
     bool isStart = false;
     float speed = 0; ///< metres a second, like the two bounds
     float minSpeed = 0, maxSpeed = 0;
@@ -25,7 +26,7 @@ public:
     LayerMask mask = 0;      ///< ground
     LayerMask tocuhMask = 0; ///< obstacles
     Ref<ParticleSystem> part;
-    Ref<Rigidbody> rigid;
+    Ref<Rigidbody> rigid; ///< moved along the lane while it drives; a loose body of its own weight once hit
     FakeCarStatus status = FakeCarStatus::move;
     int index = 0;
     float distance = 0, lastDistance = 0; ///< to the next and the previous lane position
@@ -69,7 +70,11 @@ private:
     void UpdateSpeed(float seconds);
     void Drive(float seconds);
 
+    /// Driving, its body follows it like a wall; hit, it is a body of its own that the physics moves.
+    void Loosen(bool loose);
+
     bool pullingOut_ = false;
+    Vec3 knock_; ///< the velocity that a hit gives it, taken when it comes loose
 };
 
 } // namespace ruvo

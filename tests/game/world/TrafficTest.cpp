@@ -185,8 +185,14 @@ TEST_F(Traffic, AQueueBehindAStandingCarDrivesRoundItAndACarFreezesWhenHit) {
     EXPECT_FALSE(ramming.particle->spark->Particles().empty()) << "sparks fly";
     const Vec3 hit = rammed.Owner().Position();
     play::PutCar({-640, 0.2f, 100}, 0);
+    // The blow shoves it on a little; then it stands upright and drives no more.
+    ASSERT_TRUE(game_.WaitUntil([&] { return rammed.rigid->IsSleeping(); }, 8));
+    const Vec3 rest = rammed.Owner().Position();
+    EXPECT_GT(Dot(rest - hit, kForward), 0.5f);
+    EXPECT_LT(Distance(rest, hit), 15);
+    EXPECT_GT(Dot(rammed.Owner().Up(), kUp), 0.99f);
     game_.Wait(3);
-    EXPECT_EQ(rammed.Owner().Position(), hit);
+    EXPECT_EQ(rammed.Owner().Position(), rest);
 
     // Nor does traffic wait for ever behind the wreck.
     FakeCar& follower = Send(4, LaneIndexAt({{-640, 0, 160}}));
@@ -196,6 +202,29 @@ TEST_F(Traffic, AQueueBehindAStandingCarDrivesRoundItAndACarFreezesWhenHit) {
     Spawner().Find();
     EXPECT_FALSE(rammed.distruct);
     EXPECT_FALSE(rammed.part->IsPlaying());
+    EXPECT_TRUE(rammed.rigid->isKinematic) << "it drives its lane again";
+}
+
+TEST_F(Traffic, ACarRammedFromBehindAtSpeedIsPushedAsideWithTheGasAndTheWheel) {
+    // Straight into its tail, and half a car's width to either side, with traffic coming up behind.
+    for (float aside : {0.0f, -0.8f, 0.8f}) {
+        Spawner().StopFind();
+        FakeCar& ahead = Send(0, LaneIndexAt({{-640, 0, 206}}));
+        game_.Wait(3);
+        const Object& tail = ahead.Owner();
+        play::PutCar(tail.Position() - tail.Forward() * 25 + tail.Right() * aside + kUp * 0.3f, tail.Euler().y, 109);
+        Send(1, LaneIndexAt({{tail.Position().x, 0, tail.Position().z - 50}}));
+        game_.Do("key Up down \n wait 2");
+        ASSERT_TRUE(ahead.distruct) << aside;
+        const Vec3 crashed = Player().Position();
+
+        // Away from it, or either way when it is dead ahead.
+        const std::string away = aside > 0 ? "Right" : "Left";
+        game_.Do("key " + away + " down \n wait 4 \n key " + away + " up \n key Up up");
+        EXPECT_GT(Distance(Player().Position(), crashed), 4) << aside << " m aside";
+        play::PutCar({0, 0.2f, -400}, 0);
+        game_.Wait(1);
+    }
 }
 
 TEST_F(Traffic, IsAbsentDuringACountdownAndReturnsAfterItOrWhenItIsGivenUp) {

@@ -109,7 +109,12 @@ private:
 };
 
 void BuildTrafficCar(Object& car, int kind) {
-    car.Add<Rigidbody>().isKinematic = true;
+    // The weight and the slowing down of a car that has been hit and stands loose with its brakes on.
+    constexpr float kMass = 1300, kDrag = 0.6f, kAngularDrag = 2;
+    auto& body = car.Add<Rigidbody>(kMass);
+    body.isKinematic = true;
+    body.drag = kDrag;
+    body.angularDrag = kAngularDrag;
     TrafficCar_Health& health = AddBody(car, kind, kTrafficRange);
     car.Add<RunningLamps>(car, art::TrafficCarOfKind(kind));
     auto& driver = car.Add<FakeCar>();
