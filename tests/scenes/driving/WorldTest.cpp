@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "art/world/WorldLayout.h"
+#include "art/world/layout/WorldMap.h"
 #include "engine/core/Format.h"
 #include "engine/core/Lists.h"
 #include "engine/core/Run.h"
@@ -105,6 +106,21 @@ TEST_F(BareWorld, LanesAndTheWaysIntoYardStadiumAndGarageAreClear) {
     ExpectClearWay(City().pitch.centre.Point({-160, 0, 0}), City().pitch.centre.position);
     ExpectClearWay(City().garageDoor.Point({0, 0, -48}), City().garageDoor.Point({0, 0, 20}));
     for (const Place& ramp : City().ramps) ExpectClearWay(ramp.Point({0, 0, -50}), ramp.position);
+}
+
+TEST_F(BareWorld, TheCathedralIsSolidWhereItStandsAndOpenInTheCornersOfItsCross) {
+    const Place cathedral{art::Map().city.BlockOf(art::District::Square).centre + kForward * 22, 180};
+    const auto solid = [&](Vec3 local) {
+        const Vec3 at = cathedral.Point(local + kUp);
+        return !Physics::OverlapBox(at, kOne, Quat::FromEuler(0, 0, 0), LayerBit(Layers::kNavWalls)).empty();
+    };
+    // The nave, both arms of the transept and the steeple; then the four corners of the cross, and beside the steeple.
+    for (Vec3 inside : {Vec3{0, 0, 10}, {15, 0, -12}, {-15, 0, -12}, {0, 0, 33}}) {
+        EXPECT_TRUE(solid(inside)) << Where(inside);
+    }
+    for (Vec3 open : {Vec3{14, 0, 10}, {-14, 0, 10}, {14, 0, -31}, {-14, 0, -31}, {9, 0, 33}}) {
+        EXPECT_FALSE(solid(open)) << Where(open);
+    }
 }
 
 TEST_F(BareWorld, AChaserFindsItsWayRoundTheBlocks) {

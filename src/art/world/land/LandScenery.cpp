@@ -115,7 +115,9 @@ void PutSolid(const Prop& prop, const Place& place, Scenery& scenery, Solids* so
     scenery.Put(prop, place, scale, tint);
     if (!solids) return;
     if (prop.trunk > 0) solids->AddBox(place, Vec3{prop.trunk, Min(prop.size.y, 4.0f), prop.trunk} * scale);
-    if (prop.trunk == 0 && prop.kind == Prop::Kind::Built) solids->AddBox(place, prop.size * scale);
+    if (prop.trunk > 0 || prop.kind != Prop::Kind::Built) return;
+    if (prop.plan.empty()) solids->AddBox(place, prop.size * scale);
+    for (const SolidPart& part : prop.plan) solids->AddBox(place.Moved(part.foot * scale), part.size * scale);
 }
 
 void AddLand(const LandPtr& land, Scenery& scenery, Solids* solids) {

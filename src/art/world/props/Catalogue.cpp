@@ -8,6 +8,10 @@ namespace {
 using namespace models;
 using enum Prop::Kind;
 
+// The nave, the transept and the steeple, as the model draws them: the corners between them are open ground.
+constexpr SolidPart kCathedralPlan[] = {
+    {{0, 0, -4}, {22, 84, 64}}, {{0, 0, -12}, {34, 84, 22}}, {{0, 0, 29}, {13, 84, 13}}};
+
 constexpr Prop kProps[] = {
     {"tree", Tree, {7, 8.5f, 7}, Repeated, 620, 0.5f, Color::Hex(0x62B03A)},
     {"pine", Pine, {5.4f, 12, 5.4f}, Repeated, 800, 0.5f, Color::Hex(0x3A8F52)},
@@ -44,7 +48,7 @@ constexpr Prop kProps[] = {
     {"house", House, {19, 10, 12}},
     {"workshop", Workshop, {56, 11, 30}},
     {"tvTower", TvTower, {44, 290, 44}, Built, 0, 24},
-    {"cathedral", Cathedral, {34, 84, 72}},
+    {.name = "cathedral", .model = Cathedral, .size = {34, 84, 72}, .plan = kCathedralPlan},
     {"ferrisWheel", FerrisWheel, {76, 80, 18}, Built, 0, 16},
     {"lighthouse", Lighthouse, {10, 40, 10}},
     {"balloon", Balloon, {24, 130, 24}, Aloft},

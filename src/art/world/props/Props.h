@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "art/world/draw/Painter.h"
@@ -8,6 +9,12 @@ namespace ruvo::art {
 
 /// Draws a thing that stands on the origin, faces +z and fills about `size`.
 using Model = void (*)(Painter& p, Vec3 size);
+
+/// A box of a prop's solid, standing on the ground in the prop's axes.
+struct SolidPart {
+    Vec3 foot;
+    Vec3 size;
+};
 
 /// A thing that can be placed in the world by its name.
 struct Prop {
@@ -27,6 +34,8 @@ struct Prop {
         0; ///< width of the solid post in its middle; at 0 a built prop is solid all over, any other not at all
     Color tint = kWhite;
     float boom = 0; ///< metres by which it reaches out over its neighbours
+    /// A solid built prop whose plan is not a rectangle is solid in these boxes, not in one round all of it.
+    std::span<const SolidPart> plan;
 };
 
 /// Null for an unknown name.
