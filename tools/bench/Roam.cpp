@@ -35,6 +35,10 @@ constexpr float kQueued = 3;                            // seconds of waiting th
 constexpr float kDetourAfter[] = {12, 40};              // seconds of cruising
 constexpr float kDetourLongest = 20;                    // seconds
 constexpr float kPavementFrom = 9.5f, kPavementTo = 15; // metres from the middle of the street
+constexpr float kRamSpeed = 31;                         // metres a second: a player ramming a car ahead
+constexpr float kRamAfter[] = {40, 90};                 // seconds of cruising
+constexpr float kRamChase = 15, kLeaveWithin = 12;      // seconds
+constexpr float kLeftTheWreck = 8;                      // metres
 
 float Speed(const Kovra_CarControllerV3& car) { return Length(car.RB()->Velocity()); }
 
@@ -59,10 +63,16 @@ public:
         const float delta = Time::Delta();
         metres += Speed(*car_) * delta;
         sinceDetour_ += delta;
-        if (!detour_ && sinceDetour_ > nextDetour_) StartDetour();
+        sinceRam_ += delta;
+        if (!detour_ && !Ramming() && sinceRam_ > nextRam_) StartRam();
+        if (!detour_ && !Ramming() && sinceDetour_ > nextDetour_) StartDetour();
 
         float speed = kCruise;
         Vec3 aim = LaneAim(speed);
+        if (Ramming()) {
+            Ram(aim, speed, delta);
+            return keys_.Head(*car_, aim, speed);
+        }
         if (detour_) {
             aim = *detour_;
             speed = detourSpeed_;
@@ -80,10 +90,61 @@ public:
 
     const Stop& PresentStop() const { return stop_; }
     int unfreed = 0, inPlace = 0, nowhere = 0, stops = 0, resets = 0, resetLeftPinned = 0, detours = 0, metKerb = 0,
-        metTraffic = 0, queued = 0;
+        metTraffic = 0, queued = 0, rams = 0, ramsUnleft = 0;
     double metres = 0;
 
 private:
+    bool Ramming() const { return ramTarget_ || rammedAt_; }
+
+    /// A car driving in the lane ahead, to run into at speed.
+    void StartRam() {
+        sinceRam_ = 0;
+        nextRam_ = dice_.Float(kRamAfter[0], kRamAfter[1]);
+        const Object& car = car_->Owner();
+        for (Collider* other : Physics::OverlapSphere(Position(), 70, LayerBit(Layers::kFakeCar))) {
+            FakeCar* driver = other->BodyObject().Get<FakeCar>();
+            const Vec3 local = car.InverseTransformPoint(other->BodyObject().Position());
+            if (!driver || driver->distruct || driver->speed < 3 || local.z < 25 || std::abs(local.x) > 2) continue;
+            ramTarget_ = driver;
+            return;
+        }
+    }
+
+    /// Into the car ahead, and then away from it by the gas, the wheel and reverse alone, as a player who does not
+    /// know the reset key would.
+    void Ram(Vec3& aim, float& speed, float delta) {
+        ramSeconds_ += delta;
+        if (ramTarget_) {
+            aim = ramTarget_->Owner().Position();
+            speed = kRamSpeed;
+            if (ramTarget_->distruct) {
+                ++rams;
+                rammedAt_ = Position();
+                wreck_ = ramTarget_->Owner().Position();
+                wreckAside_ = ramTarget_->Owner().Right() * (dice_.Chance(0.5f) ? 4.0f : -4.0f);
+                wreckAhead_ = ramTarget_->Owner().Forward();
+                ramSeconds_ = 0;
+            }
+            if (ramTarget_->distruct || ramSeconds_ > kRamChase || !IsShown(ramTarget_)) ramTarget_ = nullptr;
+            if (!rammedAt_) ramSeconds_ = 0;
+            return;
+        }
+        aim = wreck_ + wreckAside_ + wreckAhead_ * 12;
+        speed = kCornering;
+        if (Distance(Flat(Position()), Flat(*rammedAt_)) > kLeftTheWreck) {
+            rammedAt_.reset();
+        } else if (ramSeconds_ > kLeaveWithin) {
+            ++ramsUnleft;
+            std::printf("# could not leave a rammed car at %.0f %.0f after %.0f s\n", Position().x, Position().z,
+                        Time::Now());
+            rammedAt_.reset();
+        }
+        if (!rammedAt_) {
+            ramSeconds_ = 0;
+            lane_ = -1;
+        }
+    }
+
     Vec3 Position() const { return car_->Owner().Position(); }
 
     /// A point on the lane some way ahead, and the speed for the bend there.
@@ -230,6 +291,10 @@ private:
     int lane_ = -1;
     std::optional<Vec3> detour_;
     float detourSpeed_ = 0, detourSeconds_ = 0, sinceDetour_ = 0, nextDetour_ = kDetourAfter[0], waited_ = 0;
+    Ref<FakeCar> ramTarget_;
+    std::optional<Vec3> rammedAt_;
+    Vec3 wreck_, wreckAside_, wreckAhead_;
+    float sinceRam_ = 0, nextRam_ = kRamAfter[0], ramSeconds_ = 0;
     bool resetHeld_ = false, detourToTraffic_ = false;
     Stop stop_;
     std::optional<std::pair<Vec3, float>> pinnedReset_; ///< where, and seconds until it is judged
@@ -292,7 +357,7 @@ constexpr double kMinutesEach = 10;
 
 void Roam() {
     int unfreed = 0, inPlace = 0, nowhere = 0, stops = 0, resets = 0, resetLeftPinned = 0, detours = 0, metKerb = 0,
-        metTraffic = 0, queued = 0;
+        metTraffic = 0, queued = 0, rams = 0, ramsUnleft = 0;
     double metres = 0;
     std::vector<std::unique_ptr<RoamProbe>> probes;
     probes.push_back(std::make_unique<TrafficProbe>());
@@ -320,6 +385,8 @@ void Roam() {
         metKerb += driver.metKerb;
         metTraffic += driver.metTraffic;
         queued += driver.queued;
+        rams += driver.rams;
+        ramsUnleft += driver.ramsUnleft;
         metres += driver.metres;
     }
     const double minutes = kMinutesEach * std::size(kConditions) * std::size(kSeeds);
@@ -335,6 +402,8 @@ void Roam() {
     std::printf("met_kerbside_solid %d times\n", metKerb);
     std::printf("met_queued_car %d times\n", metTraffic);
     std::printf("waited_in_queue %d times\n", queued);
+    std::printf("rammed_at_speed %d times\n", rams);
+    std::printf("ram_left_only_by_reset %d times\n", ramsUnleft);
     for (const auto& probe : probes) probe->Report();
 }
 
