@@ -11,6 +11,8 @@ using enum Prop::Kind;
 // The nave, the transept and the steeple, as the model draws them: the corners between them are open ground.
 constexpr SolidPart kCathedralPlan[] = {
     {{0, 0, -4}, {22, 84, 64}}, {{0, 0, -12}, {34, 84, 22}}, {{0, 0, 29}, {13, 84, 13}}};
+// The tower at the foot of the sails, which turn high above the cars.
+constexpr SolidPart kWindmillPlan[] = {{{0, 0, 0}, {11.2f, 34, 11.2f}}};
 
 constexpr Prop kProps[] = {
     {"tree", Tree, {7, 8.5f, 7}, Repeated, 620, 0.5f, Color::Hex(0x62B03A)},
@@ -60,7 +62,7 @@ constexpr Prop kProps[] = {
     {"sailboat", Sailboat, {5, 18, 15}, Afloat},
     {"chalet", Chalet, {14, 11, 14}},
     {"barn", Barn, {36, 18, 26}},
-    {"windmill", Windmill, {26, 34, 12}},
+    {.name = "windmill", .model = Windmill, .size = {26, 34, 12}, .plan = kWindmillPlan},
     {"turbine", Turbine, {64, 102, 10}, Built, 0, 4},
     {"waterTower", WaterTower, {11, 26, 11}},
     {"pylon", Pylon, {10, 34, 16}},
