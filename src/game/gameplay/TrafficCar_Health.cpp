@@ -1,5 +1,6 @@
 #include "game/gameplay/TrafficCar_Health.h"
 
+#include "engine/core/Time.h"
 #include "engine/physics/Contact.h"
 #include "game/gameplay/GP_Explosion.h"
 #include "game/gameplay/TrafficCar_Crashed.h"
@@ -15,8 +16,15 @@ void TrafficCar_Health::OnEnable() {
 
 void TrafficCar_Health::OnContactBegin(const Contact& contact) {
     constexpr float kGentlestHit = 0.2f; // metres a second
+    constexpr double kSamePush = 0.5;    // seconds out of touch that still belong to one push
     if (!isParkingCar && fake && !fake->distruct) return;
+    if (&contact.other == lastTouch_ && Time::Now() - touchEnded_ < kSamePush) return;
     if (Length(contact.relativeVelocity) > kGentlestHit && --health == 0) Wreck();
+}
+
+void TrafficCar_Health::OnContactEnd(const Contact& contact) {
+    lastTouch_ = &contact.other;
+    touchEnded_ = Time::Now();
 }
 
 void TrafficCar_Health::Wreck() {

@@ -18,9 +18,15 @@ public:
 
     void OnEnable() override;
     void OnContactBegin(const Contact& contact) override;
+    void OnContactEnd(const Contact& contact) override;
 
 private:
     void Wreck();
+
+    /// The last thing that stopped touching it, and when, in game time: a hit car stands loose, and a car pushing it
+    /// loses touch for a moment now and then without striking it again.
+    const Collider* lastTouch_ = nullptr;
+    double touchEnded_ = -1e9;
 };
 
 } // namespace ruvo

@@ -11,6 +11,7 @@
 #include "game/gameplay/GP.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/SpawnCar.h"
+#include "game/gameplay/TrafficCar_Health.h"
 #include "game/vehicle/FakeCarParticle.h"
 #include "game/vehicle/Kovra_AICarController.h"
 #include "game/vehicle/Kovra_CarControllerV3.h"
@@ -217,6 +218,10 @@ TEST_F(Traffic, ACarRammedFromBehindAtSpeedIsPushedAsideWithTheGasAndTheWheel) {
         game_.Do("key Up down \n wait 2");
         ASSERT_TRUE(ahead.distruct) << aside;
         const Vec3 crashed = Player().Position();
+        const TrafficCar_Health& health = *ahead.Owner().Get<TrafficCar_Health>();
+        const int hitsLeft = health.health;
+        game_.Wait(1.5);
+        EXPECT_EQ(health.health, hitsLeft) << "shoving it is not striking it again and again";
 
         // Away from it, or either way when it is dead ahead.
         const std::string away = aside > 0 ? "Right" : "Left";
