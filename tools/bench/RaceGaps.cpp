@@ -6,8 +6,10 @@
 #include <cstdio>
 #include <limits>
 
+#include "engine/core/Assets.h"
 #include "engine/core/Format.h"
 #include "engine/core/Lists.h"
+#include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "game/gameplay/GP.h"
 #include "game/gameplay/GP_Race.h"
@@ -15,6 +17,7 @@
 #include "game/gameplay/RacerData.h"
 #include "game/gameplay/SpawnCar.h"
 #include "game/playerdata/CarClasses.h"
+#include "platform/Environment.h"
 #include "play/Shortcuts.h"
 
 namespace ruvo::bench {
@@ -198,11 +201,26 @@ double LeadMargin() {
     return Median(margins);
 }
 
+/// The leagues named by RUVO_LEAGUES ("4" or "3,5,6"), so that parts of the table can run side by side; all unless set.
+std::vector<int> ChosenLeagues() {
+    std::vector<int> leagues;
+    const std::string chosen = platform::Variable("RUVO_LEAGUES", "");
+    for (const std::string& word : chosen.empty() ? std::vector<std::string>{} : Split(chosen, ',')) {
+        const std::optional<int> league = ParseInt(word);
+        if (!league || *league < 0 || *league >= Count(kLeagues)) throw FatalError("RUVO_LEAGUES: no league " + word);
+        leagues.push_back(*league);
+    }
+    if (leagues.empty())
+        for (int league = 0; league < Count(kLeagues); ++league) leagues.push_back(league);
+    return leagues;
+}
+
 void LeagueTable() {
+    const std::vector<int> leagues = ChosenLeagues();
     for (const bool weakest : {false, true}) {
         std::vector<double> margins;
         int topTwo = 0, wins = 0, lost = 0;
-        for (int league = 0; league < Count(kLeagues); ++league) {
+        for (const int league : leagues) {
             const Driver driver = weakest ? Weakest(kLeagues[league].player) : kLeagues[league].player;
             for (int map = 0; map < kRaceMapCount; ++map) {
                 const Result result = Race(driver, kLeagues[league].points, map, league * kRaceMapCount + map + 1);

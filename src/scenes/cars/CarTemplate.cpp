@@ -5,6 +5,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/Layers.h"
+#include "game/gameplay/GP.h"
 #include "game/playerdata/CarClasses.h"
 #include "game/vehicle/CaliperRotation.h"
 #include "game/vehicle/CreateWheelColliders.h"
@@ -28,11 +29,13 @@ constexpr int kFirstTurboClass = 2;
 
 // The tyres of a computer-driven car, by class; the player's take their values from the ground and the preset. The
 // league's strength tables give the opponents of the upper leagues far more power than their cars' stats, and those
-// drivers hardly lift for a bend: how their tyres bite and hold is what keeps a league race close. One tyre for every
-// class leaves the C and B opponents out of reach of a tuned car of their class. A patrolling police car of class C
-// needs this much bite to stop at a red light. In the free ride these tyres cost a powerful car its first seconds off
-// the line, not its top speed.
+// drivers hardly lift for a bend: how their tyres bite and hold is what keeps a league race close. A patrolling police
+// car of class C needs a firm bite to stop at a red light, and no police car patrols while a race runs, so the cars
+// built for a race get tyres of their own: with these a tuned car of the class is among the first two of most races,
+// and its rivals still take the lead from it now and then. In the free ride the tyres cost a powerful car its first
+// seconds off the line, not its top speed.
 constexpr std::array<float, kCarClasses.size()> kAITraction{2.5f, 0.8f, 0.56f, 0.58f, 0.61f};
+constexpr std::array<float, kCarClasses.size()> kRaceTraction{1, 0.65f, 0.52f, 0.57f, 0.61f};
 constexpr std::array<float, kCarClasses.size()> kAICornering{2.5f, 1, 2, 2, 2};
 /// A tyre pushes almost level with the centre of mass, or it would tip the car.
 constexpr float kAIPushHeight = 0.14f;
@@ -68,9 +71,10 @@ void AddWheels(const CarLook& look, Kovra_CarControllerV3& car) {
     CreateWheelColliders(car, look.wheelRadius);
 
     const auto wheels = car.MainWheels();
+    const float traction = (GP::OnRaceMode() ? kRaceTraction : kAITraction)[CarClassOf(car.id)];
     for (std::size_t i = 0; i < wheels.size(); ++i) {
         WheelCollider& tyre = *wheels[i]->wheelCollider;
-        tyre.forwardFriction.stiffness = kAITraction[CarClassOf(car.id)];
+        tyre.forwardFriction.stiffness = traction;
         tyre.sidewaysFriction.stiffness = kAICornering[CarClassOf(car.id)];
         tyre.forceAppPoint = kAIPushHeight;
         auto& caliper = look.calipers[i]->Add<CaliperRotation>();
