@@ -1,6 +1,7 @@
 #include "scenes/missions/MissionsBuilder.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "art/missions/MissionProps.h"
 #include "engine/core/Time.h"
@@ -119,17 +120,32 @@ void SetTerms(RaceData& data, const Shared& shared) {
     data.soccer.time = table.soccerSeconds;
 }
 
-void SetTrips(RaceData& data, Vec3 start, const Shared& shared) {
+/// Moved on until the player's car stands clear of the marker.
+art::Place StreetStart(const art::Place& start) { return start.Moved(kForward * (kMarkerRadius + 8)); }
+
+/// Whether the way from the player's start to a goal sets off the way the car faces. Turning round in a street lined
+/// with parked cars takes a slow manoeuvre, and in a chase the pursuers arrive while the car is at a walk.
+bool SetsOffAhead(const art::Place& start, Vec3 goal) {
+    constexpr float kLook = 10; // metres along the way
+    const std::vector<Vec3> way = art::World().city.Route(start.position, goal);
+    const auto onward =
+        std::find_if(way.begin(), way.end(), [&](Vec3 point) { return Distance(point, way.front()) > kLook; });
+    return onward == way.end() || Dot(Flat(*onward - way.front()), start.Forward()) >= 0;
+}
+
+/// The nearest goals far enough away by road, those that the player's car sets off towards first.
+void SetTrips(RaceData& data, Vec3 start, const art::Place& playersStart, const Shared& shared) {
     const art::CityLayout& city = art::World().city;
     const MissionTable& table = Missions();
-    std::vector<std::pair<float, int>> trips;
+    std::vector<std::tuple<bool, float, int>> trips;
     for (int goal = 0; goal < Count(city.goals); ++goal) {
         const float metres = city.RouteLength(start, city.goals[goal].position);
-        if (metres >= table.leastMetres) trips.emplace_back(metres, goal);
+        const bool turnsRound = !SetsOffAhead(playersStart, city.goals[goal].position);
+        if (metres >= table.leastMetres) trips.emplace_back(turnsRound, metres, goal);
     }
     std::sort(trips.begin(), trips.end());
     trips.resize(Clamp(table.destinations, 0, Count(trips)));
-    for (const auto& [metres, goal] : trips) {
+    for (const auto& [turnsRound, metres, goal] : trips) {
         data.freight.cps.push_back(shared.freightGoals[goal]);
         data.noDamage.cps.push_back(shared.noDamageGoals[goal]);
         data.freight.time.push_back(table.TripSeconds(metres));
@@ -159,7 +175,11 @@ void SetChains(Object& parent, RaceData& data, Vec3 start) {
     data.multyPoints.coin = data.multySpeed.coin = chain.coin;
     if (data.freight.cps.empty()) return;
 
-    const Vec3 goal = data.freight.cps.front()->Position();
+    // Along the way to the nearest of the trips' goals, whichever way the car sets off for it.
+    const auto nearer = [&](const Object* a, const Object* b) {
+        return city.RouteLength(start, a->Position()) < city.RouteLength(start, b->Position());
+    };
+    const Vec3 goal = (*std::min_element(data.freight.cps.begin(), data.freight.cps.end(), nearer))->Position();
     const std::vector<Vec3> way = city.Route(start, goal);
     const float apart = city.RouteLength(start, goal) / static_cast<float>(chain.checkpoints);
     for (int id = 0; id < chain.checkpoints; ++id) {
@@ -170,9 +190,8 @@ void SetChains(Object& parent, RaceData& data, Vec3 start) {
     }
 }
 
-/// Moved on until the player's car stands clear of the marker.
 ObjectList AddStreetStarts(Object& parent, std::vector<art::Place> starts) {
-    for (art::Place& start : starts) start = start.Moved(kForward * (kMarkerRadius + 8));
+    for (art::Place& start : starts) start = StreetStart(start);
     return PlaceObjects(parent, "Start", starts);
 }
 
@@ -231,7 +250,7 @@ void BuildMissions(GP& gp, SpawnCar& spawner) {
             continue;
         }
         data.transforms.startPos = AddStreetStarts(course, place.starts);
-        SetTrips(data, place.place.position, shared);
+        SetTrips(data, place.place.position, StreetStart(place.starts.front()), shared);
         SetChains(course, data, place.place.position);
         BuildRaceTrack(course, world.tracks[data.modesId], marker);
     }

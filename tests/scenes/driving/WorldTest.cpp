@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "art/world/WorldLayout.h"
 #include "art/world/layout/WorldMap.h"
 #include "engine/core/Format.h"
@@ -153,6 +155,28 @@ TEST_F(BareWorld, TheBusiestViewsLeaveRoomForCarsAndInterface) {
         EXPECT_LT(view.renderer.LastStats().drawCalls, 250) << Where(place.position);
         EXPECT_LT(view.renderer.LastStats().triangles, 150'000) << Where(place.position);
         EXPECT_GT(view.renderer.LastStats().triangles, 20'000) << Where(place.position);
+    }
+}
+
+// A car that must turn round in the street at the start is at a walk when the chasers of a freight arrive, so a
+// marker offers the goals that its start faces first, and some start faces each marker's first.
+TEST(World, TripsThatSetOffTheWayTheCarStartsFacingComeFirst) {
+    play::Session game({.player = "{}"});
+    play::EnterFreeRide(game);
+    for (int i = 0; i < ModeHandler::kSoccerMarker; ++i) {
+        const RaceData& data = ModeHandler::ins()->race[i]->data;
+        const Object& start = *data.transforms.startPos.front();
+        const auto turnsRound = [&](const Object* goal) {
+            const std::vector<Vec3> way = City().Route(start.Position(), goal->Position());
+            const auto onward =
+                std::find_if(way.begin(), way.end(), [&](Vec3 point) { return Distance(point, way.front()) > 10; });
+            return onward != way.end() && Dot(Flat(*onward - way.front()), start.Forward()) < 0;
+        };
+        ASSERT_FALSE(data.freight.cps.empty()) << i;
+        EXPECT_FALSE(turnsRound(data.freight.cps.front())) << i;
+        EXPECT_TRUE(std::is_sorted(data.freight.cps.begin(), data.freight.cps.end(),
+                                   [&](const Object* a, const Object* b) { return !turnsRound(a) && turnsRound(b); }))
+            << i;
     }
 }
 
