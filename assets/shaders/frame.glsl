@@ -2,6 +2,7 @@
 // display colour is squared. The sky and the haze are given as display colours.
 layout(std140) uniform Frame {
     mat4 uViewProjection;
+    mat4 uMirroredViewProjection; // of the picture that wet roads mirror
     mat4 uNearShadow;    // world to shadow map
     mat4 uFarShadow;
     vec4 uEye;           // w: seconds

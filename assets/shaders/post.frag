@@ -39,6 +39,18 @@ void main() {
 #if defined(BRIGHT_PARTS)
     vec3 color = 0.25 * (tap(vec2(1, 1)) + tap(vec2(-1, 1)) + tap(vec2(1, -1)) + tap(vec2(-1, -1)));
     oColor = vec4(color * smoothstep(amount.x, 1.0, max(color.r, max(color.g, color.b))), 1.0);
+#elif defined(BLUR) && defined(WET_MIRROR)
+    // The two steps of BLUR in one, 3 across by 5 up, and only what covers the picture, by its alpha.
+    const float kUp[5] = float[5](-3.4, -1.45, 0.0, 1.45, 3.4), kUpWeight[5] = float[5](0.15, 0.25, 0.2, 0.25, 0.15);
+    const float kAcross[3] = float[3](-2.18, 0.0, 2.18), kAcrossWeight[3] = float[3](0.4, 0.2, 0.4);
+    vec4 sum = vec4(0.0);
+    for (int up = 0; up < 5; ++up) {
+        for (int across = 0; across < 3; ++across) {
+            vec4 texel = textureLod(uMainTex, vUv + vec2(kAcross[across], kUp[up]) * uMaterial[0].xy, 0.0);
+            sum += vec4(texel.rgb * texel.a, texel.a) * (kUpWeight[up] * kAcrossWeight[across]);
+        }
+    }
+    oColor = sum;
 #elif defined(BLUR)
     oColor = textureLod(uMainTex, vUv, 0.0) * 0.2 + pair(1.45) * 0.25 + pair(3.4) * 0.15;
 #elif defined(ROUND_MASK)

@@ -51,4 +51,8 @@ void main() {
     // A little noise keeps the gradient from showing bands.
     float dither = fract(dot(gl_FragCoord.xy, vec2(0.7548777, 0.5698403))) - 0.5;
     oColor = vec4(mix(min(color, 1.2), cloud.rgb, cloud.a) + dither / 255.0, 1.0);
+#ifdef WET_MIRROR
+    // Wet roads mirror the sky by themselves, and of the picture only what stands on them.
+    oColor.a = 0.0;
+#endif
 }

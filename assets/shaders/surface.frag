@@ -19,6 +19,7 @@ uniform vec4 uMaterial[6];
 #define uOcclusion uMaterial[5].x
 #define uFineShadows uMaterial[5].y
 #define uCovers uMaterial[5].z // 0 when it only adds light
+#define uStandsUp uMaterial[5].w // 1 where wet roads may mirror it; 0 on the ground
 
 in vec4 vPosition;
 in vec4 vNormal;
@@ -112,7 +113,7 @@ vec3 shade(inout Surface s, vec3 view) {
 #ifdef WET_MIRROR
     // What the picture shows some way along the mirrored ray. At night bright things count extra; by day it is faint
     // and greyed, as wet asphalt gives back the colours of what stands on it.
-    vec4 ahead = uViewProjection * vec4(vPosition.xyz + mirror * 26.0, 1.0);
+    vec4 ahead = uMirroredViewProjection * vec4(vPosition.xyz + mirror * 26.0, 1.0);
     vec4 scene = textureLod(uMirror, ahead.xy / max(ahead.w, 1.0) * 0.5 + 0.5, 0.0);
     float day = saturate(uAmbientAbove.g * 2.5), fullDay = day * day;
     vec3 mirrored = scene.rgb * scene.rgb * (0.8 + scene.rgb * (4.5 - 3.5 * day));
@@ -156,6 +157,6 @@ void main() {
 #elif defined(BLENDED)
     oColor = vec4(mix(color, hazeColor(view) * uCovers, haze), uCovers) * s.alpha;
 #else
-    oColor = vec4(mix(color, hazeColor(view), haze), 1.0);
+    oColor = vec4(mix(color, hazeColor(view), haze), uStandsUp);
 #endif
 }

@@ -109,10 +109,13 @@ struct Renderer::Pipeline {
 
         const float dark = outdoors ? light.air.night : 0.5f;
         const bool blooms = level.bloom && (dark > 0 || !device.software);
-        return finisher.Finish(scene, {.smoothEdges = level.smoothEdges && !multisampled,
-                                       .sharpening = 1.6f * Clamp01(1 - Quality::Get().renderScale),
-                                       .bloom = blooms ? Lerp(device.software ? 0 : 0.2f, 0.8f, dark) : 0,
-                                       .bloomThreshold = Lerp(0.85f, 0.5f, dark)});
+        const gl::Target& finished =
+            finisher.Finish(scene, {.smoothEdges = level.smoothEdges && !multisampled,
+                                    .sharpening = 1.6f * Clamp01(1 - Quality::Get().renderScale),
+                                    .bloom = blooms ? Lerp(device.software ? 0 : 0.2f, 0.8f, dark) : 0,
+                                    .bloomThreshold = Lerp(0.85f, 0.5f, dark)});
+        picture.KeepForWetRoads(scene);
+        return finished;
     }
 
     void DrawToWindow(const Camera* camera) {

@@ -37,6 +37,12 @@ const Target& Finisher::Soften(const Target& picture, int shrink, Vec2 spread) {
     return softened_;
 }
 
+void Finisher::SoftenCovers(const Target& picture, Target& result, int shrink, Vec2 spread) {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    Step(picture, result, shrink, kBlur | kWetMirror, {spread.x, spread.y});
+}
+
 void Finisher::Step(const Target& source, Target& result, int shrink, Features features, Vec4 values) {
     result.Begin(Target::Kind::Color, Max(source.Width() / shrink, 1), Max(source.Height() / shrink, 1));
     Bind(Unit::Main, source.Texture());

@@ -19,6 +19,8 @@ public:
     const Target& Finish(const Target& scene, const Look& look);
     /// A blurred copy, `shrink` times smaller. `spread` is in fractions of the picture, to look alike at any size.
     const Target& Soften(const Target& picture, int shrink, Vec2 spread);
+    /// In one step into `result`: a blurred copy in which only what covers the picture counts, by its alpha.
+    void SoftenCovers(const Target& picture, Target& result, int shrink, Vec2 spread);
     /// Clears the target that is being drawn outside the circle that fits in it.
     void MaskRound(const Target& target);
 

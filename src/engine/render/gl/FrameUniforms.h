@@ -6,7 +6,7 @@ namespace ruvo::gl {
 
 /// The uniform block of `assets/shaders/frame.glsl`, which explains the fields.
 struct FrameUniforms {
-    Mat4 viewProjection, nearShadow, farShadow;
+    Mat4 viewProjection, mirroredViewProjection, nearShadow, farShadow;
     Vec4 eye, lightDir, lightColor, ambientAbove, ambientBelow;
     Vec4 zenith, horizon, sunGlow, sunDir, moonDir, cloudLit, cloudShade;
     Vec4 shadowTexels, lampArea, pixel;

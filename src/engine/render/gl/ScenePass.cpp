@@ -11,6 +11,8 @@ constexpr int kGroundMarkLayer = 4;
 
 constexpr int kWetMirrorRows = 108;
 constexpr Vec2 kWetBlur{0.0012f, 0.009f};
+/// Metres that the eye may move from one picture to the next before wet roads no longer mirror the last one.
+constexpr float kWetMirrorLeap = 12;
 
 void SetDecalLayer(int layer) {
     Switch(GL_POLYGON_OFFSET_FILL, layer != 0);
@@ -37,19 +39,34 @@ void ScenePass::Draw(const Target& target, const SceneLight& light, Features sha
     light_ = &light;
     shared_ = shared;
     wetness_ = 0;
+    wetRoadsDrawn_ = false;
+    bool capture = (shared_ & kWetMirror) && !MirrorLastPicture();
+    onGround_ = false;
     device_.BeginView(view_, target);
     const bool underSky = Environment::Get().sky && !view_.orthographic;
     if (underSky) background = kClear;
     glClearColor(background.r, background.g, background.b, background.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     device_.UploadInstances(meshes_);
-    DrawSolids(target);
+    for (const DrawList::Batch& batch : meshes_.solid) {
+        // Roads and the ground round them come after all that stands on them, which alone wet roads mirror.
+        if (!onGround_ && (shared_ & kWetMirror) && (BindingOf(*batch.material).features & kWet)) {
+            onGround_ = true;
+            if (capture) CaptureForWetRoads(target);
+        }
+        DrawBatch(batch);
+    }
     SetDecalLayer(0);
     glDepthMask(GL_FALSE);
     if (underSky) DrawSky();
 
     glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    // What is see-through keeps the alpha of what it is in front of, which says what wet roads mirror.
+    if (shared_ & kWetMirror) {
+        glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    } else {
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
     device_.Own([&] { quads_.Gather(view_, light, wetness_); });
     device_.UploadQuads(quads_.corners);
     auto blended = meshes_.blended.begin();
@@ -62,21 +79,29 @@ void ScenePass::Draw(const Target& target, const SceneLight& light, Features sha
     bindings_.clear();
 }
 
-void ScenePass::DrawSolids(const Target& target) {
-    bool captured = !(shared_ & kWetMirror);
-    for (const DrawList::Batch& batch : meshes_.solid) {
-        if (!captured && (BindingOf(*batch.material).features & kWet)) {
-            CaptureForWetRoads(target);
-            captured = true;
-        }
-        DrawBatch(batch);
-    }
+void ScenePass::KeepForWetRoads(const Target& picture) {
+    mirrored_.valid = wetRoadsDrawn_;
+    if (!wetRoadsDrawn_) return;
+    finisher_.SoftenCovers(picture, mirrored_.picture, Max(picture.Height() / kWetMirrorRows, 1), kWetBlur);
+    mirrored_.viewProjection = view_.ViewProjection();
+    mirrored_.eye = view_.eye;
 }
 
-/// Roads are drawn after all that stands on them, so by now the target holds what they mirror.
+/// Waiting for the picture in the middle of drawing it idles a software rasteriser's threads, so wet roads mirror the
+/// one before, as it was seen. What has moved since is a frame behind, under a blur.
+bool ScenePass::MirrorLastPicture() {
+    const bool usable = mirrored_.valid && Distance(mirrored_.eye, view_.eye) < kWetMirrorLeap;
+    if (usable) Bind(Unit::Mirror, mirrored_.picture.Texture());
+    device_.frame.mirroredViewProjection = usable ? mirrored_.viewProjection : view_.ViewProjection();
+    return usable;
+}
+
+/// Without a picture before this one, the roads mirror what has been drawn of this one when they come, since they are
+/// drawn after all that stands on them.
 void ScenePass::CaptureForWetRoads(const Target& target) {
     target.Resolve();
-    Bind(Unit::Mirror, finisher_.Soften(target, Max(target.Height() / kWetMirrorRows, 1), kWetBlur).Texture());
+    finisher_.SoftenCovers(target, mirrored_.picture, Max(target.Height() / kWetMirrorRows, 1), kWetBlur);
+    Bind(Unit::Mirror, mirrored_.picture.Texture());
     target.Resume();
     glEnable(GL_DEPTH_TEST);
 }
@@ -94,6 +119,7 @@ void ScenePass::DrawBatch(const DrawList::Batch& batch) {
     if (!(features & kUnlit)) features |= shared_ & ~kMirrors;
     auto values = binding.values;
     values[5].y = batch.receiveShadows ? 1 : 0;
+    values[5].w = onGround_ ? 0 : 1;
     device_.programs.Use(Shader::Surface, features, values);
 
     for (int unit = 0; unit < Count(binding.textures); ++unit) {
@@ -102,13 +128,14 @@ void ScenePass::DrawBatch(const DrawList::Batch& batch) {
     if (features & kPanorama) device_.resources.BindTexture(Unit::Panorama, binding.panorama);
     if (features & (kWet | kWater)) device_.resources.BindTexture(Unit::Noise, device_.noise);
     wetness_ = Max(wetness_, binding.wetness);
+    wetRoadsDrawn_ = wetRoadsDrawn_ || (features & kWetMirror && features & kWet);
     SetDecalLayer(batch.material->decalLayer);
     device_.DrawBatch(batch);
 }
 
 void ScenePass::DrawSky() {
     const Vec4 sight[] = {Pack(view_.sight[0]), Pack(view_.sight[1]), Pack(view_.sight[2])};
-    device_.programs.Use(Shader::Sky, When(light_->air.toSun.y < -0.04f, kNight), sight);
+    device_.programs.Use(Shader::Sky, When(light_->air.toSun.y < -0.04f, kNight) | (shared_ & kWetMirror), sight);
     device_.resources.BindTexture(Unit::Noise, device_.noise);
     device_.DrawScreen();
 }

@@ -16,10 +16,12 @@ public:
     /// Into the target, which has been begun. `shared` says which local lights shine, which of the shadow, lamp and
     /// mirror maps are bound, and whether wet roads may mirror the scene.
     void Draw(const Target& target, const SceneLight& light, Features shared, Color background);
+    /// After `Draw` and once the picture is whole: keeps it for the wet roads of the next `Draw`.
+    void KeepForWetRoads(const Target& picture);
 
 private:
     const SurfaceBinding& BindingOf(const Material& material);
-    void DrawSolids(const Target& target);
+    bool MirrorLastPicture();
     void CaptureForWetRoads(const Target& target);
     void DrawBatch(const DrawList::Batch& batch);
     void DrawSky();
@@ -31,6 +33,13 @@ private:
     const SceneLight* light_ = nullptr;
     Features shared_ = 0;
     float wetness_ = 0;
+    bool wetRoadsDrawn_ = false, onGround_ = false;
+    struct {
+        Target picture;
+        Mat4 viewProjection;
+        Vec3 eye;
+        bool valid = false;
+    } mirrored_;
     DrawList meshes_;
     QuadList quads_;
     std::unordered_map<const Material*, SurfaceBinding> bindings_;
