@@ -88,6 +88,27 @@ TEST(Renderer, AMirrorFloorShowsWhatStandsOnIt) {
     EXPECT_LT(Seen(view, {-2, -1, 0}).r, 0.1f);
 }
 
+/// A wet road mirrors the picture: at first the one being drawn, then the one before, and the same either way.
+TEST(Renderer, AWetRoadMirrorsWhatStandsOnItFromTheFirstPictureOn) {
+    ruvo::Run run;
+    OffscreenView view(320, 180);
+    art::AddSky(15);
+    AddCamera({0, 2, -8}, {0, 0, 4});
+    const MaterialPtr road = Material::Make(Shading::Road, {0.3f, 0.3f, 0.3f});
+    road->SetFloat("_GlossMapScale", 0.9f);
+    AddBox({0, -1, 0}, {40, 2, 40}, road);
+    AddBox({2, 2, 6}, {3, 4, 0.1f}, Material::Make(Shading::Unlit, kRed));
+
+    const Vec3 underWall{2, 0, 3}, aside{-3, 0, 3};
+    std::vector<Color> seen;
+    for (int picture = 0; picture < 3; ++picture) seen.push_back(Seen(view, underWall));
+    const Color beside = Seen(view, aside);
+    for (const Color& mirrored : seen) {
+        EXPECT_GT(mirrored.r, beside.r + 0.05f);
+        EXPECT_NEAR(mirrored.r, seen[0].r, 0.03f);
+    }
+}
+
 TEST(Renderer, TexturesStandUprightAndFollowEditsTargetsAndNewWindows) {
     ruvo::Run run;
     AddCamera({0, 0, -2}, {});
