@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
@@ -85,7 +86,9 @@ struct Renderer::Pipeline {
         gl::Bind(gl::Unit::Mirror, finisher.Soften(mirror, 1, kFloorBlur).Texture());
     }
 
-    const gl::Target& DrawPicture(const Camera& camera, int width, int height) {
+    /// Finished straight onto `output` if there is one; else into a target of the finisher's, which is returned.
+    const gl::Target* DrawPicture(const Camera& camera, int width, int height,
+                                  std::optional<gl::Finisher::Output> output) {
         const Level& level = kLevels[Clamp(Quality::Get().level, 0, Quality::kLevelCount - 1)];
         const bool outdoors = Environment::Get().sky != nullptr;
         View view = View::Of(camera);
@@ -109,11 +112,16 @@ struct Renderer::Pipeline {
 
         const float dark = outdoors ? light.air.night : 0.5f;
         const bool blooms = level.bloom && (dark > 0 || !device.software);
-        const gl::Target& finished =
-            finisher.Finish(scene, {.smoothEdges = level.smoothEdges && !multisampled,
-                                    .sharpening = 1.6f * Clamp01(1 - Quality::Get().renderScale),
-                                    .bloom = blooms ? Lerp(device.software ? 0 : 0.2f, 0.8f, dark) : 0,
-                                    .bloomThreshold = Lerp(0.85f, 0.5f, dark)});
+        const gl::Finisher::Look look{.smoothEdges = level.smoothEdges && !multisampled,
+                                      .sharpening = 1.6f * Clamp01(1 - Quality::Get().renderScale),
+                                      .bloom = blooms ? Lerp(device.software ? 0 : 0.2f, 0.8f, dark) : 0,
+                                      .bloomThreshold = Lerp(0.85f, 0.5f, dark)};
+        const gl::Target* finished = nullptr;
+        if (output) {
+            finisher.Finish(scene, look, *output);
+        } else {
+            finished = &finisher.Finish(scene, look);
+        }
         picture.KeepForWetRoads(scene);
         return finished;
     }
@@ -123,16 +131,22 @@ struct Renderer::Pipeline {
         const Camera::Viewport area = camera ? camera->viewport : Camera::Viewport{0, 0, 0, 0};
         const int left = RoundToInt(area.x * static_cast<float>(width)), across = Scaled(width, area.width);
         const int bottom = RoundToInt(area.y * static_cast<float>(height)), upward = Scaled(height, area.height);
-        const float scale = Clamp(Quality::Get().renderScale, 0.1f, 2.0f);
-        const gl::Target* drawn =
-            camera ? &DrawPicture(*camera, Scaled(across, scale), Scaled(upward, scale)) : nullptr;
-
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, width, height);
-        if (across < width || upward < height) {
+        if (!camera || across < width || upward < height) {
             glClearColor(0, 0, 0, 1);
             glClear(GL_COLOR_BUFFER_BIT);
         }
+        if (!camera) return;
+        const float scale = Clamp(Quality::Get().renderScale, 0.1f, 2.0f);
+        const int pictureWidth = Scaled(across, scale), pictureHeight = Scaled(upward, scale);
+        // At the window's own size the finished picture goes straight there, without a copy.
+        const bool fits = pictureWidth == across && pictureHeight == upward;
+        const gl::Target* drawn =
+            DrawPicture(*camera, pictureWidth, pictureHeight,
+                        fits ? std::optional(gl::Finisher::Output{0, left, bottom}) : std::nullopt);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, width, height);
         if (!drawn) return;
         glBindFramebuffer(GL_READ_FRAMEBUFFER, drawn->Framebuffer());
         glBlitFramebuffer(0, 0, drawn->Width(), drawn->Height(), left, bottom, left + across, bottom + upward,

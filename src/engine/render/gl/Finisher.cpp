@@ -13,6 +13,25 @@ Vec2 TexelOf(const Target& target) {
 } // namespace
 
 const Target& Finisher::Finish(const Target& scene, const Look& look) {
+    const Features features = DrawBloom(scene, look);
+    finished_.Begin(Target::Kind::Color, scene.Width(), scene.Height());
+    FinishInto(scene, look, features);
+    return finished_;
+}
+
+void Finisher::Finish(const Target& scene, const Look& look, Output output) {
+    const Features features = DrawBloom(scene, look);
+    glBindFramebuffer(GL_FRAMEBUFFER, output.framebuffer);
+    glViewport(output.left, output.bottom, scene.Width(), scene.Height());
+    FinishInto(scene, look, features);
+}
+
+void Finisher::FinishInto(const Target& scene, const Look& look, Features features) {
+    const Vec2 texel = TexelOf(scene);
+    Draw(scene, features, {texel.x, texel.y, look.sharpening, look.bloom});
+}
+
+Features Finisher::DrawBloom(const Target& scene, const Look& look) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     const Vec2 texel = TexelOf(scene);
@@ -24,9 +43,7 @@ const Target& Finisher::Finish(const Target& scene, const Look& look) {
         Step(blurred_, bloom_, 1, kBlur, {0, TexelOf(bloom_).y});
         Bind(Unit::Second, bloom_.Texture());
     }
-    const Features features = When(look.bloom > 0, kBloom) | When(look.smoothEdges, kSmoothEdges);
-    Step(scene, finished_, 1, features, {texel.x, texel.y, look.sharpening, look.bloom});
-    return finished_;
+    return When(look.bloom > 0, kBloom) | When(look.smoothEdges, kSmoothEdges);
 }
 
 const Target& Finisher::Soften(const Target& picture, int shrink, Vec2 spread) {
@@ -45,6 +62,10 @@ void Finisher::SoftenCovers(const Target& picture, Target& result, int shrink, V
 
 void Finisher::Step(const Target& source, Target& result, int shrink, Features features, Vec4 values) {
     result.Begin(Target::Kind::Color, Max(source.Width() / shrink, 1), Max(source.Height() / shrink, 1));
+    Draw(source, features, values);
+}
+
+void Finisher::Draw(const Target& source, Features features, Vec4 values) {
     Bind(Unit::Main, source.Texture());
     device_.programs.Use(Shader::Post, features, {&values, 1});
     device_.DrawScreen();

@@ -14,9 +14,17 @@ public:
         float bloomThreshold = 1; ///< the display brightness at which it begins
     };
 
+    /// A rectangle of a framebuffer, such as the window's, of the scene's size.
+    struct Output {
+        GLuint framebuffer = 0;
+        int left = 0, bottom = 0;
+    };
+
     explicit Finisher(Device& device) : device_(device) {}
 
     const Target& Finish(const Target& scene, const Look& look);
+    /// Straight into the output, which saves copying the picture there.
+    void Finish(const Target& scene, const Look& look, Output output);
     /// A blurred copy, `shrink` times smaller. `spread` is in fractions of the picture, to look alike at any size.
     const Target& Soften(const Target& picture, int shrink, Vec2 spread);
     /// In one step into `result`: a blurred copy in which only what covers the picture counts, by its alpha.
@@ -25,7 +33,13 @@ public:
     void MaskRound(const Target& target);
 
 private:
+    /// Draws the bloom if the look has it, and returns the features of the last step.
+    Features DrawBloom(const Target& scene, const Look& look);
+    /// The last step, into what drawing is directed to.
+    void FinishInto(const Target& scene, const Look& look, Features features);
     void Step(const Target& source, Target& result, int shrink, Features features, Vec4 values);
+    /// Into what drawing is directed to.
+    void Draw(const Target& source, Features features, Vec4 values);
 
     Device& device_;
     Target bloom_, blurred_, finished_, halfSoftened_, softened_;
