@@ -1,6 +1,7 @@
 #include "engine/render/gl/ScenePass.h"
 
 #include "engine/core/Lists.h"
+#include "engine/core/Time.h"
 #include "engine/render/Environment.h"
 
 namespace ruvo::gl {
@@ -11,7 +12,7 @@ constexpr int kGroundMarkLayer = 4;
 
 constexpr int kWetMirrorRows = 108;
 constexpr Vec2 kWetBlur{0.0012f, 0.009f};
-/// Metres that the eye may move from one picture to the next before wet roads no longer mirror the last one.
+/// Metres that the eye may move from one frame's picture to the next before wet roads no longer mirror the last one.
 constexpr float kWetMirrorLeap = 12;
 
 void SetDecalLayer(int layer) {
@@ -85,12 +86,14 @@ void ScenePass::KeepForWetRoads(const Target& picture) {
     finisher_.SoftenCovers(picture, mirrored_.picture, Max(picture.Height() / kWetMirrorRows, 1), kWetBlur);
     mirrored_.viewProjection = view_.ViewProjection();
     mirrored_.eye = view_.eye;
+    mirrored_.frame = Time::FrameCount();
 }
 
 /// Waiting for the picture in the middle of drawing it idles a software rasteriser's threads, so wet roads mirror the
 /// one before, as it was seen. What has moved since is a frame behind, under a blur.
 bool ScenePass::MirrorLastPicture() {
-    const bool usable = mirrored_.valid && Distance(mirrored_.eye, view_.eye) < kWetMirrorLeap;
+    const bool usable = mirrored_.valid && Time::FrameCount() - mirrored_.frame <= 1 &&
+                        Distance(mirrored_.eye, view_.eye) < kWetMirrorLeap;
     if (usable) Bind(Unit::Mirror, mirrored_.picture.Texture());
     device_.frame.mirroredViewProjection = usable ? mirrored_.viewProjection : view_.ViewProjection();
     return usable;

@@ -38,6 +38,7 @@ private:
         Target picture;
         Mat4 viewProjection;
         Vec3 eye;
+        std::int64_t frame = 0;
         bool valid = false;
     } mirrored_;
     DrawList meshes_;
