@@ -17,7 +17,8 @@ float brightness(vec3 color) { return dot(color, vec3(0.35, 0.5, 0.15)); }
 
 // Sharpening makes up for the softness of being stretched to the window.
 vec3 crisp(float sharpening) {
-    vec3 color = tap(vec2(0.0));
+    // The picture is finished at its own size, so the middle falls on a texel and needs no filtering.
+    vec3 color = texelFetch(uMainTex, ivec2(vUv * vec2(textureSize(uMainTex, 0))), 0).rgb;
     vec3 a = tap(vec2(0.5, 0.5)), b = tap(vec2(-0.5, -0.5));
 #ifdef SMOOTH_EDGES
     // Without multisampling, the steps of an edge are blurred along that edge.
