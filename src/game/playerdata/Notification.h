@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Manager.h"
 #include "engine/ui/Fwd.h"
@@ -9,6 +12,8 @@
 namespace ruvo {
 
 /// The scene's one message panel. It has no queue and no timer: a message replaces the last and stays until closed.
+/// While a moment that owns the screen is under way (a chest being opened, the wheel turning), a message waits for it
+/// to end, the last replacing the one before, so that nothing is drawn over the moment.
 class Notification : public Manager<Notification> {
 public:
     static constexpr int kFailure = 0;
@@ -29,6 +34,28 @@ public:
     void Close();
     /// A message is open.
     static bool Showing();
+
+    /// Messages wait while that is true.
+    static void WaitWhile(std::function<bool()> underWay);
+    /// Messages wait while that object is shown.
+    static void WaitWhileShown(Object& moment);
+    /// A message is waiting for a moment to end.
+    static bool Waiting();
+
+    void OnAfterFrame() override;
+
+private:
+    struct Message {
+        int colorCode;
+        std::string text;
+        bool needContact;
+    };
+    std::vector<std::function<bool()>> moments_;
+    Message shown_{};
+    std::optional<Message> waiting_;
+
+    bool MomentUnderWay() const;
+    void Show(const Message& message);
 };
 
 } // namespace ruvo

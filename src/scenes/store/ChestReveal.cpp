@@ -4,6 +4,7 @@
 #include "art/pictures/StorePictures.h"
 #include "engine/core/Format.h"
 #include "engine/core/Time.h"
+#include "game/playerdata/Notification.h"
 #include "game/store/ChestsHandler.h"
 #include "game/store/Shop_BoxHandler.h"
 #include "game/store/Shop_CarBoxHandler.h"
@@ -172,6 +173,7 @@ void BuildChestReveal(Object& screens) {
 
     Object& layer = kit::Hidden(kit::MakeLayer(&screens, "ChestReveal", kit::Layer::kReveal));
     box.panel = layer;
+    Notification::WaitWhileShown(layer);
     kit::AddBackdrop(layer, kit::kViolet);
     BuildChest(box, layer);
     BuildCardTable(box, carBox, layer);

@@ -2,6 +2,7 @@
 
 #include "art/pictures/StorePictures.h"
 #include "engine/core/Format.h"
+#include "game/playerdata/Notification.h"
 #include "game/store/RewardTables.h"
 #include "game/store/SpinWheel.h"
 #include "scenes/kit/Kit.h"
@@ -81,6 +82,7 @@ void BuildLuckyWheel(const MenuShell& shell) {
         &shell.screens, "Wheel", {"LUCKY WHEEL", "گردونه شانس"}, [] { SetShown(SpinWheel::ins()->panel, false); },
         kit::kPink);
     spin.panel = page.root;
+    Notification::WaitWhile([spin = Ref(spin)] { return spin && spin->spinning && IsShown(spin->panel); });
 
     Object& side = kit::Column(page.body, RightBand(0, kSideWidth));
     BuildPrizeWindow(spin, side, BuildWheel(spin, kit::Group(page.body, "WheelArea", Fill(0, 0, kSideWidth, 0))));

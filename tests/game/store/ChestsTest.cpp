@@ -55,6 +55,7 @@ TEST(ShopChests, PaidOnesDealTheCardsThatTheInventoryThenShows) {
     for (const auto& [tier, size] : {std::pair{1, 10}, {2, 25}, {3, 60}}) {
         game.Go({Format("PartsChest{}", tier), "ConfirmOk"});
         game.DealChest();
+        if (tier == 1) game.Praised("A daily quest achieved");
         EXPECT_EQ(Player().res.gem, gems -= Content().boxCost[tier - 1]);
         EXPECT_EQ(AllCards(), cards += size);
     }
@@ -66,6 +67,21 @@ TEST(ShopChests, PaidOnesDealTheCardsThatTheInventoryThenShows) {
     EXPECT_EQ(CardsShownUnder(*Shop_BoxHandler::ins()->carList.panel), 70);
     EXPECT_EQ(Player().res.gem, gems - 10 * Content().car_boxCost[1]);
     EXPECT_EQ(CardsInInventory(), cards + 70);
+}
+
+TEST(ShopChests, AQuestThatAChestCompletesIsToldOnceTheRevealIsClosed) {
+    StoreSession game(R"({"res": {"gem": 500}})");
+    game.Go({"Shop", "ChestsTab", "PartsChest1", "ConfirmOk"});
+    EXPECT_FALSE(Notification::Showing());
+    game.Tap("ClosedChest");
+    ASSERT_TRUE(game.WaitUntil([&] { return game.CanTap("ChestBack"); }, 30));
+    EXPECT_FALSE(Notification::Showing());
+    // A failure while the cards are dealt waits too, and only the last message is told.
+    Notification::Failure(Msg::kSomethingWentWrong);
+    Notification::Success(Msg::kQuestAchieved);
+    EXPECT_FALSE(Notification::Showing());
+    game.Go({"ChestBack"});
+    game.Praised("A daily quest achieved");
 }
 
 TEST(ShopChests, CardsAreSavedBeforeTheyAreDealt) {

@@ -22,6 +22,7 @@ TEST(StarterPacks, GrantOnceAndGiveWayToTheFirstBundle) {
     const int garage = CarList::ins()->carBought;
     game.Go({"PopUpStarterPack0"});
     game.DealChest();
+    game.Praised(CF::Messages(Msg::kItemPurchased));
     EXPECT_EQ(Player().res.coin, before.coin + 100'000);
     EXPECT_EQ(Player().res.gem, before.gem + 300);
     EXPECT_TRUE(Holder().GetBoughtCar(21));

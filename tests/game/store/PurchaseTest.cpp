@@ -108,6 +108,7 @@ TEST(Catalogue, EachEditionKnowsOnlyItsOwnIds) {
             if (shopIndex >= 0) ++counts[shopIndex];
             CafePayment::ins()->Purchase(id);
             game.Wait(0.3);
+            if (game.CanTap("ClosedChest")) game.DealChest();
             EXPECT_EQ(Player().shopList, counts);
             const auto report = game.LastRequest<PurchaseData>("PurchaseData");
             EXPECT_EQ(report.isSucceded, shopIndex >= 0);

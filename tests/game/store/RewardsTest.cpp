@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "game/backend/CheckConnection.h"
 #include "game/store/DailyLogin.h"
+#include "game/store/DailyQuest.h"
 #include "game/store/LuckyWheel.h"
 #include "game/store/NouroozGift.h"
 #include "game/store/Pass.h"
@@ -191,6 +192,25 @@ TEST(Wheel, ASpinCutShortStillPaysOnce) {
     SpinWheel::ins()->itemNumber = 2; // a chest, which reaches into the most screens while they are being destroyed
     play::EnterFreeRide(game);
     EXPECT_EQ(AllCards(), 10);
+}
+
+TEST(Wheel, AQuestThatASpinCompletesWaitsForTheWheelAndTheChestItWins) {
+    StoreSession game(R"({"thirdTimeSpin": 1})");
+    Holder().SetDailyQuest(kSpinQuest, 2);
+    game.Go({"LuckyWheel", "Spin"});
+    SpinWheel::ins()->itemNumber = 2; // a chest
+    EXPECT_TRUE(Notification::Waiting());
+    EXPECT_FALSE(Notification::Showing());
+
+    // The chest that the wheel stops on opens uncovered, and the quest is told once it is closed.
+    ASSERT_TRUE(game.WaitUntil([&] { return game.CanTap("ClosedChest"); }, 8));
+    EXPECT_TRUE(Notification::Waiting());
+    game.Tap("ClosedChest");
+    ASSERT_TRUE(game.WaitUntil([&] { return game.CanTap("ChestBack"); }, 30));
+    EXPECT_FALSE(Notification::Showing());
+    game.Go({"ChestBack"});
+    game.Praised("A daily quest achieved");
+    EXPECT_FALSE(Notification::Waiting());
 }
 
 TEST(Tickets, ComeFromTheServerTheClockAndTheShop) {

@@ -44,9 +44,8 @@ public:
         if (CanTap("MessageClose")) Go({"MessageClose"});
     }
 
-    /// Opens the chest on the panel, waits for all of its cards, and leaves.
+    /// Opens the chest on the panel, which no message covers, waits for all of its cards, and leaves.
     void DealChest() {
-        CloseMessage();
         Tap("ClosedChest");
         ASSERT_TRUE(WaitUntil([this] { return CanTap("ChestBack"); }, 30));
         Go({"ChestBack"});
