@@ -10,6 +10,7 @@
 #include "game/world/CarsCanvas.h"
 #include "game/world/FreeRace.h"
 #include "scenes/kit/Theme.h"
+#include "scenes/online/LabelFade.h"
 
 namespace ruvo::scenes {
 
@@ -87,6 +88,9 @@ CarsCanvas& AddCarLabel(Object& car) {
         label.stars.emplace_back(star);
     }
     label.SetStars(0);
+    auto& fade = canvas.Add<LabelFade>();
+    fade.lines = {label.numberTxt, label.nameTxt};
+    fade.sprites = label.stars;
     AddBubble(label);
     return label;
 }
