@@ -1,5 +1,7 @@
 #include "scenes/online/LabelFade.h"
 
+#include <limits>
+
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -7,17 +9,34 @@
 namespace ruvo::scenes {
 namespace {
 
-// Metres, on the label before its scale: the number above, the name, and the stars below, with a little room.
-constexpr Vec2 kLow{-1.2f, -0.45f}, kHigh{1.2f, 0.75f};
-constexpr float kFadeRate = 5; ///< of the opacity, per second
+constexpr float kFadeRate = 5;        ///< of the opacity, per second
+constexpr float kLetterWidth = 0.55f; ///< of a line's height, about, for a letter of the label's font
 
 } // namespace
 
 LabelFade::Seen LabelFade::OnScreen() const {
+    // The box of what the label shows, in its own metres: a short name takes less room than a long one.
+    constexpr float kNone = std::numeric_limits<float>::max();
+    Vec2 low{kNone, kNone}, high{-kNone, -kNone};
+    const auto take = [&](const Object& part, Vec2 size) {
+        const Vec3 at = part.LocalPosition();
+        low = {Min(low.x, at.x - size.x / 2), Min(low.y, at.y - size.y / 2)};
+        high = {Max(high.x, at.x + size.x / 2), Max(high.y, at.y + size.y / 2)};
+    };
+    for (const WorldText* line : lines) {
+        if (!line || line->text.empty()) continue;
+        const float width = line->height * kLetterWidth * static_cast<float>(line->text.size());
+        take(line->Owner(), {line->maxWidth > 0 ? Min(width, line->maxWidth) : width, line->height});
+    }
+    for (const SpriteRenderer* sprite : sprites) {
+        if (sprite) take(sprite->Owner(), sprite->size);
+    }
+    if (low.x > high.x) return {0, 0, 0, 0, 0};
     const Camera* camera = Camera::Main();
-    const Vec3 low = camera->WorldToViewport(Owner().TransformPoint({kLow.x, kLow.y, 0}));
-    const Vec3 high = camera->WorldToViewport(Owner().TransformPoint({kHigh.x, kHigh.y, 0}));
-    return {Min(low.x, high.x), Max(low.x, high.x), Min(low.y, high.y), Max(low.y, high.y), (low.z + high.z) / 2};
+    const Vec3 lowSeen = camera->WorldToViewport(Owner().TransformPoint({low.x, low.y, 0}));
+    const Vec3 highSeen = camera->WorldToViewport(Owner().TransformPoint({high.x, high.y, 0}));
+    return {Min(lowSeen.x, highSeen.x), Max(lowSeen.x, highSeen.x), Min(lowSeen.y, highSeen.y),
+            Max(lowSeen.y, highSeen.y), (lowSeen.z + highSeen.z) / 2};
 }
 
 bool LabelFade::Behind(const LabelFade& other) const {
