@@ -17,11 +17,14 @@ inline constexpr int kCurrentCar = 18; ///< the player's car
 inline constexpr int kFakeCar = 19;    ///< traffic and parked cars
 inline constexpr int kOpponent = 25;   ///< computer-driven and police cars
 inline constexpr int kAssetProbs = 27; ///< street props; racing cars pass through them
+inline constexpr int kOverhangs = 28;  ///< awnings and signs over the pavement: they block sight lines alone
 
 inline constexpr LayerMask kGroundMask = LayerBit(kGround);
 /// Everything that stands still and is solid.
 inline constexpr LayerMask kSceneryMask = LayerBit(kDefault) | kGroundMask | LayerBit(kNavWalls);
 inline constexpr LayerMask kCarsMask = LayerBit(kCurrentCar) | LayerBit(kOpponent) | LayerBit(kFakeCar);
+/// What a chase camera keeps out from between itself and the car.
+inline constexpr LayerMask kSightMask = kSceneryMask | kCarsMask | LayerBit(kAssetProbs) | LayerBit(kOverhangs);
 
 } // namespace Layers
 

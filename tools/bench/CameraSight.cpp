@@ -9,11 +9,6 @@
 #include "game/vehicle/Kovra_Camera.h"
 
 namespace ruvo::bench {
-namespace {
-
-constexpr LayerMask kBlockers = Layers::kSceneryMask | Layers::kCarsMask | LayerBit(Layers::kAssetProbs);
-
-} // namespace
 
 void CameraSight::Sample() {
     SpawnCar* spawner = SpawnCar::ins();
@@ -30,7 +25,7 @@ void CameraSight::Sample() {
     const Vec3 roof = car.TransformPoint(kUp * roof_);
     ++frames_;
     const Vec3 eye = rig.cam->Owner().Position();
-    if (Physics::Linecast(roof, eye, kBlockers, &car)) ++blocked_;
+    if (Physics::Linecast(roof, eye, Layers::kSightMask, &car)) ++blocked_;
     const Vec3 behind = eye - car.Position();
     if (Length(Vec3{behind.x, 0, behind.z}) < rig.distance - 1) ++close_;
 }

@@ -24,6 +24,8 @@ struct Solids {
     Triangles walls;
     Triangles navigation;
     std::vector<Volume> boxes;
+    /// What is drawn high over where cars go, such as awnings: it blocks the view, and nothing runs into it.
+    std::vector<Volume> overhangs;
 
     /// A box that stands at a place.
     void AddBox(const Place& base, Vec3 size) { boxes.push_back({base.Moved({0, size.y / 2, 0}), size}); }

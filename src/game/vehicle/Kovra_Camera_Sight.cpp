@@ -8,7 +8,7 @@
 namespace ruvo {
 namespace {
 
-constexpr LayerMask kBlockers = Layers::kSceneryMask | Layers::kCarsMask | LayerBit(Layers::kAssetProbs);
+constexpr LayerMask kBlockers = Layers::kSightMask;
 constexpr float kLens = 0.35f;                                // metres around the eye that its near plane takes
 constexpr float kShortest = 0.6f;                             // metres from the roof
 constexpr std::array<float, 6> kRises{0, -8, 15, 30, 45, 60}; // degrees above the wanted eye that it may go

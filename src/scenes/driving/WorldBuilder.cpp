@@ -42,6 +42,10 @@ void AddSolids(Object& region, art::Solids solids, NavArea area) {
     for (const art::Volume& box : solids.boxes) {
         AddAt(obstacles, "Obstacle", box.centre).Add<BoxCollider>(box.size).material.friction = kWallFriction;
     }
+    Object& overhangs = region.AddChild("Overhangs");
+    overhangs.SetLayer(Layers::kOverhangs);
+    LeaveOverhangsUntouched();
+    for (const art::Volume& box : solids.overhangs) AddAt(overhangs, "Overhang", box.centre).Add<BoxCollider>(box.size);
 }
 
 /// Beside the city's `OOM`, and ahead of it: a car that goes under comes back on the nearest road, at rest and facing
@@ -93,6 +97,10 @@ void AddTrack(Object& world, RegionSwitch& regions, const art::Track& track, con
 }
 
 } // namespace
+
+void LeaveOverhangsUntouched() {
+    for (int layer = 0; layer < kLayerCount; ++layer) Physics::IgnoreLayerCollision(Layers::kOverhangs, layer, true);
+}
 
 void BuildWorld() {
     Object& world = Object::Make("World");

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "game/Layers.h"
 #include "game/vehicle/ProvingGround.h"
+#include "scenes/driving/WorldBuilder.h"
 
 namespace ruvo::test {
 namespace {
@@ -57,6 +58,7 @@ TEST(CameraSight, AWallOrACarBehindPullsTheChaseCameraInAndItEasesBackOut) {
         {"a van pulled up behind", {{-1, 0, -8.5f}, {1, 2.2f, -3.2f}}, Layers::kFakeCar, 5},
         {"a car nose to tail", {{-1, 0, -7}, {1, 1.45f, -2.5f}}, Layers::kFakeCar, 5},
         {"an awning over the car", {{-6, 2.1f, -9}, {6, 2.6f, 1}}, Layers::kDefault, 5},
+        {"a shop awning, which cars pass under", {{-6, 2.1f, -9}, {6, 2.6f, 1}}, Layers::kOverhangs, 5},
     };
     for (const Blocker& blocker : blockers) {
         SCOPED_TRACE(blocker.what);
@@ -74,6 +76,19 @@ TEST(CameraSight, AWallOrACarBehindPullsTheChaseCameraInAndItEasesBackOut) {
         ground.Drive({}, 4);
         ExpectUnblocked(ground);
     }
+}
+
+TEST(CameraSight, ACarDrivesThroughAnOverhangThatTheViewKeepsOutOf) {
+    ProvingGround ground;
+    Car& car = ground.SpawnReady();
+    scenes::LeaveOverhangsUntouched();
+    // Low enough to stop any car that could run into it.
+    Place({"a sign across the road", {{-6, 0.4f, 12}, {6, 1.8f, 14}}, Layers::kOverhangs});
+    ground.Launch(car, 40);
+    ground.Hold({Key::W});
+    ground.Until([&] { return car.Owner().Position().z > 20; }, 3);
+    EXPECT_GT(car.Owner().Position().z, 20) << "it passed through";
+    EXPECT_GT(car.speed, 35);
 }
 
 TEST(CameraSight, AStreetOfHouseFrontsInOneMeshLeavesTheViewAlone) {

@@ -87,6 +87,48 @@ TEST_F(Rescue, TheResetFreesACarWedgedAgainstAKioskAndBetweenStandingTraffic) {
     EXPECT_GT(Distance(Body().Position(), trapped), 12) << "it drives off";
 }
 
+TEST_F(Rescue, TheResetFreesACarStoppedByAThinPostWhereverItMeetsIt) {
+    // The lamp post nearest an avenue, met from the road, along the pavement both ways and aslant; and a tree on a
+    // pavement a car's width from a block wall, met by a car that squeezes in between.
+    const BoxCollider* post = nullptr;
+    for (const BoxCollider* box : Scenes::FindAll<BoxCollider>()) {
+        const Vec3 at = box->Owner().Position();
+        if (!box->isTrigger && Distance(box->size, Vec3{0.3f, 4, 0.3f}) < 0.05f &&
+            (!post || Distance(at, {-640, 0, 240}) < Distance(post->Owner().Position(), {-640, 0, 240})))
+            post = box;
+    }
+    ASSERT_TRUE(post);
+    const Object& lamp = post->Owner();
+    const Vec3 foot = Flat(lamp.Position());
+    struct Approach {
+        const char* what;
+        Vec3 from;
+        float yaw;
+    };
+    const float yaw = lamp.Euler().y;
+    const Approach approaches[] = {
+        {"the lamp post from the road", foot + lamp.Forward() * 5, yaw + 180},
+        {"the lamp post along the pavement", foot - lamp.Right() * 6, yaw + 90},
+        {"the lamp post along the pavement the other way", foot + lamp.Right() * 6, yaw - 90},
+        {"the lamp post aslant", foot + (lamp.Forward() - lamp.Right()) * 4, yaw + 135},
+        {"the tree by the wall, heading south", {-788, 0, -349}, 190},
+        {"the tree by the wall, heading north", {-787, 0, -364}, 340},
+    };
+    for (const Approach& approach : approaches) {
+        SCOPED_TRACE(approach.what);
+        play::PutCar(approach.from + kUp * 0.3f, approach.yaw);
+        // Foot down all the while, as a player who does not see why the car does not go.
+        game_.Do("key Up down \n wait 3");
+        const Vec3 trapped = Body().Position();
+        ASSERT_LT(Car().speed, 2) << "it stopped";
+        EXPECT_TRUE(StuckRescue::Pinned(Body()));
+        PressReset();
+        game_.Wait(2);
+        EXPECT_GT(Distance(Body().Position(), trapped), 3);
+        game_.Do("key Up up \n wait 7");
+    }
+}
+
 TEST_F(Rescue, OnOpenRoadTheResetDoesWhatItAlwaysDidAndASecondPressInPlaceFreesTheCar) {
     play::PutCar({-640, 0.2f, 240}, 0);
     game_.Wait(1);

@@ -111,6 +111,8 @@ void CityRegion::Put(std::string_view prop, const Place& place, float scale, Col
 void CityRegion::Build(std::string_view prop, const Place& place, Vec3 size, float partyWall) {
     scenery.Build(PropNamed(prop), place, size, partyWall);
     solids.AddBox(place, size * Vec3{1, 0.7f, 1});
+    const std::vector<Volume> overhangs = Scenery::OverhangsOf(PropNamed(prop), place, size, partyWall);
+    solids.overhangs.insert(solids.overhangs.end(), overhangs.begin(), overhangs.end());
 }
 
 void CityRegion::Pave(Surface surface, Color color, const Place& centre, Vec2 size) {

@@ -50,6 +50,14 @@ void Painter::Glow(std::uint32_t rgb) {
     finish = Finish::Of(1, 0, 1);
 }
 
+void Painter::Overhang(Vec3 centre, Vec3 size) {
+    if (!overhangs) return;
+    const Vec3 ahead = transform.TransformVector(kForward);
+    const float yaw = std::atan2(ahead.x, ahead.z) * kRadToDeg;
+    const Vec3 scale{Length(transform.Column(0)), Length(transform.Column(1)), Length(ahead)};
+    overhangs->push_back({{transform.TransformPoint(centre), yaw}, size * scale});
+}
+
 void Painter::TwoSided(Vec3 a, Vec3 b, Vec3 c, Vec3 d) {
     Quad(a, b, c, d);
     Quad(d, c, b, a);

@@ -29,6 +29,8 @@ public:
     float partyWall = 0;
     /// Plain colours share the walls' material, which saves a far building a draw call.
     bool plainAsWall = false;
+    /// Where the boxes told to `Overhang` are kept, in the world's axes; none are kept while it is null.
+    std::vector<Volume>* overhangs = nullptr;
 
     template <class List>
     auto Pick(const List& list) {
@@ -47,6 +49,9 @@ public:
 
     // Buildings
 
+    /// Something drawn high enough for a car to pass under, which should still block the view through it: a box
+    /// round it, in the present axes.
+    void Overhang(Vec3 centre, Vec3 size);
     /// A box that stands on `base`, without a bottom.
     void Post(Vec3 base, Vec3 size) { Box(base + kUp * (size.y / 2), size, false); }
     void TwoSided(Vec3 a, Vec3 b, Vec3 c, Vec3 d);

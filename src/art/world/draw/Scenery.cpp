@@ -45,6 +45,15 @@ void ShowCopies(Object& parent, const Prop& prop, const auto& copies) {
     for (const auto& copy : copies) instances.Add(copy.matrix, copy.tint);
 }
 
+/// A built prop, with the same dice each time it is drawn.
+void PaintBuilt(Painter& p, const Prop& prop, const Place& place, Vec3 size, float partyWall) {
+    const auto at = p.At(place);
+    p.random = RandomStream(SeedOf(place.position));
+    p.trim = RandomStream(p.random.Next());
+    p.partyWall = partyWall;
+    prop.model(p, size);
+}
+
 } // namespace
 
 Bounds BoundsOf(const Place& place, Vec3 size) {
@@ -73,13 +82,15 @@ void Scenery::Draw(Tier tier, const Bounds& bounds, Drawing drawing) {
 void Scenery::Build(const Prop& prop, const Place& place, Vec3 size, float partyWall) {
     footprints_.push_back({place, size});
     Draw(Tier::Structure, BoundsOf(place, size + kForward * (2 * prop.boom)),
-         [&prop, place, size, partyWall](Painter& p) {
-             const auto at = p.At(place);
-             p.random = RandomStream(SeedOf(place.position));
-             p.trim = RandomStream(p.random.Next());
-             p.partyWall = partyWall;
-             prop.model(p, size);
-         });
+         [&prop, place, size, partyWall](Painter& p) { PaintBuilt(p, prop, place, size, partyWall); });
+}
+
+std::vector<Volume> Scenery::OverhangsOf(const Prop& prop, const Place& place, Vec3 size, float partyWall) {
+    std::vector<Volume> overhangs;
+    Painter p;
+    p.overhangs = &overhangs;
+    PaintBuilt(p, prop, place, size, partyWall);
+    return overhangs;
 }
 
 void Scenery::Put(const Prop& prop, const Place& place, float scale, Color tint) {

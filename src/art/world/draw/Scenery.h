@@ -28,6 +28,8 @@ public:
     void Draw(Tier tier, const Bounds& bounds, Drawing drawing);
     /// A built prop at a size of its own.
     void Build(const Prop& prop, const Place& place, Vec3 size, float partyWall = 0);
+    /// The boxes round what a built prop drawn so would hang over the ground, in the world's axes.
+    static std::vector<Volume> OverhangsOf(const Prop& prop, const Place& place, Vec3 size, float partyWall = 0);
     /// Any prop at its usual size. A clear `tint` leaves it its own.
     void Put(const Prop& prop, const Place& place, float scale = 1, Color tint = kClear);
 

@@ -15,9 +15,11 @@ Vec2 Footprint(Vec3 size) { return {size.x, size.z}; }
 void Awning(Painter& p, Vec3 top, float width) {
     constexpr int kStripes = 5;
     const std::uint32_t canvas = kAwnings[p.trim.Index(std::size(kAwnings))];
+    const Vec3 out{0, -0.9f, 1.7f};
+    p.Overhang(top + out / 2, {width, -out.y, out.z});
     for (int stripe = 0; stripe < kStripes; ++stripe) {
         const Vec3 left = top + kRight * (width * (0.5f - static_cast<float>(stripe) / kStripes));
-        const Vec3 right = left - kRight * (width / kStripes), out{0, -0.9f, 1.7f};
+        const Vec3 right = left - kRight * (width / kStripes);
         p.Paint(stripe % 2 ? 0xF8F4E8 : canvas);
         p.TwoSided(left + out, left, right, right + out);
     }
@@ -42,6 +44,7 @@ void BladeSign(Painter& p, Vec3 wall) {
     }
     p.Paint(0x30343C);
     p.Box(wall + kForward * 2, {0.16f, 1.15f, 4});
+    p.Overhang(wall + kForward * 2, {0.16f, 1.15f, 4});
 }
 
 void RoofClutter(Painter& p, Vec2 size, float height) {
