@@ -67,6 +67,33 @@ TEST_P(RegionScenery, NoPlantOrPostStandsOnTheRoad) {
 
 INSTANTIATE_TEST_SUITE_P(All, RegionScenery, testing::Range(0, kTrackCount + 1));
 
+/// How far the point lies outside the box, along its own axes; 0 within it.
+float Outside(const Volume& box, Vec3 point) {
+    const Vec3 way = point - box.centre.position;
+    const Vec3 local{Dot(way, box.centre.Right()), way.y, Dot(way, box.centre.Forward())};
+    const Vec3 beyond = Max(Vec3{std::abs(local.x), std::abs(local.y), std::abs(local.z)} - box.size / 2, Vec3{});
+    return Length(beyond);
+}
+
+TEST(CityOverhangs, HangInFrontOfTheShopsOverACarsRoof) {
+    ruvo::Run run;
+    const CityRegion city(Map().city, World().city);
+    ASSERT_GT(city.solids.overhangs.size(), 300u) << "the awnings of the terraces and the towers";
+    for (const Volume& overhang : city.solids.overhangs) {
+        const Vec3 centre = overhang.centre.position;
+        ASSERT_GT(centre.y - overhang.size.y / 2, 2.3f) << centre.x << " " << centre.z;
+        // In front of a house, against its wall: the back edge meets its plan, and the middle is clear of every solid.
+        const Vec3 back = centre - overhang.centre.Forward() * (overhang.size.z / 2 + 0.05f);
+        float touching = 1e9f, into = 1e9f;
+        for (const Volume& solid : city.solids.boxes) {
+            touching = Min(touching, Outside(solid, Vec3{back.x, solid.centre.position.y, back.z}));
+            into = Min(into, Outside(solid, centre));
+        }
+        ASSERT_LT(touching, 0.3f) << centre.x << " " << centre.z;
+        ASSERT_GT(into, 0) << centre.x << " " << centre.z;
+    }
+}
+
 TEST(Land, NeverRisesThroughATrack) {
     for (const Track& track : Map().tracks) {
         const Land land(track.spec.land, track.origin, {&track.line});

@@ -109,8 +109,12 @@ void CityRegion::Put(std::string_view prop, const Place& place, float scale, Col
 }
 
 void CityRegion::Build(std::string_view prop, const Place& place, Vec3 size, float partyWall) {
-    scenery.Build(PropNamed(prop), place, size, partyWall);
+    BuildHollow(prop, place, size, partyWall);
     solids.AddBox(place, size * Vec3{1, 0.7f, 1});
+}
+
+void CityRegion::BuildHollow(std::string_view prop, const Place& place, Vec3 size, float partyWall) {
+    scenery.Build(PropNamed(prop), place, size, partyWall);
     const std::vector<Volume> overhangs = Scenery::OverhangsOf(PropNamed(prop), place, size, partyWall);
     solids.overhangs.insert(solids.overhangs.end(), overhangs.begin(), overhangs.end());
 }

@@ -15,6 +15,8 @@ struct CityRegion {
     void Put(std::string_view prop, const Place& place, float scale = 1, Color tint = kClear);
     /// A solid building of a size of its own.
     void Build(std::string_view prop, const Place& place, Vec3 size, float partyWall = 0);
+    /// The same, drawn with what it hangs over the street, and solid only as the caller makes it.
+    void BuildHollow(std::string_view prop, const Place& place, Vec3 size, float partyWall = 0);
     /// A level rectangle of floor, or of paint on a floor.
     void Pave(Surface surface, Color color, const Place& centre, Vec2 size);
     /// A street lamp, or with `old` a lantern, with its light.

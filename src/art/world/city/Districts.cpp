@@ -15,7 +15,7 @@ void AddTerrace(CityRegion& city, const Block& block, std::string_view prop, Vec
             float width = city.dice.Float(widths.x, widths.y);
             if (end - x - width < widths.x * 0.7f) width = end - x;
             const Place lot = block.Edge(side).Moved({x + width / 2, 0, -usual.z / 2});
-            city.scenery.Build(PropNamed(prop), lot, {width, usual.y, usual.z}, corner ? 0 : partyWall);
+            city.BuildHollow(prop, lot, {width, usual.y, usual.z}, corner ? 0 : partyWall);
             x += width;
         }
     }

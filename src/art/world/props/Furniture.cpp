@@ -49,7 +49,8 @@ void Parasol(Painter& p, Vec3 size) {
 void BusStop(Painter& p, Vec3 size) {
     if (!p.fine) return;
     p.Paint(0xE03828);
-    p.Box(kUp * size.y, {size.x, 0.16f, size.z});
+    constexpr float kRoof = 0.16f; // metres thick, within the shelter's solid
+    p.Box(kUp * (size.y - kRoof / 2), {size.x, kRoof, size.z});
     p.Paint(kIron);
     for (float x : {-2.3f, 0.0f}) p.Post({x, 0, -0.7f}, {0.1f, size.y, 0.1f});
     p.Post({2.3f, 0, 0}, {0.16f, size.y, size.z - 0.2f});
