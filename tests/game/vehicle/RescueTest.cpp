@@ -129,6 +129,11 @@ TEST_F(Rescue, TheResetFreesACarStoppedByAThinPostWhereverItMeetsIt) {
     }
 }
 
+TEST_F(Rescue, NoCarRunsIntoTheAwningsThatTheCameraKeepsOutOf) {
+    for (int layer : {Layers::kCurrentCar, Layers::kFakeCar, Layers::kOpponent, Layers::kAssetProbs})
+        EXPECT_FALSE(Physics::LayersCollide(Layers::kOverhangs, layer)) << layer;
+}
+
 TEST_F(Rescue, OnOpenRoadTheResetDoesWhatItAlwaysDidAndASecondPressInPlaceFreesTheCar) {
     play::PutCar({-640, 0.2f, 240}, 0);
     game_.Wait(1);
