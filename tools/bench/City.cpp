@@ -38,7 +38,8 @@ constexpr Hour kHours[] = {{"rain", 15, 2}, {"night", 23, 0}};
 
 struct Run {
     double fps = 0;
-    std::vector<double> cpu; ///< seconds of the game and of the renderer's own work, by frame
+    std::vector<double> cpu;     ///< seconds of the game and of the renderer's own work, by frame
+    std::vector<double> drawing; ///< seconds of the main thread's drawing, with the driver's geometry work, by frame
     Renderer::Stats worst;
 };
 
@@ -47,7 +48,7 @@ Run Drive(play::Session& game) {
     const double spent = Measure(CLOCK_MONOTONIC, [&] {
         for (int i = 0; i < kFrames; ++i) {
             const double frame = Measure(CLOCK_THREAD_CPUTIME_ID, [&] { game.Frame(); });
-            Draw(game);
+            run.drawing.push_back(Measure(CLOCK_THREAD_CPUTIME_ID, [&] { Draw(game); }));
             const Renderer::Stats drawn = game.Display().Stats();
             run.cpu.push_back(frame + drawn.ownSeconds);
             run.worst.drawCalls = std::max(run.worst.drawCalls, drawn.drawCalls);
@@ -82,7 +83,7 @@ void City() {
         game.Display().Prepare();
         Draw(game);
     }
-    std::vector<double> cpu;
+    std::vector<double> cpu, drawing;
     Renderer::Stats worst;
     for (const Setting& setting : kSettings) {
         double slowest = 1e9;
@@ -96,6 +97,7 @@ void City() {
             slowest = std::min(slowest, run.fps);
             if (&setting != kSettings) continue;
             cpu.insert(cpu.end(), run.cpu.begin(), run.cpu.end());
+            drawing.insert(drawing.end(), run.drawing.begin(), run.drawing.end());
             worst.drawCalls = std::max(worst.drawCalls, run.worst.drawCalls);
             worst.triangles = std::max(worst.triangles, run.worst.triangles);
         }
@@ -103,6 +105,9 @@ void City() {
     }
     std::sort(cpu.begin(), cpu.end());
     Report("frame_cpu_p99", cpu[cpu.size() * 99 / 100] * kMilliseconds, "ms");
+    // The rasteriser's threads wait for the main thread's share of the drawing, which grows with the geometry.
+    std::sort(drawing.begin(), drawing.end());
+    Report("draw_cpu", drawing[drawing.size() / 2] * kMilliseconds, "ms");
     Report("draw_calls", worst.drawCalls, "calls");
     Report("triangles", worst.triangles, "triangles");
     rusage usage{};
