@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+#include <tuple>
+
 #include "art/world/city/CityRegion.h"
+#include "art/world/draw/Surfaces.h"
 #include "art/world/land/Land.h"
 #include "art/world/layout/WorldMap.h"
 #include "art/world/track/TrackRegion.h"
@@ -48,6 +53,46 @@ TEST_P(RegionScenery, MeshesKeepWithinTheBoundsThatTheyPromise) {
     for (const MeshRenderer* chunk : root_.AllInChildren<MeshRenderer>()) check(chunk->Source(), "chunk");
     for (const MeshInstances* copies : root_.AllInChildren<MeshInstances>())
         check(copies->Source(), copies->Owner().name);
+}
+
+using Edge = std::tuple<float, float, float, float, float, float>;
+
+/// The edges that only one triangle of the sub-mesh has: its rim, and any crack.
+std::set<Edge> OpenEdges(const Mesh& mesh, int subMesh) {
+    const auto key = [](Vec3 a, Vec3 b) {
+        const auto [low, high] = std::minmax(std::tuple(a.x, a.y, a.z), std::tuple(b.x, b.y, b.z));
+        return std::tuple_cat(low, high);
+    };
+    std::map<Edge, int> uses;
+    const Mesh::SubMesh range = mesh.Sub(subMesh);
+    for (int i = range.first; i < range.first + range.count; i += 3) {
+        for (int corner = 0; corner < 3; ++corner) {
+            ++uses[key(mesh.vertices[mesh.indices[i + corner]].position,
+                       mesh.vertices[mesh.indices[i + (corner + 1) % 3]].position)];
+        }
+    }
+    std::set<Edge> open;
+    for (const auto& [edge, count] : uses) {
+        if (count == 1) open.insert(edge);
+    }
+    return open;
+}
+
+// Far land is drawn with larger cells. If its rim or an inner seam left out a corner that the finer cells beside it
+// have, the sky would show through the crack.
+TEST_P(RegionScenery, FarLandHasTheRimOfNearLandAndNoCracks) {
+    constexpr int kGround = static_cast<int>(Surface::Ground);
+    int fineCorners = 0, coarseCorners = 0;
+    for (const MeshRenderer* chunk : root_.AllInChildren<MeshRenderer>()) {
+        if (chunk->castShadows || chunk->lods.empty()) continue;
+        const Mesh &fine = *chunk->Source().Get(), &coarse = *chunk->lods[0].mesh.Get();
+        if (fine.SubMeshCount() <= kGround || fine.Sub(kGround).count == 0) continue;
+        fineCorners += fine.Sub(kGround).count;
+        coarseCorners += coarse.Sub(kGround).count;
+        ASSERT_EQ(OpenEdges(coarse, kGround), OpenEdges(fine, kGround))
+            << "at " << chunk->Source().LocalBounds().Center().x << ", " << chunk->Source().LocalBounds().Center().z;
+    }
+    EXPECT_LT(coarseCorners, fineCorners * 0.7);
 }
 
 TEST_P(RegionScenery, NoPlantOrPostStandsOnTheRoad) {

@@ -21,6 +21,8 @@ class Painter : public MeshBuilder {
 public:
     /// Everything is drawn twice: finely for near, and coarsely for far and for shadows.
     bool fine = true;
+    /// Coarser still, for copies seen so far off that only their outline counts. Never set when `fine` is.
+    bool distant = false;
     /// For what both versions show; draw from it in the same way whatever `fine` is.
     RandomStream random;
     /// For what only the fine version shows.

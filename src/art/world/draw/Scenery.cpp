@@ -6,7 +6,8 @@ namespace ruvo::art {
 namespace {
 
 constexpr float kFineStructures = 120; // metres
-constexpr float kFineCopies = 130;
+constexpr float kFineCopies = 130, kNearCopies = 420;
+constexpr float kFineLand = 400;
 constexpr float kFarShadowRange = 400;
 constexpr float kLeastCaster = 2; // metres high
 constexpr float kDetailRange = 170;
@@ -37,6 +38,8 @@ void ShowCopies(Object& parent, const Prop& prop, const auto& copies) {
     auto& instances = parent.AddChild(std::string(prop.name)).Add<MeshInstances>(LooseMesh(draw, bounds), nullptr);
     instances.materials = WorldMaterials();
     instances.lods = {{LooseMesh(draw, bounds, false), kFineCopies}};
+    if (prop.range > kNearCopies && prop.outline)
+        instances.lods.push_back({LooseMesh(draw, bounds, false, true), kNearCopies});
     instances.drawDistance = prop.range;
     instances.backdrop = true;
     // Only what is seen from afar is worth a call in the far shadows.
@@ -62,10 +65,11 @@ Bounds BoundsOf(const Place& place, Vec3 size) {
     return local.Transformed(Mat4::Compose(place.position, place.Rotation()));
 }
 
-MeshSource LooseMesh(Scenery::Drawing drawing, const Bounds& bounds, bool fine) {
-    const auto make = [drawing = std::move(drawing), fine] {
+MeshSource LooseMesh(Scenery::Drawing drawing, const Bounds& bounds, bool fine, bool distant) {
+    const auto make = [drawing = std::move(drawing), fine, distant] {
         Painter p;
         p.fine = fine;
+        p.distant = distant && !fine;
         drawing(p);
         return p.Finished();
     };
@@ -119,6 +123,7 @@ void Scenery::Show(Object& parent) const {
         renderer.castShadows = tier == Tier::Structure;
         renderer.receiveShadows = tier != Tier::Horizon;
         if (tier == Tier::Detail) renderer.drawDistance = kDetailRange;
+        if (tier == Tier::Land) renderer.lods = {{ChunkMesh(drawings, chunk.bounds, false), kFineLand}};
         if (tier != Tier::Structure) continue;
         renderer.lods = {{ChunkMesh(drawings, chunk.bounds, false), kFineStructures}};
         renderer.shadowMesh = renderer.lods[0].mesh;

@@ -61,6 +61,6 @@ private:
 Bounds BoundsOf(const Place& place, Vec3 size);
 
 /// A mesh of its own for something that moves or is switched, drawn with `WorldMaterials`.
-MeshSource LooseMesh(Scenery::Drawing drawing, const Bounds& bounds, bool fine = true);
+MeshSource LooseMesh(Scenery::Drawing drawing, const Bounds& bounds, bool fine = true, bool distant = false);
 
 } // namespace ruvo::art

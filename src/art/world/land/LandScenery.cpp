@@ -1,5 +1,6 @@
 #include "art/world/draw/Noise.h"
 #include "art/world/land/Land.h"
+#include "engine/core/Lists.h"
 
 namespace ruvo::art {
 namespace {
@@ -24,22 +25,90 @@ struct Cell {
 };
 
 /// Water lies only where the ground dips below it, and hides the ground that is wholly under it.
-void DrawPatch(Painter& p, const Land& land, const Land::Grid& grid, int firstColumn, int firstRow) {
-    for (int row = firstRow; row < Min(firstRow + kPatchCells, grid.rows); ++row) {
-        for (int column = firstColumn; column < Min(firstColumn + kPatchCells, grid.columns); ++column) {
-            if (land.Covered(grid, column, row)) continue;
-            const Cell cell(grid, column, row);
-            if (cell.Lowest() < kSeaLevel) {
-                p.Use(Surface::Water, land.Spec().water);
-                p.Plane(Flat(cell.a + cell.c) / 2 + kUp * kSeaLevel, {grid.cell, grid.cell});
+void DrawCell(Painter& p, const Land& land, const Land::Grid& grid, int column, int row) {
+    if (land.Covered(grid, column, row)) return;
+    const Cell cell(grid, column, row);
+    if (cell.Lowest() < kSeaLevel) {
+        p.Use(Surface::Water, land.Spec().water);
+        p.Plane(Flat(cell.a + cell.c) / 2 + kUp * kSeaLevel, {grid.cell, grid.cell});
+    }
+    if (cell.Highest() < kSeaLevel) return;
+    p.Use(Surface::Ground);
+    DrawFacet(p, land, cell.a, cell.b, cell.c);
+    DrawFacet(p, land, cell.a, cell.c, cell.d);
+}
+
+/// The fine cells of a joined one.
+constexpr std::pair<int, int> kQuarters[] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+
+/// The cells of a patch, which from afar are joined in twos each way.
+class Patch {
+public:
+    Patch(const Land& land, const Land::Grid& grid, int firstColumn, int firstRow)
+        : land_(land),
+          grid_(grid),
+          first_{firstColumn, firstRow},
+          end_{Min(firstColumn + kPatchCells, grid.columns), Min(firstRow + kPatchCells, grid.rows)} {}
+
+    void Draw(Painter& p) const {
+        for (int row = first_[1]; row < end_[1]; row += p.fine ? 1 : 2) {
+            for (int column = first_[0]; column < end_[0]; column += p.fine ? 1 : 2) {
+                if (p.fine) {
+                    DrawCell(p, land_, grid_, column, row);
+                } else if (Joins(column, row)) {
+                    DrawJoined(p, column, row);
+                } else {
+                    for (const auto& [c, r] : kQuarters) {
+                        if (column + c < end_[0] && row + r < end_[1]) DrawCell(p, land_, grid_, column + c, row + r);
+                    }
+                }
             }
-            if (cell.Highest() < kSeaLevel) continue;
-            p.Use(Surface::Ground);
-            DrawFacet(p, land, cell.a, cell.b, cell.c);
-            DrawFacet(p, land, cell.a, cell.c, cell.d);
         }
     }
-}
+
+private:
+    /// Only dry open ground is joined: water and the edge of the town keep their cells.
+    bool Joins(int column, int row) const {
+        if (column < first_[0] || row < first_[1] || column + 2 > end_[0] || row + 2 > end_[1]) return false;
+        for (const auto& [c, r] : kQuarters) {
+            if (land_.Covered(grid_, column + c, row + r) || Cell(grid_, column + c, row + r).Lowest() < kSeaLevel)
+                return false;
+        }
+        return true;
+    }
+
+    /// The middle of a side stays where the cell beyond it has that corner, so that no crack opens between them. The
+    /// rim of the patch keeps all of them, whatever detail its neighbour shows.
+    void DrawJoined(Painter& p, int column, int row) const {
+        constexpr int kCorners[][2] = {{0, 0}, {0, 2}, {2, 2}, {2, 0}}; // clockwise from the south-west
+        constexpr int kMiddles[][2] = {{0, 1}, {1, 2}, {2, 1}, {1, 0}}; // of the side from each corner to the next
+        std::vector<Vec3> ring;
+        int cornerAt[4];
+        bool split[4];
+        for (int i = 0; i < 4; ++i) {
+            cornerAt[i] = Count(ring);
+            ring.push_back(grid_.Corner(column + kCorners[i][0], row + kCorners[i][1]));
+            split[i] = !Joins(column + 2 * (kMiddles[i][0] - 1), row + 2 * (kMiddles[i][1] - 1));
+            if (split[i]) ring.push_back(grid_.Corner(column + kMiddles[i][0], row + kMiddles[i][1]));
+        }
+        p.Use(Surface::Ground);
+        const int n = Count(ring);
+        // A fan from a corner whose sides are both whole, or else from the middle of the cell.
+        for (int i = 0; i < 4; ++i) {
+            if (split[i] || split[(i + 3) % 4]) continue;
+            for (int j = 1; j + 1 < n; ++j) {
+                DrawFacet(p, land_, ring[cornerAt[i]], ring[(cornerAt[i] + j) % n], ring[(cornerAt[i] + j + 1) % n]);
+            }
+            return;
+        }
+        const Vec3 middle = grid_.Corner(column + 1, row + 1);
+        for (int j = 0; j < n; ++j) DrawFacet(p, land_, middle, ring[j], ring[(j + 1) % n]);
+    }
+
+    const Land& land_;
+    const Land::Grid& grid_;
+    int first_[2], end_[2];
+};
 
 void AddGrid(const LandPtr& land, const Land::Grid& grid, Tier tier, Scenery& scenery) {
     for (int row = 0; row < grid.rows; row += kPatchCells) {
@@ -51,7 +120,7 @@ void AddGrid(const LandPtr& land, const Land::Grid& grid, Tier tier, Scenery& sc
             }
             bounds.max.y = Max(bounds.max.y, kSeaLevel);
             scenery.Draw(tier, bounds,
-                         [land, &grid, column, row](Painter& p) { DrawPatch(p, *land, grid, column, row); });
+                         [land, &grid, column, row](Painter& p) { Patch(*land, grid, column, row).Draw(p); });
         }
     }
 }

@@ -15,7 +15,7 @@ constexpr SolidPart kCathedralPlan[] = {
 constexpr SolidPart kWindmillPlan[] = {{{0, 0, 0}, {11.2f, 34, 11.2f}}};
 
 constexpr Prop kProps[] = {
-    {"tree", Tree, {7, 8.5f, 7}, Repeated, 620, 0.5f, Color::Hex(0x62B03A)},
+    {"tree", Tree, {7, 8.5f, 7}, Repeated, 620, 0.5f, Color::Hex(0x62B03A), 0, {}, true},
     {"pine", Pine, {5.4f, 12, 5.4f}, Repeated, 800, 0.5f, Color::Hex(0x3A8F52)},
     {"snowPine", SnowPine, {5.4f, 12, 5.4f}, Repeated, 800, 0.5f},
     {"palm", Palm, {10, 12, 10}, Repeated, 520, 0.45f},

@@ -35,8 +35,11 @@ void Tree(Painter& p, Vec3 size) {
     Trunk(p, size.y * 0.5f, 0.32f);
     p.Paint(kWhite);
     const std::size_t leaves = p.VertexCount();
-    p.Lump(kUp * (size.y * (p.fine ? 0.72f : 0.63f)),
-           (p.fine ? Vec3{0.33f, 0.28f, 0.33f} : Vec3{0.47f, 0.37f, 0.47f}) * size, p.fine ? 7 : 5, p.fine ? 4 : 3);
+    // From afar the crown is a double cone with about the outline of the round one.
+    const Vec3 crown = p.fine      ? Vec3{0.33f, 0.28f, 0.33f}
+                       : p.distant ? Vec3{0.52f, 0.4f, 0.52f}
+                                   : Vec3{0.47f, 0.37f, 0.47f};
+    p.Lump(kUp * (size.y * (p.fine ? 0.72f : 0.63f)), crown * size, p.fine ? 7 : 5, p.fine ? 4 : p.distant ? 2 : 3);
     for (float yaw : {20.0f, 115.0f, 200.0f, 290.0f}) {
         if (!p.fine) break;
         const auto bough = p.Turned(yaw);

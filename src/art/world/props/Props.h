@@ -36,6 +36,8 @@ struct Prop {
     float boom = 0; ///< metres by which it reaches out over its neighbours
     /// A solid built prop whose plan is not a rectangle is solid in these boxes, not in one round all of it.
     std::span<const SolidPart> plan;
+    /// A repeated prop whose model draws a coarser version still when the painter is `distant`.
+    bool outline = false;
 };
 
 /// Null for an unknown name.
