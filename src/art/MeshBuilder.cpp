@@ -1,6 +1,7 @@
 #include "art/MeshBuilder.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <numeric>
 
 #include "engine/core/Lists.h"
@@ -148,12 +149,23 @@ void MeshBuilder::Append(const Mesh& mesh) {
     slot = firstSlot;
 }
 
+/// Each sub-mesh's vertices lie together, in the order of first use, so that drawing one shades none of the others'.
 Mesh MeshBuilder::Build() {
+    constexpr std::uint32_t kUnplaced = UINT32_MAX;
     Mesh mesh;
-    mesh.vertices.assign(vertices_.begin(), vertices_.end());
+    mesh.vertices.reserve(vertices_.size());
+    std::vector<std::uint32_t> placed(vertices_.size(), kUnplaced);
     for (const auto& indices : slots_) {
+        const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
         mesh.subMeshes.push_back({Count(mesh.indices), Count(indices)});
-        mesh.indices.insert(mesh.indices.end(), indices.begin(), indices.end());
+        for (const std::uint32_t index : indices) {
+            // A vertex that an earlier sub-mesh has taken is copied.
+            if (placed[index] == kUnplaced || placed[index] < first) {
+                placed[index] = static_cast<std::uint32_t>(mesh.vertices.size());
+                mesh.vertices.push_back(vertices_[index]);
+            }
+            mesh.indices.push_back(placed[index]);
+        }
     }
     vertices_.clear();
     slots_.clear();
