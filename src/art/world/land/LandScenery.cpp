@@ -6,6 +6,8 @@ namespace ruvo::art {
 namespace {
 
 constexpr int kPatchCells = 8;
+/// Metres by which far land may stray from the near, where cells are joined.
+constexpr float kEvenEnough = 1.0f;
 constexpr float kHectare = 1e4f;
 constexpr float kWadingDepth = 1; // metres of water below which there is no solid ground
 constexpr float kDryLand = kSeaLevel + 0.7f;
@@ -67,14 +69,23 @@ public:
     }
 
 private:
-    /// Only dry open ground is joined: water and the edge of the town keep their cells.
+    /// Only dry, open and nearly even ground is joined: water, the edge of the town, ledges and crags keep their cells,
+    /// and so does the ground under what stands on them.
     bool Joins(int column, int row) const {
         if (column < first_[0] || row < first_[1] || column + 2 > end_[0] || row + 2 > end_[1]) return false;
         for (const auto& [c, r] : kQuarters) {
             if (land_.Covered(grid_, column + c, row + r) || Cell(grid_, column + c, row + r).Lowest() < kSeaLevel)
                 return false;
         }
-        return true;
+        const auto height = [&](int c, int r) { return grid_.heights[grid_.Index(column + c, row + r)]; };
+        const auto between = [&](int c, int r, int c2, int r2) { return (height(c, r) + height(c2, r2)) / 2; };
+        // The corners that the joined cell leaves out, against the sides and either diagonal that may take their place.
+        return std::abs(height(1, 0) - between(0, 0, 2, 0)) < kEvenEnough &&
+               std::abs(height(1, 2) - between(0, 2, 2, 2)) < kEvenEnough &&
+               std::abs(height(0, 1) - between(0, 0, 0, 2)) < kEvenEnough &&
+               std::abs(height(2, 1) - between(2, 0, 2, 2)) < kEvenEnough &&
+               std::abs(height(1, 1) - between(0, 0, 2, 2)) < kEvenEnough &&
+               std::abs(height(1, 1) - between(0, 2, 2, 0)) < kEvenEnough;
     }
 
     /// The middle of a side stays where the cell beyond it has that corner, so that no crack opens between them. The
