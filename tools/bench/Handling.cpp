@@ -42,11 +42,13 @@ struct Driver {
 /// The slowest car as it is bought, and the fastest fully tuned.
 constexpr Driver kDrivers[] = {{0, 0, "slowest"}, {69, kMaxTuningLevel, "fastest"}};
 
-/// The steering choices of the settings, each of which the keys work; the last is a gamepad that is not there.
+/// The steering choices of the settings, each of which the keys work; then a gamepad's keys, and its stick pushed all
+/// the way, fed to the engine's input as a pad would.
 constexpr struct {
     const char* name;
     int steering, device;
-} kMethods[] = {{"buttons", 0, 0}, {"wheel", 1, 0}, {"tilt", 2, 0}, {"gamepad", 0, 1}};
+    bool stick = false;
+} kMethods[] = {{"buttons", 0, 0}, {"wheel", 1, 0}, {"tilt", 2, 0}, {"gamepad", 0, 1}, {"stick", 0, 1, true}};
 
 /// A level square of one ground, with the player's car alone on it in free ride.
 class Pad {
@@ -81,11 +83,12 @@ public:
             ++driven.currentGear;
     }
 
-    static void Keys(bool gas, bool right, bool left) {
+    void Keys(bool gas, bool right, bool left) const {
         Input& input = Input::Get();
         input.SetKey(Key::Up, gas);
-        input.SetKey(Key::Right, right);
+        input.SetKey(Key::Right, right && stick == 0);
         input.SetKey(Key::Left, left);
+        input.SetAxis(PadAxis::LeftX, right ? stick : 0);
     }
 
     /// Holds the speed with the gas, as a driver on a straight does, for so many seconds.
@@ -95,6 +98,9 @@ public:
             game_.Frame();
         }
     }
+
+    /// While it is not 0, steering right pushes the gamepad's stick that far instead of pressing the key.
+    float stick = 0;
 
     float Heading() const { return car().Owner().Euler().y; }
 
@@ -135,18 +141,27 @@ std::pair<float, float> Corner(Pad& pad) {
 
 void Tap() {
     constexpr double kTap = 0.2, kHold = 1;
-    float worstTap = 0, weakestHold = 1e9f, slowestCorner = 0, widestCorner = 0;
+    constexpr float kThird = 0.33f; // of the stick's travel
+    float worstTap = 0, weakestHold = 1e9f, slowestCorner = 0, widestCorner = 0, worstNudge = 0;
     for (const Driver& driver : kDrivers) {
         Pad pad(driver);
         for (const auto& method : kMethods) {
             SettingsHandler::ins()->Controller(method.steering);
             SettingsHandler::ins()->ControllType(method.device);
             for (const float kmh : {60.0f, 140.0f}) {
+                pad.stick = method.stick ? 1 : 0;
                 const float tap = Turned(pad, kmh, kTap), hold = Turned(pad, kmh, kHold);
                 std::printf("# %s car, %s, at %.0f km/h: tap %.2f, hold %.1f degrees\n", driver.name, method.name, kmh,
                             tap, hold);
                 worstTap = std::max(worstTap, tap);
                 if (kmh == 60) weakestHold = std::min(weakestHold, hold);
+                if (!method.stick) continue;
+                pad.stick = kThird;
+                const float nudge = Turned(pad, kmh, kTap), lean = Turned(pad, kmh, kHold);
+                std::printf("# %s car, a third of the stick at %.0f km/h: tap %.2f, hold %.1f degrees\n", driver.name,
+                            kmh, nudge, lean);
+                worstNudge = std::max(worstNudge, nudge);
+                pad.stick = 1;
             }
             const auto [seconds, radius] = Corner(pad);
             std::printf("# %s car, %s, turns a quarter at 60 km/h in %.2f s, radius %.1f m\n", driver.name, method.name,
@@ -159,6 +174,7 @@ void Tap() {
     Report("hold_heading", weakestHold, "deg");
     Report("corner_hold", slowestCorner, "s");
     Report("corner_radius", widestCorner, "m");
+    Report("stick_third_tap", worstNudge, "deg");
 }
 
 void Grass() {

@@ -335,6 +335,7 @@ private:
     std::unique_ptr<CustomInput> device_;
     bool padBoost_ = false;
     float keySteer_ = 0;
+    float stickSteer_ = 0;        ///< what the gamepad's stick steers, eased
     float velocityDirection_ = 0; ///< degrees by which the steering helper feels the car turning
     float oldRotation_ = 0;       ///< the heading in the last step
 };

@@ -91,8 +91,9 @@ void Car::GamepadInputs() {
     const CustomInput::JoystickActions& pad = device_->Joystick;
     const bool boost = padBoost_ || keys.boost;
     const float handbrake = GP::CountingDown() || pad.Hand.Value() > 0 || keys.handbrake ? 1 : 0;
+    stickSteer_ = SteerByStick(stickSteer_, pad.Steer.Value2().x, Time::Delta());
     SynceInputs(boost ? 1 : Max(pad.Gas.Value(), keys.gas), Max(pad.Brake.Value(), keys.brake), Max(-keys.steer, 0.0f),
-                Max(keys.steer, 0.0f), pad.Steer.Value2().x, 0, handbrake, boost ? kFullBoost : kNoBoost);
+                Max(keys.steer, 0.0f), stickSteer_, 0, handbrake, boost ? kFullBoost : kNoBoost);
     if (carCamera) carCamera->Input_RotCamera(pad.RotCamera.Value2().x);
     if (!Input::Get().typing && Input::Get().Pressed(Kovra_Settings::Instance().resetKB)) Input_Reset();
 }

@@ -67,9 +67,10 @@ struct Kovra_Settings {
 
     bool useAccelerometerForSteering = false;
     bool useSteeringWheelForSteering = false;
-    float UIButtonSensitivity = 5; ///< how much a ramping button rises in a second
-    float UIButtonGravity = 5;     ///< and falls; so does the steering that keys hold
-    float keySteerSeconds = 0.7f;  ///< that a steering key is held to reach full lock
+    float UIButtonSensitivity = 5;   ///< how much a ramping button rises in a second
+    float UIButtonGravity = 5;       ///< and falls; so does the steering that keys hold
+    float keySteerSeconds = 0.7f;    ///< that a steering key is held to reach full lock
+    float stickSteerSeconds = 0.65f; ///< that a gamepad's stick, pushed all the way, takes to reach full lock
     float gyroSensitivity = 2;
     Units units = Units::KMH;
     UIType uiType = UIType::UI;
@@ -84,7 +85,7 @@ struct Kovra_Settings {
                 useAutomaticGear, runEngineAtAwake, autoReverse, verticalInput, horizontalInput, handbrakeKB,
                 startEngineKB, lowBeamHeadlightsKB, highBeamHeadlightsKB, rightIndicatorKB, leftIndicatorKB,
                 hazardIndicatorKB, shiftGearUp, shiftGearDown, boostKB, changeCameraKB, resetKB, UIButtonSensitivity,
-                UIButtonGravity, keySteerSeconds, gyroSensitivity, units, uiType, dontUseSkidmarks,
+                UIButtonGravity, keySteerSeconds, stickSteerSeconds, gyroSensitivity, units, uiType, dontUseSkidmarks,
                 dontUseAnyParticleEffects, maxCrashSoundVolume, maxWindSoundVolume, maxBrakeSoundVolume,
                 groundMaterials)
 

@@ -283,6 +283,33 @@ TEST(Handling, OnOffKeysNudgeWeaveAndBrakeWithoutUnsettlingTheSlowestOrTheFastes
     }
 }
 
+TEST(Handling, AGamepadStickCorrectsWithAFlickLeansWithPartOfItsTravelAndTakesACornerHeld) {
+    // The stick is fed to the engine's input as a pad's driver would move it.
+    const auto steer = [](ProvingGround& ground, float stick, double seconds) {
+        Input::Get().SetAxis(PadAxis::LeftX, stick);
+        ground.Drive({Key::Up}, seconds);
+        Input::Get().SetAxis(PadAxis::LeftX, 0);
+        ground.Drive({Key::Up}, 1);
+        return Heading(ground.Player());
+    };
+    for (const auto& [model, level, kmh] : {std::tuple{0, 0, 60}, {0, 0, 140}, {69, 5, 60}, {69, 5, 140}}) {
+        SCOPED_TRACE(testing::Message() << "model " << model << " at " << kmh);
+        ProvingGround ground;
+        Kovra_Settings::Instance().controllerType = Kovra_Settings::ControllerType::Custom;
+        ground.Tune(model, level, level);
+        Car& car = ground.SpawnReady(model);
+        ground.Launch(car, kmh);
+        EXPECT_THAT(steer(ground, 1, 0.2), AllOf(Gt(0.2f), Lt(2.5f))) << "a flick all the way corrects the line";
+        ground.Launch(car, kmh);
+        const float leant = steer(ground, 0.33f, 1);
+        ground.Launch(car, kmh);
+        const float held = steer(ground, 1, 1);
+        EXPECT_GT(leant, 1) << "a third of the travel still steers";
+        EXPECT_LT(leant, held / 4) << "but finely";
+        EXPECT_GT(held, 40) << "all the way, held, it turns hard";
+    }
+}
+
 TEST(Handling, AHeldKeyTakesACityCornerAt60) {
     for (const auto& [model, level] : {std::pair{0, 0}, {69, 5}}) {
         SCOPED_TRACE(model);
