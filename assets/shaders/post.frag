@@ -1,7 +1,9 @@
 // The steps that finish a picture.
 uniform sampler2D uMainTex;
 uniform sampler2D uSecondTex;
-uniform vec4 uMaterial[1]; // xy: the step between samples, in uv; z and w: the step's own two amounts
+// [0] xy: the step between samples, in uv; z and w: the step's own two amounts. [1], for the finish: xy the point that
+// the smear of speed spares, in uv; z the smear's length at the corners, in pixels; w the picture's width over height.
+uniform vec4 uMaterial[2];
 
 in vec2 vUv;
 out vec4 oColor;
@@ -15,22 +17,46 @@ vec4 pair(float steps) {
 
 float brightness(vec3 color) { return dot(color, vec3(0.35, 0.5, 0.15)); }
 
-// Sharpening makes up for the softness of being stretched to the window.
+// Speed smears the picture away from the point it moves toward, more toward its edges: `along` is the smear in pixels,
+// `smeared` how much of the picture it makes. Worked out without roots, as every pixel pays for it.
+void smear(out vec2 along, out float smeared) {
+#ifdef SPEED_SMEAR
+    vec2 away = (vUv - uMaterial[1].xy) * vec2(uMaterial[1].w, 1.0);
+    float reach = dot(away, away);
+    float span = uMaterial[1].z * saturate(reach * 1.52 - 0.095);
+    along = away * (span * inversesqrt(max(reach, 0.0001)));
+    smeared = saturate(span * 1.33 - 1.0);
+#else
+    along = vec2(0.0);
+    smeared = 0.0;
+#endif
+}
+
+// Sharpening makes up for the softness of being stretched to the window. Where speed smears the picture, the same
+// samples lie along the smear instead, and nothing is sharpened.
 vec3 crisp(float sharpening) {
+    vec2 along;
+    float smeared;
+    smear(along, smeared);
+    sharpening *= 1.0 - smeared;
     // The picture is finished at its own size, so the middle falls on a texel and needs no filtering.
     vec3 color = texelFetch(uMainTex, ivec2(vUv * vec2(textureSize(uMainTex, 0))), 0).rgb;
-    vec3 a = tap(vec2(0.5, 0.5)), b = tap(vec2(-0.5, -0.5));
 #ifdef SMOOTH_EDGES
+    vec3 a = tap(mix(vec2(0.5, 0.5), along / 3.0, smeared)), b = tap(mix(vec2(-0.5, -0.5), along / -3.0, smeared));
+    vec3 c = tap(mix(vec2(0.5, -0.5), along / 1.5, smeared)), d = tap(mix(vec2(-0.5, 0.5), along / -1.5, smeared));
     // Without multisampling, the steps of an edge are blurred along that edge.
-    vec3 c = tap(vec2(0.5, -0.5)), d = tap(vec2(-0.5, 0.5));
     float rising = brightness(a - b), falling = brightness(c - d);
-    vec2 along = vec2(falling - rising, rising + falling);
-    vec2 size = abs(along);
+    vec2 edgeward = vec2(falling - rising, rising + falling);
+    vec2 size = abs(edgeward);
     float edge = saturate(max(size.x, size.y) * 14.0 - 0.5);
-    along *= min(1.0 / (min(size.x, size.y) * 2.0 + 0.001), 1.5 / (max(size.x, size.y) + 0.001));
-    color = mix(color, (color + tap(along) + tap(-along)) / 3.0, edge);
+    edgeward *= min(1.0 / (min(size.x, size.y) * 2.0 + 0.001), 1.5 / (max(size.x, size.y) + 0.001));
+    along = mix(edgeward, along, smeared);
+    vec3 line = color + tap(along) + tap(-along);
+    color = mix(color, mix(line / 3.0, (line + a + b + c + d) / 7.0, smeared), max(edge, smeared));
     return color + clamp((color - 0.25 * (a + b + c + d)) * sharpening, -0.05, 0.05);
 #else
+    vec3 a = tap(mix(vec2(0.5, 0.5), along, smeared)), b = tap(mix(vec2(-0.5, -0.5), -along, smeared));
+    color = mix(color, (color + a + b) / 3.0, smeared);
     return color + clamp((color - 0.5 * (a + b)) * sharpening, -0.07, 0.07);
 #endif
 }

@@ -31,6 +31,10 @@ public:
     TexturePtr target;
     /// The target is clear outside the circle that fits in it.
     bool roundTarget = false;
+    /// The picture is smeared away from `streakFrom` (0..1 from its bottom left), as by moving fast toward it: by this
+    /// fraction of the picture's height at its far corners, and not at all near that point.
+    float streak = 0;
+    Vec2 streakFrom{0.5f, 0.5f};
 
     /// Null when no camera draws the window.
     static Camera* Main();

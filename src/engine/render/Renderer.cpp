@@ -27,6 +27,8 @@ constexpr Level kLevels[Quality::kLevelCount] = {{1.7f, 1, false, false, false},
                                                  {0.7f, 4, true, true, true}};
 
 constexpr int kSamples = 4;
+/// Enough to draw with the smear of speed at any size.
+constexpr float kLeastStreak = 0.02f;
 constexpr Vec2 kFloorBlur{0.0011f, 0.0028f};
 
 Renderer* current = nullptr;
@@ -115,7 +117,9 @@ struct Renderer::Pipeline {
         const gl::Finisher::Look look{.smoothEdges = level.smoothEdges && !multisampled,
                                       .sharpening = 1.6f * Clamp01(1 - Quality::Get().renderScale),
                                       .bloom = blooms ? Lerp(device.software ? 0 : 0.2f, 0.8f, dark) : 0,
-                                      .bloomThreshold = Lerp(0.85f, 0.5f, dark)};
+                                      .bloomThreshold = Lerp(0.85f, 0.5f, dark),
+                                      .streak = device.pretence.fast ? Max(camera.streak, kLeastStreak) : camera.streak,
+                                      .streakFrom = camera.streakFrom};
         const gl::Target* finished = nullptr;
         if (output) {
             finisher.Finish(scene, look, *output);
@@ -178,7 +182,8 @@ void Renderer::Draw() {
 void Renderer::Rehearse() {
     Draw();
     if (!Environment::Get().sky) return;
-    for (const gl::Pretence pretence : {gl::Pretence{.wet = true}, {.night = true}, {.night = true, .wet = true}}) {
+    for (const gl::Pretence pretence :
+         {gl::Pretence{.wet = true, .fast = true}, {.night = true}, {.night = true, .wet = true, .fast = true}}) {
         pipeline_->device.pretence = pretence;
         Draw();
     }

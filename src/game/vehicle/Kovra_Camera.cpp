@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Lists.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/vehicle/Kovra_CarControllerV3.h"
@@ -180,6 +181,26 @@ void Kovra_Camera::OnAfterFrame() {
     case CameraMode::FPS: hoodCam_ ? HoodView() : ChangeCamera(); break;
     case CameraMode::FIXED: FixedView(); break;
     }
+    Streak();
+}
+
+void Kovra_Camera::Streak() {
+    // The ground and the roadside rush past the eye's edges: nothing at town speeds, a smear flat out.
+    constexpr float kCalm = 50, kFlatOut = 180; // km/h
+    constexpr float kMost = 0.022f;             // of the picture's height, at its corners
+    const Rigidbody* body = carScript->RB();
+    // From the driver's seat the cabin would smear with the world, and the trackside camera stands still.
+    if (!cam || !body || cameraMode != CameraMode::TPS) {
+        if (cam) cam->streak = 0;
+        return;
+    }
+    const Vec3 velocity = body->Velocity();
+    const float kmh = Length(velocity) * 3.6f;
+    const Vec3 toward = cam->WorldToViewport(cam->Owner().Position() + velocity);
+    // Moving away from where it looks, the eye sees nothing rush toward it.
+    const float fast = Clamp01((kmh - kCalm) / (kFlatOut - kCalm));
+    cam->streak = toward.z > 0 ? kMost * fast : 0;
+    cam->streakFrom = {Clamp01(toward.x), Clamp01(toward.y)};
 }
 
 void Kovra_Camera::HoodView() {

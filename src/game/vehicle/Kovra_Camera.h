@@ -94,6 +94,8 @@ private:
     void Shake();
     /// The eye's small tremble at speed.
     Vec3 Rumble();
+    /// The chase view's smear at speed, away from where the car is heading.
+    void Streak();
     /// Where the eye can go instead of `wanted`, with nothing solid between it and the car's roof.
     Vec3 ClearSight(Vec3 wanted);
     /// How far from `apex` along `direction`, up to `length`, the eye and its lens stay clear.

@@ -134,5 +134,39 @@ TEST(Renderer, TexturesStandUprightAndFollowEditsTargetsAndNewWindows) {
     }
 }
 
+TEST(Renderer, SpeedSmearsThePictureTowardItsEdgesAndSparesTheMiddle) {
+    // Pixels of a row through the middle of the picture that are neither of two walls' colours, near one of x.
+    const auto blurred = [](const Image& image, float x) {
+        int mixed = 0;
+        const int y = image.height / 2, from = static_cast<int>(x * static_cast<float>(image.width));
+        for (int column = Max(from - 30, 0); column < Min(from + 30, image.width); ++column) {
+            const Color seen = image.At(column, y).ToColor();
+            mixed += seen.r > 0.1f && seen.g > 0.1f;
+        }
+        return mixed;
+    };
+    for (const bool outdoors : {true, false}) {
+        SCOPED_TRACE(outdoors ? "outdoors" : "indoors");
+        ruvo::Run run;
+        OffscreenView view(640, 360);
+        if (outdoors) art::AddSky(12);
+        AddBox({-50, 0, 20}, {100, 100, 1}, Material::Make(Shading::Unlit, kRed));
+        AddBox({50, 0, 20}, {100, 100, 1}, Material::Make(Shading::Unlit, kGreen));
+        AddCamera({0, 0, 0}, {0, 0, 20});
+        Camera& camera = *Camera::Main();
+        const auto split = [&] { return camera.WorldToViewport({0, 0, 19.5f}).x; };
+
+        const int middle = blurred(view.Capture(), split());
+        camera.Owner().SetPosition({16, 0, 0});
+        const float nearEdge = split();
+        ASSERT_LT(nearEdge, 0.15f);
+        const int edge = blurred(view.Capture(), nearEdge);
+        camera.streak = 0.03f;
+        EXPECT_GT(blurred(view.Capture(), nearEdge), edge + 6) << "the edges rush past";
+        camera.Owner().SetPosition({0, 0, 0});
+        EXPECT_LE(blurred(view.Capture(), split()), middle + 1) << "what it heads for stays sharp";
+    }
+}
+
 } // namespace
 } // namespace ruvo

@@ -186,6 +186,25 @@ TEST(Camera, CyclesThroughItsFiveViewsAndRemembersTheChoice) {
     EXPECT_NEAR(lens.fieldOfView, 75, 0.1f);
 }
 
+TEST(Camera, SmearsTheChaseViewAtSpeedAwayFromWhereTheCarHeadsButNotInTown) {
+    ProvingGround ground;
+    Car& car = ground.SpawnReady();
+    const Camera& lens = *ground.camera.cam;
+    for (const auto& [kmh, smeared] : {std::pair{40.0f, false}, {160.0f, true}}) {
+        ground.Launch(car, kmh);
+        ground.Drive({Key::Up}, 0.5);
+        EXPECT_EQ(lens.streak > 0.005f, smeared) << kmh;
+    }
+    EXPECT_NEAR(lens.streakFrom.x, 0.5f, 0.05f) << "the chase view looks where the car goes";
+    EXPECT_GT(lens.streakFrom.y, 0.5f) << "the road ahead meets the sky above the car";
+    ground.Drive({Key::Up, Key::Right}, 0.6);
+    EXPECT_GT(lens.streakFrom.x, 0.5f) << "turning, the car heads off to the side of the view";
+    for (int view = 1; view <= 4; ++view) {
+        Tap(ground, Key::C);
+        EXPECT_EQ(lens.streak > 0, view < 3) << "the cabin or a camera that stands still do not smear: view " << view;
+    }
+}
+
 TEST(Camera, AFingerOnTheSceneTurnsTheChaseViewUntilTheCarDrivesOn) {
     ProvingGround ground;
     ground.SpawnReady();

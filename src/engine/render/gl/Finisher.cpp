@@ -6,6 +6,13 @@ namespace {
 /// Bloom is worked out at about this height, so that it spreads alike at every resolution.
 constexpr int kBloomRows = 108;
 
+/// Under this many pixels at the corners the smear of speed shows nowhere, so it is not drawn.
+constexpr float kLeastSmear = 0.75f;
+
+bool Smears(const Finisher::Look& look, const Target& scene) {
+    return look.streak * static_cast<float>(scene.Height()) > kLeastSmear;
+}
+
 Vec2 TexelOf(const Target& target) {
     return {1 / static_cast<float>(target.Width()), 1 / static_cast<float>(target.Height())};
 }
@@ -28,7 +35,12 @@ void Finisher::Finish(const Target& scene, const Look& look, Output output) {
 
 void Finisher::FinishInto(const Target& scene, const Look& look, Features features) {
     const Vec2 texel = TexelOf(scene);
-    Draw(scene, features, {texel.x, texel.y, look.sharpening, look.bloom});
+    // The smear is measured in the picture's own pixels, so that it looks alike at any size.
+    const float aspect = static_cast<float>(scene.Width()) / static_cast<float>(scene.Height());
+    const Vec4 values[] = {
+        {texel.x, texel.y, look.sharpening, look.bloom},
+        {look.streakFrom.x, look.streakFrom.y, look.streak * static_cast<float>(scene.Height()), aspect}};
+    Draw(scene, features | When(Smears(look, scene), kSpeedSmear), values);
 }
 
 Features Finisher::DrawBloom(const Target& scene, const Look& look) {
@@ -62,12 +74,12 @@ void Finisher::SoftenCovers(const Target& picture, Target& result, int shrink, V
 
 void Finisher::Step(const Target& source, Target& result, int shrink, Features features, Vec4 values) {
     result.Begin(Target::Kind::Color, Max(source.Width() / shrink, 1), Max(source.Height() / shrink, 1));
-    Draw(source, features, values);
+    Draw(source, features, {&values, 1});
 }
 
-void Finisher::Draw(const Target& source, Features features, Vec4 values) {
+void Finisher::Draw(const Target& source, Features features, std::span<const Vec4> values) {
     Bind(Unit::Main, source.Texture());
-    device_.programs.Use(Shader::Post, features, {&values, 1});
+    device_.programs.Use(Shader::Post, features, values);
     device_.DrawScreen();
 }
 

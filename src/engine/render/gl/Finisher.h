@@ -4,7 +4,8 @@
 
 namespace ruvo::gl {
 
-/// The last steps of a picture: bloom round what is bright, smooth edges, sharpening and darker corners.
+/// The last steps of a picture: bloom round what is bright, smooth edges, the smear of speed, sharpening and darker
+/// corners.
 class Finisher {
 public:
     struct Look {
@@ -12,6 +13,8 @@ public:
         float sharpening = 0;
         float bloom = 0;          ///< its strength; 0 skips it
         float bloomThreshold = 1; ///< the display brightness at which it begins
+        float streak = 0;         ///< `Camera::streak`
+        Vec2 streakFrom{0.5f, 0.5f};
     };
 
     /// A rectangle of a framebuffer, such as the window's, of the scene's size.
@@ -39,7 +42,7 @@ private:
     void FinishInto(const Target& scene, const Look& look, Features features);
     void Step(const Target& source, Target& result, int shrink, Features features, Vec4 values);
     /// Into what drawing is directed to.
-    void Draw(const Target& source, Features features, Vec4 values);
+    void Draw(const Target& source, Features features, std::span<const Vec4> values);
 
     Device& device_;
     Target bloom_, blurred_, finished_, halfSoftened_, softened_;

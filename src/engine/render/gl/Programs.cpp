@@ -32,7 +32,8 @@ constexpr const char* kDefines[] = {"MAIN_TEX",     "GLOSS_FROM_ALPHA",
                                     "NIGHT",        "LAMP_POOL",
                                     "BRIGHT_PARTS", "BLUR",
                                     "BLOOM",        "ROUND_MASK",
-                                    "SMOOTH_EDGES", "WET_MIRROR"};
+                                    "SMOOTH_EDGES", "WET_MIRROR",
+                                    "SPEED_SMEAR"};
 
 /// By `Unit`.
 constexpr const char* kSamplers[] = {"uMainTex", "uSecondTex",     "uThirdTex",     "uOcclusionTex", "uNoise",

@@ -44,6 +44,7 @@ enum Feature : std::uint32_t {
     kRoundMask = 1 << 27,
     kSmoothEdges = 1 << 28,
     kWetMirror = 1 << 29,
+    kSpeedSmear = 1 << 30,
 };
 using Features = std::uint32_t;
 
@@ -53,6 +54,7 @@ constexpr Features When(bool wanted, Features features) { return wanted ? featur
 struct Pretence {
     bool night = false;
     bool wet = false;
+    bool fast = false; ///< the picture is smeared by speed
 };
 
 /// The variants of the shaders in `assets/shaders/`, each compiled when it is first used. On a software rasteriser that
