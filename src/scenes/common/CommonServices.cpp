@@ -66,8 +66,8 @@ void BuildMessagePanel(Object& parent) {
     message.rePurchaseButton = kit::Button(dialog.buttons, "MessageRetry", Item(310),
                                            {{"BUY AGAIN", "خرید دوباره"}, "cart", ButtonKind::Buy}, RetryPurchase)
                                    .Owner();
-    kit::OnBackKey(kit::Button(dialog.buttons, "MessageClose", Item(310), {{"OK", "باشه"}, "check"},
-                               kit::Call(&Notification::Close)));
+    kit::OnEnterKey(kit::OnBackKey(kit::Button(dialog.buttons, "MessageClose", Item(310), {{"OK", "باشه"}, "check"},
+                                               kit::Call(&Notification::Close))));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "scenes/kit/Frames.h"
 
+#include "engine/input/Input.h"
 #include "scenes/kit/Motion.h"
 
 namespace ruvo::scenes::kit {
@@ -23,6 +24,15 @@ ui::Text& AddDialogHead(Object& card, const DialogSpec& spec) {
     return Label(head, spec.title, Item(kFit), kTitle.Sized(44));
 }
 
+class PressedByEnter final : public Component {
+public:
+    void OnFrame() override {
+        ui::Button& button = *Owner().Get<ui::Button>();
+        if (Input::Get().Pressed(Key::Enter)) button.HoldByKey(true);
+        if (!Input::Get().Held(Key::Enter)) button.HoldByKey(false);
+    }
+};
+
 } // namespace
 
 Object& MakeLayer(Object* parent, std::string name, int layer) {
@@ -36,6 +46,11 @@ BackKeyCatcher& CatchBackKey(Object& layer) {
 
 ui::Button& OnBackKey(ui::Button& button) {
     CatchBackKey(button.Owner().GetInParents<ui::Canvas>()->Owner()).button = button;
+    return button;
+}
+
+ui::Button& OnEnterKey(ui::Button& button) {
+    button.Owner().Add<PressedByEnter>();
     return button;
 }
 

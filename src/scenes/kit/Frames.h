@@ -14,6 +14,8 @@ Object& MakeModal(Object* parent, std::string name, int layer = Layer::kDialog);
 BackKeyCatcher& CatchBackKey(Object& layer);
 /// Lets the back key press this button of a layer. A dialog's cross and a page's back button have it already.
 ui::Button& OnBackKey(ui::Button& button);
+/// Lets Enter press this button while it can be pressed, for a player whose hands are on the keys.
+ui::Button& OnEnterKey(ui::Button& button);
 
 struct Dialog {
     Object& root; ///< hidden at first: this is the "panel" to switch

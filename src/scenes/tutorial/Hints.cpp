@@ -2,7 +2,6 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Json.h"
-#include "engine/input/Input.h"
 #include "game/menu/TutorialHandler.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/tutorial/Spotlight.h"
@@ -24,16 +23,6 @@ constexpr ui::ImageLook kCard{.color = Color::Hex(0x222D49),
                               .border = 3,
                               .borderColor = kit::kAccent.WithAlpha(0.7f),
                               .shadow = 40};
-
-/// Lets Enter press a hint's button: a hint may stop a driver who has both hands on the keys.
-class PressedByEnter final : public Component {
-public:
-    void OnFrame() override {
-        ui::Button& button = *Owner().Get<ui::Button>();
-        if (Input::Get().Pressed(Key::Enter)) button.HoldByKey(true);
-        if (!Input::Get().Held(Key::Enter)) button.HoldByKey(false);
-    }
-};
 
 kit::Words WordsOf(const HintText::Pair& pair) { return {pair[0], pair[1]}; }
 
@@ -85,7 +74,7 @@ Object& AddHint(TutorialHandler& tutorial, int id, const HintText& hint) {
         kit::Button(body, "HintOk", BottomRight(0, 0, kButtonWidth, kFootHeight),
                     {leadsOn ? WordsOf(hint.button) : kit::Words("GOT IT", "فهمیدم"), leadsOn ? "play" : "check"},
                     kit::Call(&TutorialHandler::Dismiss, id));
-    ok.Owner().Add<PressedByEnter>();
+    kit::OnEnterKey(ok); // a hint may stop a driver who has both hands on the keys
     return layer;
 }
 
