@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <random>
+
 #include "engine/core/Run.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
@@ -233,6 +236,77 @@ TEST(Physics, RaysFindTheNearestSolidThatTheyEnterFromOutside) {
     ASSERT_EQ(found.size(), 2u);
     EXPECT_EQ(found[0]->Owner().name, "Zone");
     EXPECT_EQ(found[1]->Owner().name, "Ball");
+}
+
+/// The nearest crossing of the ray with the triangles, found one by one, or nothing where a ray passes so near an edge
+/// that it may count either way.
+std::optional<std::optional<float>> Crossing(Vec3 origin, Vec3 direction, float length,
+                                             const std::vector<Vec3>& corners,
+                                             const std::vector<std::uint32_t>& triangles) {
+    std::optional<float> nearest;
+    for (std::size_t i = 0; i < triangles.size(); i += 3) {
+        const Vec3 a = corners[triangles[i]], ab = corners[triangles[i + 1]] - a, ac = corners[triangles[i + 2]] - a;
+        const Vec3 across = Cross(direction, ac);
+        const float det = Dot(ab, across);
+        if (std::abs(det) < 1e-9f) continue;
+        const Vec3 from = origin - a;
+        const float u = Dot(from, across) / det, v = Dot(direction, Cross(from, ab)) / det;
+        const float t = Dot(ac, Cross(from, ab)) / det;
+        if (t < 0 || t > length || u < -1e-3f || v < -1e-3f || u + v > 1 + 1e-3f) continue;
+        if (u < 1e-3f || v < 1e-3f || u + v > 1 - 1e-3f) return std::nullopt;
+        if (!nearest || t < *nearest) nearest = t;
+    }
+    return nearest;
+}
+
+TEST(Physics, RaysMeetABigMeshWhereverItsTrianglesAreAndNowhereElse) {
+    ruvo::Run run;
+    // A low wall round a ring, away from the origin, and a ramp inside it: a mesh whose bounds hold much empty room.
+    std::vector<Vec3> corners;
+    std::vector<std::uint32_t> triangles;
+    const Vec3 middle{30, 0, -20};
+    constexpr int kPieces = 48;
+    for (int i = 0; i < kPieces; ++i) {
+        const float angle = 2 * kPi * static_cast<float>(i) / kPieces;
+        const Vec3 at = middle + Vec3{std::cos(angle), 0, std::sin(angle)} * 40;
+        corners.push_back(at);
+        corners.push_back(at + kUp * 2);
+    }
+    for (std::uint32_t i = 0; i < kPieces; ++i) {
+        const std::uint32_t next = (i + 1) % kPieces;
+        for (const std::uint32_t corner : {2 * i, 2 * next, 2 * next + 1, 2 * i, 2 * next + 1, 2 * i + 1}) {
+            triangles.push_back(corner);
+        }
+    }
+    const auto ramp = static_cast<std::uint32_t>(corners.size());
+    for (const Vec3 corner : {Vec3{0, 0, 0}, Vec3{6, 1, 0}, Vec3{6, 1, 4}}) corners.push_back(middle + corner);
+    for (std::uint32_t i = 0; i < 3; ++i) triangles.push_back(ramp + i);
+    Object::Make("Ring").Add<MeshCollider>(corners, triangles);
+
+    std::mt19937 random(16);
+    std::uniform_real_distribution<float> spread(-1, 1);
+    int hits = 0, misses = 0;
+    for (int ray = 0; ray < 4000; ++ray) {
+        // Long and short rays across the ring, and short ones down onto the ramp, as wheels look for the ground.
+        const bool down = ray % 3 == 0;
+        const Vec3 origin = middle + (down ? Vec3{3 + 3.5f * spread(random), 1.2f, 2 + 2.5f * spread(random)}
+                                           : Vec3{45 * spread(random), 1 + 0.9f * spread(random), 45 * spread(random)});
+        const Vec3 direction = Normalized(down ? Vec3{0.05f * spread(random), -1, 0.05f * spread(random)}
+                                               : Vec3{spread(random), 0.2f * spread(random), spread(random)});
+        const float length = down ? 0.3f + 0.5f * (spread(random) + 1) : ray % 2 ? 3 : 30;
+        const auto expected = Crossing(origin, direction, length, corners, triangles);
+        if (!expected) continue;
+        const std::optional<RayHit> hit = Physics::Raycast(origin, direction, length);
+        ASSERT_EQ(hit.has_value(), expected->has_value()) << ray;
+        if (!hit) {
+            ++misses;
+            continue;
+        }
+        EXPECT_NEAR(hit->distance, **expected, 0.01f) << ray;
+        ++hits;
+    }
+    EXPECT_GT(hits, 200);
+    EXPECT_GT(misses, 400);
 }
 
 } // namespace

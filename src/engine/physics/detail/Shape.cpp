@@ -11,11 +11,16 @@
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
+#include <optional>
+
+#include "engine/physics/detail/MeshFootprint.h"
+
 namespace ruvo::physics {
 namespace {
 
 constexpr float kThinnest = 0.005f; // metres; a zero scale must still give a shape
 constexpr float kSkin = 0.01f;
+constexpr std::size_t kFewestMapped = 64; // triangles; a smaller mesh is searched as it is
 
 /// Narrows a ray down to the part that lies behind all the faces of a convex solid.
 class ConvexClip {
@@ -155,8 +160,20 @@ public:
             std::optional<btVector3> normal;
         } nearest(local.origin, local.At(local.length));
 
-        Solid();
-        solid_->performRaycast(&nearest, nearest.m_from, nearest.m_to);
+        if (!footprint_ && indices_.size() / 3 >= kFewestMapped) {
+            Solid();
+            footprint_.emplace(vertices_, indices_, halfSize, SearchOrder());
+        }
+        if (const auto under = footprint_ ? footprint_->OneCell(nearest.m_from, nearest.m_to) : std::nullopt) {
+            for (const int first : *under) {
+                btVector3 corners[3];
+                for (int i = 0; i < 3; ++i) corners[i] = ToBullet(vertices_[indices_[first + i]]);
+                nearest.processTriangle(corners, 0, first / 3);
+            }
+        } else if (!footprint_ || footprint_->MayMeet(nearest.m_from, nearest.m_to)) {
+            Solid();
+            solid_->performRaycast(&nearest, nearest.m_from, nearest.m_to);
+        }
         if (!nearest.normal) return std::nullopt;
         return ShapeHit{nearest.m_hitFraction * local.length, *nearest.normal};
     }
@@ -186,10 +203,24 @@ public:
     }
 
 private:
+    /// The rank of each triangle in the tree's search, which meets them in the order of its leaves.
+    std::vector<int> SearchOrder() const {
+        std::vector<int> order(indices_.size() / 3, -1);
+        int rank = 0;
+        const auto& nodes = solid_->getOptimizedBvh()->getQuantizedNodeArray();
+        for (int i = 0; i < nodes.size(); ++i) {
+            if (!nodes[i].isLeafNode()) continue;
+            int& place = order.at(static_cast<std::size_t>(nodes[i].getTriangleIndex()));
+            if (place < 0) place = rank++;
+        }
+        return order;
+    }
+
     std::vector<Vec3> vertices_;
     std::vector<int> indices_;
     std::unique_ptr<btTriangleIndexVertexArray> triangles_;
     std::unique_ptr<btBvhTriangleMeshShape> solid_;
+    std::optional<MeshFootprint> footprint_; ///< made at the first ray
 };
 
 } // namespace
