@@ -1,6 +1,7 @@
 #include "art/world/draw/SignAtlas.h"
 #include "art/world/props/LooseProps.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Animator.h"
 #include "game/Layers.h"
 #include "game/world/AssetProbsPosition.h"
@@ -13,6 +14,8 @@ namespace ruvo::scenes {
 namespace {
 
 constexpr float kPickUpRadius = 1.8f, kPickUpRange = 200;
+// Views that see farther than the player's own, as a finer level of detail does, still see them turn.
+constexpr float kStillBeyond = 2 * kPickUpRange;
 constexpr float kClutterMass = 18, kClutterRange = 110;
 constexpr int kFacesEach = 3;
 constexpr float kDoorSeconds = 0.9f, kDoorThickness = 0.3f;
@@ -29,7 +32,10 @@ void AddPickUps(GameplayResource& pickUps, const std::vector<Vec3>& spots, Gamep
         Object& look = object.AddChild("Look");
         look.Add<MeshRenderer>(mesh, Material::Shared("Pick-ups", Material::ByVertex)).drawDistance = kPickUpRange;
         auto& spin = look.Add<Animator>();
-        spin.AddLoop("spin", 2.4f, [&look](float t) {
+        spin.AddLoop("spin", 2.4f, [&look, &object](float t) {
+            // One too far to be drawn keeps still: it takes up the turn of the moment when it comes near.
+            const Camera* camera = Camera::Main();
+            if (camera && Distance(camera->Owner().Position(), object.Position()) > kStillBeyond) return;
             look.SetLocalPose(kUp * (0.15f * std::sin(2 * kPi * t)), Quat::FromEuler(0, 360 * t, 0));
         });
         spin.defaultState = "spin";
