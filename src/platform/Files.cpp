@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <thread>
 #include <utility>
 
 #include "engine/core/Assets.h"
@@ -74,11 +75,24 @@ void Report(const std::string& path, int error) {
     if (!known) Log::Error("Cannot write {}: {}", path, std::strerror(error));
 }
 
+std::string StaleOf(const std::string& path) { return PreviousOf(path) + ".old"; }
+
+/// Frees the room of the copies kept before; whether there was one.
+bool LetGoOfPrevious(const std::string& path) {
+    const bool stale = unlink(StaleOf(path).c_str()) == 0;
+    return unlink(PreviousOf(path).c_str()) == 0 || stale;
+}
+
 /// A second name for the file's content, which costs no copy. Without the file the one kept before stays.
 void KeepPrevious(const std::string& path) {
-    const std::string previous = PreviousOf(path), draft = previous + ".new";
+    const std::string previous = PreviousOf(path), draft = previous + ".new", stale = StaleOf(path);
     unlink(draft.c_str());
-    if (link(path.c_str(), draft.c_str()) == 0) rename(draft.c_str(), previous.c_str());
+    if (link(path.c_str(), draft.c_str()) != 0) return;
+    // The copy before that is let go by a name of its own: giving its room back to the file system takes it a while,
+    // which the save need not wait for.
+    const bool aside = rename(previous.c_str(), stale.c_str()) == 0;
+    rename(draft.c_str(), previous.c_str());
+    if (aside) std::thread([stale] { unlink(stale.c_str()); }).detach();
 }
 
 bool Replace(const std::string& path, std::string_view bytes, bool keepPrevious, int* error) {
@@ -89,7 +103,7 @@ bool Replace(const std::string& path, std::string_view bytes, bool keepPrevious,
     bool written = WriteThrough(draft, bytes);
     int fault = written ? 0 : errno;
     // On a full disk the progress matters more than the copy before it.
-    if (fault == ENOSPC && keepPrevious && unlink(PreviousOf(path).c_str()) == 0) {
+    if (fault == ENOSPC && keepPrevious && LetGoOfPrevious(path)) {
         written = WriteThrough(draft, bytes);
         fault = written ? 0 : errno;
     }

@@ -1,4 +1,8 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
 
 #include "engine/core/Run.h"
 #include "platform/Clock.h"
@@ -50,6 +54,25 @@ TEST(Prefs, EachDamagedFileIsKeptAside) {
     }
     EXPECT_EQ(ReadFile(path + ".damaged"), "{\"ints\":{\"a\":1,");
     EXPECT_EQ(ReadFile(path + ".damaged2"), "[]");
+}
+
+TEST(Files, AReplacedFileKeepsTheOneBeforeItAndLetsTheOlderGo) {
+    TemporaryFolder folder;
+    const std::string path = folder.Path() + "/save.dat";
+    for (const char* bytes : {"first", "second", "third"}) ASSERT_TRUE(ReplaceFileKeepingPrevious(path, bytes));
+    EXPECT_EQ(ReadFile(path), "third");
+    EXPECT_EQ(ReadFile(PreviousOf(path)), "second");
+    // The oldest goes in the background; nothing but the two may stay.
+    const auto files = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+            names.push_back(entry.path().filename());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    for (int wait = 0; wait < 500 && files().size() > 2; ++wait) usleep(10000);
+    EXPECT_THAT(files(), ElementsAre("save.dat", "save.dat.previous"));
 }
 
 TEST(Reminders, FallDueOnTheCalendarClock) {
