@@ -60,8 +60,8 @@ using Edge = std::tuple<float, float, float, float, float, float>;
 /// The edges that only one triangle of the sub-mesh has: its rim, and any crack.
 std::set<Edge> OpenEdges(const Mesh& mesh, int subMesh) {
     const auto key = [](Vec3 a, Vec3 b) {
-        const auto [low, high] = std::minmax(std::tuple(a.x, a.y, a.z), std::tuple(b.x, b.y, b.z));
-        return std::tuple_cat(low, high);
+        const std::tuple first(a.x, a.y, a.z), second(b.x, b.y, b.z);
+        return first < second ? std::tuple_cat(first, second) : std::tuple_cat(second, first);
     };
     std::map<Edge, int> uses;
     const Mesh::SubMesh range = mesh.Sub(subMesh);
