@@ -39,17 +39,20 @@ LabelFade::Seen LabelFade::OnScreen() const {
             Max(lowSeen.y, highSeen.y), (lowSeen.z + highSeen.z) / 2};
 }
 
-bool LabelFade::Behind(const LabelFade& other) const {
-    const Seen mine = OnScreen(), theirs = other.OnScreen();
+bool LabelFade::Behind(const Seen& mine, const LabelFade& other) {
+    const Seen theirs = other.OnScreen();
     if (theirs.depth <= 0 || theirs.depth >= mine.depth) return false;
     return mine.left < theirs.right && theirs.left < mine.right && mine.bottom < theirs.top && theirs.bottom < mine.top;
 }
 
 void LabelFade::OnAfterFrame() {
     bool covered = false;
-    if (Camera::Main() && OnScreen().depth > 0) {
+    if (const Seen mine = Camera::Main() ? OnScreen() : Seen{}; mine.depth > 0) {
         for (const LabelFade* other : All()) {
-            if (other != this && Behind(*other)) covered = true;
+            if (other != this && Behind(mine, *other)) {
+                covered = true;
+                break;
+            }
         }
     }
     opacity_ = MoveTowards(opacity_, covered ? kFaded : 1, kFadeRate * Time::RealDelta());

@@ -35,7 +35,8 @@ private:
     std::vector<Color> given_, written_;
 
     Seen OnScreen() const;
-    bool Behind(const LabelFade& other) const;
+    /// Another label nearer the camera stands over `mine` on the screen.
+    static bool Behind(const Seen& mine, const LabelFade& other);
     void Apply();
 };
 
