@@ -44,6 +44,30 @@ float Speed(const Kovra_CarControllerV3& car) { return Length(car.RB()->Velocity
 
 /// Drives the city as a restless player does, through the keys: along the traffic's lane, now and then off it into
 /// whatever stands at the kerb or between the queued cars, and out again by reverse and by the reset key.
+/// What a drive through the city met, summed over drives.
+struct Tally {
+    int unfreed = 0, inPlace = 0, nowhere = 0, stops = 0, resets = 0, resetLeftPinned = 0, detours = 0, metKerb = 0,
+        metTraffic = 0, queued = 0, rams = 0, ramsUnleft = 0;
+    double metres = 0;
+
+    Tally& operator+=(const Tally& more) {
+        unfreed += more.unfreed;
+        inPlace += more.inPlace;
+        nowhere += more.nowhere;
+        stops += more.stops;
+        resets += more.resets;
+        resetLeftPinned += more.resetLeftPinned;
+        detours += more.detours;
+        metKerb += more.metKerb;
+        metTraffic += more.metTraffic;
+        queued += more.queued;
+        rams += more.rams;
+        ramsUnleft += more.ramsUnleft;
+        metres += more.metres;
+        return *this;
+    }
+};
+
 class Wanderer {
 public:
     struct Stop {
@@ -61,7 +85,7 @@ public:
         if (!car_ || !GP::ins() || GP::CountingDown()) return keys_.LetGo();
         PressReset(false);
         const float delta = Time::Delta();
-        metres += Speed(*car_) * delta;
+        tally.metres += Speed(*car_) * delta;
         sinceDetour_ += delta;
         sinceRam_ += delta;
         if (!detour_ && !Ramming() && sinceRam_ > nextRam_) StartRam();
@@ -78,7 +102,7 @@ public:
             speed = detourSpeed_;
             detourSeconds_ += delta;
             const bool there = Distance(Flat(aim), Flat(Position())) < 9 && Speed(*car_) < kSlow;
-            if (there) ++(detourToTraffic_ ? metTraffic : metKerb);
+            if (there) ++(detourToTraffic_ ? tally.metTraffic : tally.metKerb);
             if (there || detourSeconds_ > kDetourLongest || Dot(aim - Position(), car_->Owner().Forward()) < -5) {
                 EndDetour();
             }
@@ -89,9 +113,7 @@ public:
     }
 
     const Stop& PresentStop() const { return stop_; }
-    int unfreed = 0, inPlace = 0, nowhere = 0, stops = 0, resets = 0, resetLeftPinned = 0, detours = 0, metKerb = 0,
-        metTraffic = 0, queued = 0, rams = 0, ramsUnleft = 0;
-    double metres = 0;
+    Tally tally;
 
 private:
     bool Ramming() const { return ramTarget_ || rammedAt_; }
@@ -118,7 +140,7 @@ private:
             aim = ramTarget_->Owner().Position();
             speed = kRamSpeed;
             if (ramTarget_->distruct) {
-                ++rams;
+                ++tally.rams;
                 rammedAt_ = Position();
                 wreck_ = ramTarget_->Owner().Position();
                 wreckAside_ = ramTarget_->Owner().Right() * (dice_.Chance(0.5f) ? 4.0f : -4.0f);
@@ -134,7 +156,7 @@ private:
         if (Distance(Flat(Position()), Flat(*rammedAt_)) > kLeftTheWreck) {
             rammedAt_.reset();
         } else if (ramSeconds_ > kLeaveWithin) {
-            ++ramsUnleft;
+            ++tally.ramsUnleft;
             std::printf("# could not leave a rammed car at %.0f %.0f after %.0f s\n", Position().x, Position().z,
                         Time::Now());
             rammedAt_.reset();
@@ -180,7 +202,7 @@ private:
             if (!driver || local.z < 2 || std::abs(local.x) > 2.4f) continue;
             speed = Min(speed, local.z < 10 ? 0.0f : driver->speed);
             if (speed >= kSlow) break;
-            if (waited_ < kQueued && waited_ + Time::Delta() >= kQueued) ++queued;
+            if (waited_ < kQueued && waited_ + Time::Delta() >= kQueued) ++tally.queued;
             return (waited_ += Time::Delta()) < kPatience;
         }
         waited_ = 0;
@@ -221,7 +243,7 @@ private:
         detourToTraffic_ = static_cast<std::size_t>(chosen) >= kerbTargets;
         detourSpeed_ = dice_.Float(6, 16);
         detourSeconds_ = 0;
-        ++detours;
+        ++tally.detours;
     }
 
     void EndDetour() {
@@ -240,7 +262,7 @@ private:
         stop_.sinceReset += delta;
         stop_.standing = Speed(*car_) < kSlow ? stop_.standing + delta : 0;
         stop_.reversed |= car_->direction < 0;
-        if (stop_.seconds > 3 && stop_.seconds - delta <= 3) ++stops;
+        if (stop_.seconds > 3 && stop_.seconds - delta <= 3) ++tally.stops;
         const bool due = stop_.reset ? stop_.sinceReset > kResetAgain
                                      : stop_.seconds > (stop_.resetFirst ? kEarlyReset : kFirstReset);
         if (due && !stop_.reversed && !stop_.resetFirst) {
@@ -249,22 +271,22 @@ private:
             Reset();
         }
         if (stop_.standing > kUnfreed && stop_.reversed && stop_.reset && !std::exchange(stop_.countedUnfreed, true)) {
-            ++unfreed;
+            ++tally.unfreed;
             std::printf("# unfreed at %.0f %.0f after %.0f s\n", Position().x, Position().z, Time::Now());
         }
         if (stop_.seconds > kUnfreed && stop_.reversed && stop_.reset && !std::exchange(stop_.countedInPlace, true)) {
-            ++inPlace;
+            ++tally.inPlace;
             std::printf("# in place at %.0f %.0f after %.0f s, %d resets\n", Position().x, Position().z, Time::Now(),
-                        resets);
+                        tally.resets);
         }
-        if (stop_.seconds > kGoneNowhere && !std::exchange(stop_.countedNowhere, true)) ++nowhere;
+        if (stop_.seconds > kGoneNowhere && !std::exchange(stop_.countedNowhere, true)) ++tally.nowhere;
     }
 
     void Reset() {
         PressReset(true);
         stop_.reset = true;
         stop_.sinceReset = 0;
-        ++resets;
+        ++tally.resets;
         if (StuckRescue::Pinned(car_->Owner())) pinnedReset_ = {Position(), kJudgeAfter};
     }
 
@@ -274,7 +296,7 @@ private:
         const Vec3 at = pinnedReset_->first;
         pinnedReset_.reset();
         if (Distance(Flat(Position()), Flat(at)) < 2.5f && StuckRescue::Pinned(car_->Owner())) {
-            ++resetLeftPinned;
+            ++tally.resetLeftPinned;
             std::printf("# a reset left the car hemmed in at %.0f %.0f after %.0f s\n", at.x, at.z, Time::Now());
         }
     }
@@ -356,9 +378,7 @@ constexpr double kMinutesEach = 10;
 } // namespace
 
 void Roam() {
-    int unfreed = 0, inPlace = 0, nowhere = 0, stops = 0, resets = 0, resetLeftPinned = 0, detours = 0, metKerb = 0,
-        metTraffic = 0, queued = 0, rams = 0, ramsUnleft = 0;
-    double metres = 0;
+    Tally total;
     std::vector<std::unique_ptr<RoamProbe>> probes;
     probes.push_back(std::make_unique<TrafficProbe>());
     probes.push_back(std::make_unique<SightProbe>());
@@ -375,35 +395,23 @@ void Roam() {
                 for (const auto& probe : probes) probe->Frame();
             }
         }
-        unfreed += driver.unfreed;
-        nowhere += driver.nowhere;
-        inPlace += driver.inPlace;
-        stops += driver.stops;
-        resets += driver.resets;
-        detours += driver.detours;
-        resetLeftPinned += driver.resetLeftPinned;
-        metKerb += driver.metKerb;
-        metTraffic += driver.metTraffic;
-        queued += driver.queued;
-        rams += driver.rams;
-        ramsUnleft += driver.ramsUnleft;
-        metres += driver.metres;
+        total += driver.tally;
     }
     const double minutes = kMinutesEach * std::size(kConditions) * std::size(kSeeds);
     std::printf("roam_minutes %.0f min\n", minutes);
-    std::printf("driven %.0f km\n", metres / 1000);
-    std::printf("stuck_unfreed %d times\n", unfreed);
-    std::printf("stuck_in_place_10s %d times\n", inPlace);
-    std::printf("stuck_nowhere_30s %d times\n", nowhere);
-    std::printf("stops_over_3s %d times\n", stops);
-    std::printf("resets %d times\n", resets);
-    std::printf("reset_left_pinned %d times\n", resetLeftPinned);
-    std::printf("detours %d times\n", detours);
-    std::printf("met_kerbside_solid %d times\n", metKerb);
-    std::printf("met_queued_car %d times\n", metTraffic);
-    std::printf("waited_in_queue %d times\n", queued);
-    std::printf("rammed_at_speed %d times\n", rams);
-    std::printf("ram_left_only_by_reset %d times\n", ramsUnleft);
+    std::printf("driven %.0f km\n", total.metres / 1000);
+    std::printf("stuck_unfreed %d times\n", total.unfreed);
+    std::printf("stuck_in_place_10s %d times\n", total.inPlace);
+    std::printf("stuck_nowhere_30s %d times\n", total.nowhere);
+    std::printf("stops_over_3s %d times\n", total.stops);
+    std::printf("resets %d times\n", total.resets);
+    std::printf("reset_left_pinned %d times\n", total.resetLeftPinned);
+    std::printf("detours %d times\n", total.detours);
+    std::printf("met_kerbside_solid %d times\n", total.metKerb);
+    std::printf("met_queued_car %d times\n", total.metTraffic);
+    std::printf("waited_in_queue %d times\n", total.queued);
+    std::printf("rammed_at_speed %d times\n", total.rams);
+    std::printf("ram_left_only_by_reset %d times\n", total.ramsUnleft);
     for (const auto& probe : probes) probe->Report();
 }
 
