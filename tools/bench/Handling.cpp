@@ -178,8 +178,8 @@ void Tap() {
 }
 
 void Grass() {
-    constexpr double kSettle = 20, kMeasured = 10;
-    float worst = 0, worstSand = 0;
+    constexpr double kSettle = 20, kMeasured = 10, kLaunchLimit = 30;
+    float worst = 0, worstSand = 0, slowestLaunch = 0, slowestSandLaunch = 0;
     for (const Driver& driver : kDrivers) {
         Pad pad(driver);
         // The gearbox may hunt between two gears on soft ground, so the speed is a mean over a while.
@@ -195,15 +195,31 @@ void Grass() {
             }
             return static_cast<float>(sum / frames);
         };
+        // Seconds from rest to 50 km/h on full gas: leaving the road costs speed, but the car still pulls away.
+        const auto launch = [&](const char* surface) {
+            constexpr float kLaunchKmh = 50;
+            pad.Surface(surface);
+            pad.Start(0, true);
+            pad.Cruise(0, 0.5);
+            double held = 0;
+            for (; held < kLaunchLimit && pad.car().speed < kLaunchKmh; held += 1.0 / 60) pad.Cruise(1000, 1.0 / 60);
+            return static_cast<float>(held);
+        };
         const float asphalt = topSpeed("", pad.car().maxspeed);
         const float grass = topSpeed(Grounds::kGrass, asphalt);
         const float sand = topSpeed(Grounds::kSand, asphalt);
-        std::printf("# %s car: %.0f km/h on asphalt, %.0f on grass, %.0f on sand\n", driver.name, asphalt, grass, sand);
+        const float roadLaunch = launch(""), grassLaunch = launch(Grounds::kGrass), sandLaunch = launch(Grounds::kSand);
+        std::printf("# %s car: %.0f km/h on asphalt, %.0f on grass, %.0f on sand; 0-50 km/h in %.1f, %.1f, %.1f s\n",
+                    driver.name, asphalt, grass, sand, roadLaunch, grassLaunch, sandLaunch);
         worst = std::max(worst, grass / asphalt);
         worstSand = std::max(worstSand, sand / asphalt);
+        slowestLaunch = std::max(slowestLaunch, grassLaunch);
+        slowestSandLaunch = std::max(slowestSandLaunch, sandLaunch);
     }
     Report("grass_top_speed", worst, "share");
     Report("sand_top_speed", worstSand, "share");
+    Report("grass_launch", slowestLaunch, "s");
+    Report("sand_launch", slowestSandLaunch, "s");
 }
 
 } // namespace ruvo::bench

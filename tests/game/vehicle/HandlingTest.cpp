@@ -337,9 +337,17 @@ TEST(Handling, GrassAndSandCostSpeedButDoNotHoldTheCar) {
     const float asphalt = topSpeed(""), grass = topSpeed(Grounds::kGrass), sand = topSpeed(Grounds::kSand);
     EXPECT_LT(grass, 0.6f * asphalt);
     EXPECT_LT(sand, 0.9f * grass);
-    car.rigid->Stop();
-    ground.Drive({Key::Up}, 5);
-    EXPECT_GT(car.speed, 30) << "it drives off the sand";
+    // From rest the wheels churn, but the car still pulls away rather than crawling in a cloud of dust.
+    const auto pullAway = [&](const char* surface) {
+        road.material.name = surface;
+        car.rigid->Stop();
+        ground.Drive({}, 0.5);
+        ground.Drive({Key::Up}, 2);
+        return car.speed;
+    };
+    const float fromRest = pullAway("");
+    EXPECT_GT(pullAway(Grounds::kGrass), 0.75f * fromRest);
+    EXPECT_GT(pullAway(Grounds::kSand), 0.5f * fromRest);
 }
 
 TEST(Handling, SlidingOnLooseGroundThrowsUpDust) {
