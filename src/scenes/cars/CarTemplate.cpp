@@ -33,10 +33,13 @@ constexpr int kFirstTurboClass = 2;
 // car of class C needs a firm bite to stop at a red light, and no police car patrols while a race runs, so the cars
 // built for a race get tyres of their own: with these a tuned car of the class is among the first two of most races,
 // and its rivals still take the lead from it now and then. In the free ride the tyres cost a powerful car its first
-// seconds off the line, not its top speed.
+// seconds off the line, not its top speed. A player enters classes C and B in the first car of the class, tuned part of
+// the way, against rivals drawn from the whole class, so the race cars of those two classes also take their bends more
+// gently; the stronger rivals of the later leagues of a class still take the lead from a tuned car now and then.
 constexpr std::array<float, kCarClasses.size()> kAITraction{2.5f, 0.8f, 0.56f, 0.58f, 0.61f};
-constexpr std::array<float, kCarClasses.size()> kRaceTraction{1, 0.65f, 0.52f, 0.57f, 0.61f};
+constexpr std::array<float, kCarClasses.size()> kRaceTraction{1, 0.6f, 0.51f, 0.57f, 0.61f};
 constexpr std::array<float, kCarClasses.size()> kAICornering{2.5f, 1, 2, 2, 2};
+constexpr std::array<float, kCarClasses.size()> kRaceCornering{2.5f, 0.75f, 2, 2, 2};
 /// A tyre pushes almost level with the centre of mass, or it would tip the car.
 constexpr float kAIPushHeight = 0.14f;
 
@@ -71,11 +74,13 @@ void AddWheels(const CarLook& look, Kovra_CarControllerV3& car) {
     CreateWheelColliders(car, look.wheelRadius);
 
     const auto wheels = car.MainWheels();
-    const float traction = (GP::OnRaceMode() ? kRaceTraction : kAITraction)[CarClassOf(car.id)];
+    const int carClass = CarClassOf(car.id);
+    const float traction = (GP::OnRaceMode() ? kRaceTraction : kAITraction)[carClass];
+    const float cornering = (GP::OnRaceMode() ? kRaceCornering : kAICornering)[carClass];
     for (std::size_t i = 0; i < wheels.size(); ++i) {
         WheelCollider& tyre = *wheels[i]->wheelCollider;
         tyre.forwardFriction.stiffness = traction;
-        tyre.sidewaysFriction.stiffness = kAICornering[CarClassOf(car.id)];
+        tyre.sidewaysFriction.stiffness = cornering;
         tyre.forceAppPoint = kAIPushHeight;
         auto& caliper = look.calipers[i]->Add<CaliperRotation>();
         caliper.wheelCollider = wheels[i];
