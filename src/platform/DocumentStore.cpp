@@ -1,7 +1,5 @@
 #include "platform/DocumentStore.h"
 
-#include <cstdlib>
-
 #include <mongoc/mongoc.h>
 
 namespace ruvo::platform {
@@ -64,9 +62,6 @@ DocumentStore::DocumentStore(std::unique_ptr<Connection> connection) : connectio
 DocumentStore::~DocumentStore() = default;
 
 std::unique_ptr<DocumentStore> DocumentStore::Open(const DatabaseSettings& settings, const std::string& database) {
-    // The client's counters are for its own diagnostics. In shared memory they clash with a file left by an earlier
-    // process of the same id, and the client then says so on the console.
-    setenv("MONGOC_DISABLE_SHM", "1", 0);
     mongoc_init();
     // Put together piece by piece: there is never a text that holds the password.
     const Owned<mongoc_uri_t, mongoc_uri_destroy> uri(
