@@ -93,6 +93,27 @@ TEST_F(BareWorld, TheBeachIsSandAndTheCountryGrass) {
     EXPECT_EQ(groundAt(1100, 300), Grounds::kGrass);
 }
 
+TEST_F(BareWorld, ATracksVergeIsTheGroundItLooksLike) {
+    const auto groundAt = [](Vec3 point) {
+        const auto hit = Physics::Raycast(point + kUp * 3, -kUp, 6, Layers::kGroundMask);
+        return hit ? hit->collider->Owner().name : "none";
+    };
+    const struct {
+        const char* track;
+        std::string verge;
+    } kTracks[] = {{"Palm Bay", "Sand"}, {"Pine Ridge", "Grass"}, {"Skyline Circuit", "Asphalt"}};
+    for (const auto& [name, verge] : kTracks) {
+        const auto& tracks = art::World().tracks;
+        const auto track = std::ranges::find(tracks, std::string(name), &art::TrackLayout::name);
+        ASSERT_NE(track, tracks.end()) << name;
+        const Place& start = track->line.front();
+        EXPECT_EQ(groundAt(start.Point({0, 0, 0})), "Asphalt") << name;
+        EXPECT_EQ(groundAt(start.Point({track->halfWidth + 0.5f, 0, 0})), "Asphalt") << name << ": the kerb";
+        for (const float side : {-1.0f, 1.0f})
+            EXPECT_EQ(groundAt(start.Point({side * (track->wallHalfWidth - 1), 0, 0})), verge) << name;
+    }
+}
+
 TEST_F(BareWorld, LanesAndTheWaysIntoYardStadiumAndGarageAreClear) {
     const std::vector<Place>& lane = City().lane;
     for (int i = 0; i < Count(lane); ++i) {

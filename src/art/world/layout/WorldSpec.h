@@ -61,6 +61,10 @@ struct LiningSpec {
 enum class BarrierStyle { concrete, rail, fence };
 RUVO_ENUM_NAMES(BarrierStyle, concrete, rail, fence)
 
+/// What a track's verge is under the wheels: as firm as the road, or soft ground that costs a car its speed.
+enum class VergeGround { hard, grass, sand };
+RUVO_ENUM_NAMES(VergeGround, hard, grass, sand)
+
 struct TrackSpec {
     std::string name;
     std::vector<RoadPoint> points; ///< the first is the start line
@@ -68,9 +72,10 @@ struct TrackSpec {
     BarrierStyle barrier = BarrierStyle::concrete;
     Color accent; ///< of barriers, kerbs and the gantry
     Color verge;
+    VergeGround vergeGround = VergeGround::hard; ///< where it is not in a tunnel or on a bridge
     LandSpec land;
     std::vector<LiningSpec> lining;
-    RUVO_FIELDS(name, points, spans, barrier, accent, verge, land, lining)
+    RUVO_FIELDS(name, points, spans, barrier, accent, verge, vergeGround, land, lining)
 };
 
 /// A road outside the street grid. It starts and ends at junctions, which it meets along x or z.

@@ -7,10 +7,11 @@
 namespace ruvo::art {
 namespace {
 
-constexpr float kWallHeight = 40; // metres: most of it unseen, to keep a jumping car in
-constexpr float kRacingHalf = 9;  // of the strip that computer drivers plan on
-constexpr int kLampGap = 4;       // samples
-constexpr int kGantryEvery = 2;   // straights
+constexpr float kWallHeight = 40;               // metres: most of it unseen, to keep a jumping car in
+constexpr float kRacingHalf = 9;                // of the strip that computer drivers plan on
+constexpr float kVergeFrom = kTrackHalf + 1.2f; // beyond the kerbs
+constexpr int kLampGap = 4;                     // samples
+constexpr int kGantryEvery = 2;                 // straights
 
 /// Spans the road, facing both ways.
 void DrawGantry(Painter& p, Color accent, UvRect middle, UvRect flanks, float flankWidth) {
@@ -135,7 +136,21 @@ Solids TrackSolids(const Track& track) {
     std::vector<Place> line;
     for (int i = 0; i <= track.line.Segments(); ++i) line.push_back(track.line.Sample(i));
     Solids solids;
-    solids.asphalt.AddSweep(line, {{-kTrackWall - 2, 0}, {0, 0}, {kTrackWall + 2, 0}});
+    solids.asphalt.AddSweep(line, {{-kVergeFrom, 0}, {0, 0}, {kVergeFrom, 0}});
+    // The verges out to the walls, past the kerbs: soft where the track says so, on open ground only.
+    Triangles* const soft = track.spec.vergeGround == VergeGround::grass  ? &solids.grass
+                            : track.spec.vergeGround == VergeGround::sand ? &solids.sand
+                                                                          : nullptr;
+    for (int from = 0; from < track.line.Segments();) {
+        const bool open = track.line.StretchAt(from) == Stretch::ground;
+        int to = from + 1;
+        while (to < track.line.Segments() && (track.line.StretchAt(to) == Stretch::ground) == open) ++to;
+        const std::vector<Place> run(line.begin() + from, line.begin() + to + 1);
+        Triangles& verge = open && soft ? *soft : solids.asphalt;
+        verge.AddSweep(run, {{-kTrackWall - 2, 0}, {-kVergeFrom, 0}});
+        verge.AddSweep(run, {{kVergeFrom, 0}, {kTrackWall + 2, 0}});
+        from = to;
+    }
     for (float side : {-kTrackWall, kTrackWall}) solids.walls.AddSweep(line, {{side, -1}, {side, kWallHeight}});
     solids.navigation.AddSweep(line, {{-kRacingHalf, 0}, {kRacingHalf, 0}});
     return solids;
