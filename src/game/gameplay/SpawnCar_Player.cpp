@@ -85,6 +85,7 @@ void SpawnCar::Spawn(int carId, int pointId) {
 void SpawnCar::AdoptPlayerCar(Object& car) {
     currentCar = car;
     car.tag = Tags::kCurrentCar;
+    if (!car.Get<StuckRescue>()) car.Add<StuckRescue>();
     controller = car.Get<Kovra_CarControllerV3>();
     carDetail = car.Get<SetCarDetails>();
     carLight = car.Get<LightsHandler>();

@@ -133,7 +133,10 @@ void StuckRescue::Reset(Kovra_CarControllerV3& car, const std::function<void()>&
     if (!rescue) rescue = &object.Add<StuckRescue>();
     const bool again = Time::Now() - rescue->lastReset_ < kAgainSeconds &&
                        Distance(Flat(object.Position()), Flat(rescue->resetAt_)) < kSamePlace;
-    const bool pinned = car.speed < kCrawl && Pinned(object);
+    // Whatever holds a car that has stood with the foot down, from a prop wedged under it to a step in the ground, the
+    // lift in place would only drop it back there.
+    const bool pinned = car.speed < kCrawl && (Pinned(object) || rescue->stalled_ >= kStalledSeconds);
+    rescue->stalled_ = 0;
     rescue->lastReset_ = Time::Now();
     rescue->resetAt_ = object.Position();
     ordinary();
@@ -142,7 +145,18 @@ void StuckRescue::Reset(Kovra_CarControllerV3& car, const std::function<void()>&
     rescue->judgeIn_ = kSettleSeconds;
 }
 
+void StuckRescue::WatchPedals() {
+    constexpr float kPressed = 0.5f;
+    const auto* car = Owner().Get<Kovra_CarControllerV3>();
+    if (!car || car->speed >= kCrawl) return void(stalled_ = 0);
+    // Not on the line before a start, where the handbrake holds the car while the engine roars.
+    const bool pushing =
+        car->canControl && car->handbrakeInput < kPressed && (car->gasInput > kPressed || car->brakeInput > kPressed);
+    if (pushing) stalled_ += Time::Delta();
+}
+
 void StuckRescue::OnFrame() {
+    WatchPedals();
     if (judgeIn_ <= 0 || (judgeIn_ -= Time::Delta()) > 0) return;
     judgeIn_ = 0;
     Object& car = Owner();

@@ -9,8 +9,9 @@ namespace ruvo {
 class Kovra_CarControllerV3;
 
 /// The way out for a car that the ordinary reset would leave where it is stuck. When solid things hem it in where it
-/// stands, or when a reset has not freed it a moment later, it is put on the nearest free lane point, facing along
-/// the lane: in a race on the route, elsewhere on the traffic's lane.
+/// stands, when it has just stood still with its driver's foot down, or when a reset has not freed it a moment later,
+/// it is put on the nearest free lane point, facing along the lane: in a race on the route, elsewhere on the
+/// traffic's lane.
 class StuckRescue final : public Component {
 public:
     struct Spot {
@@ -20,6 +21,8 @@ public:
 
     static constexpr float kSettleSeconds = 1.5f; ///< after a reset, before it is judged
     static constexpr float kAgainSeconds = 6;     ///< a second reset this soon at the same place asks for the way out
+    /// Seconds of gas or reverse at a standstill after which the car counts as held, by whatever holds it.
+    static constexpr float kStalledSeconds = 1;
 
     /// Runs `ordinary`, the reset that the rules give, and then frees the car if that is not enough.
     static void Reset(Kovra_CarControllerV3& car, const std::function<void()>& ordinary);
@@ -33,9 +36,14 @@ public:
     static bool Free(Object& car);
 
     void OnFrame() override;
+    /// Seconds that the car has stood with the gas or reverse pressed since it last moved.
+    float Stalled() const { return stalled_; }
 
 private:
+    void WatchPedals();
+
     Vec3 resetAt_;
+    float stalled_ = 0;
     float judgeIn_ = 0;       ///< seconds until the last reset is judged; 0 when none waits
     double lastReset_ = -1e9; ///< game time
 };

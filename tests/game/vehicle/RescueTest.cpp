@@ -129,6 +129,27 @@ TEST_F(Rescue, TheResetFreesACarStoppedByAThinPostWhereverItMeetsIt) {
     }
 }
 
+TEST_F(Rescue, TheFirstResetFreesACarThatStoodWithTheGasDownWhateverHeldIt) {
+    // A step of ground, which the body's box does not count as holding it, as it does not count a prop wedged
+    // under the car: the car stands at 0 km/h on full gas all the same.
+    play::PutCar({-640, 0.2f, 240}, 0);
+    Object& step = Object::Make("Step");
+    step.SetLayer(Layers::kGround);
+    step.SetPosition(Body().Position() + Body().Forward() * 8 + kUp * 0.6f);
+    step.Add<BoxCollider>(Vec3{8, 1.2f, 2});
+    game_.Do("key Up down \n wait 4");
+    const Vec3 trapped = Body().Position();
+    ASSERT_LT(Car().speed, 2) << "it stopped";
+    ASSERT_FALSE(StuckRescue::Pinned(Body()));
+    EXPECT_GT(Body().Get<StuckRescue>()->Stalled(), StuckRescue::kStalledSeconds);
+
+    game_.Do("key Up up \n key R \n wait 2");
+    EXPECT_GT(Distance(Body().Position(), trapped), 3) << "at the first press";
+    EXPECT_LT(Body().Get<StuckRescue>()->Stalled(), StuckRescue::kStalledSeconds);
+    game_.Do("key Up down \n wait 2.5 \n key Up up");
+    EXPECT_GT(Distance(Body().Position(), trapped), 12) << "it drives off";
+}
+
 TEST_F(Rescue, NoCarRunsIntoTheAwningsThatTheCameraKeepsOutOf) {
     for (int layer : {Layers::kCurrentCar, Layers::kFakeCar, Layers::kOpponent, Layers::kAssetProbs})
         EXPECT_FALSE(Physics::LayersCollide(Layers::kOverhangs, layer)) << layer;
