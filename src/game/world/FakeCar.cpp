@@ -21,6 +21,9 @@ constexpr float kHalfWidth = 1.1f;
 constexpr float kPullingOutSpeed = 3, kOnTheLine = 0.3f, kLookingAlong = 8; // metres a second; metres
 constexpr int kLongestQueue = 40;
 constexpr float kKnockShare = 0.4f; // of the speed of the car that hits it
+// Metres a second lost in a second, besides what the body's own rub on the road takes: a car that has been hit stands
+// with its brakes on, so that a shove moves it a few metres, not the length of a block.
+constexpr float kBraking = 6;
 constexpr LayerMask kInTheWay = Layers::kCarsMask | LayerBit(Layers::kNavWalls) | LayerBit(Layers::kDefault);
 
 /// Crossing cars that each waited for the other would block a junction for good.
@@ -96,6 +99,14 @@ void FakeCar::OnAfterFrame() {
     if (halted || !Owner().ActiveSelf()) return;
     UpdateSpeed(seconds);
     if (status == FakeCarStatus::move) Drive(seconds);
+}
+
+void FakeCar::OnPhysicsStep() {
+    constexpr float kStill = 0.05f; // metres a second, below which it is left to come to rest and sleep
+    if (!distruct || !rigid || rigid->isKinematic || rigid->IsSleeping()) return;
+    const Vec3 velocity = rigid->Velocity(), sliding = Flat(velocity);
+    if (Length(sliding) < kStill || !OnGround()) return;
+    rigid->SetVelocity(velocity - ClampLength(sliding, kBraking * Time::kStep));
 }
 
 void FakeCar::Look() {

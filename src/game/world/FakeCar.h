@@ -56,6 +56,7 @@ public:
     void OnCreate() override;
     void OnEnable() override;
     void OnAfterFrame() override;
+    void OnPhysicsStep() override;
     void OnContactBegin(const Contact& contact) override;
 
 private:

@@ -186,11 +186,11 @@ TEST_F(Traffic, AQueueBehindAStandingCarDrivesRoundItAndACarFreezesWhenHit) {
     EXPECT_FALSE(ramming.particle->spark->Particles().empty()) << "sparks fly";
     const Vec3 hit = rammed.Owner().Position();
     play::PutCar({-640, 0.2f, 100}, 0);
-    // The blow shoves it on a little; then it stands upright and drives no more.
+    // The blow shoves it on a few metres, as a heavy car with its brakes on; then it stands upright and drives no more.
     ASSERT_TRUE(game_.WaitUntil([&] { return rammed.rigid->IsSleeping(); }, 8));
     const Vec3 rest = rammed.Owner().Position();
     EXPECT_GT(Dot(rest - hit, kForward), 0.5f);
-    EXPECT_LT(Distance(rest, hit), 15);
+    EXPECT_LT(Distance(rest, hit), 2);
     EXPECT_GT(Dot(rammed.Owner().Up(), kUp), 0.99f);
     game_.Wait(3);
     EXPECT_EQ(rammed.Owner().Position(), rest);
