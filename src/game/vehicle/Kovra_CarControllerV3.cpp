@@ -1,4 +1,5 @@
 #include "game/vehicle/Kovra_CarControllerV3.h"
+#include "game/vehicle/StuckRescue.h"
 
 #include "engine/core/Lists.h"
 #include "engine/core/Time.h"
@@ -206,6 +207,7 @@ void Car::ApplyBodyForces() {
     if (COM) rigid->SetCenterOfMass(COM->LocalPosition());
     rigid->AddRelativeForce(kUp * (-speed * downForce));
     if (onGround && direction < 0 && !AIController) ReverseAssist();
+    if (onGround && direction > 0 && !AIController) PressedAssist();
 }
 
 void Car::ReverseAssist() {
@@ -215,6 +217,20 @@ void Car::ReverseAssist() {
     // At full strength it would spin the car on the spot, so it eases off as the car comes round.
     const float turning = -Sign1(steerInput) * rigid->AngularVelocity().y / kBriskTurn;
     rigid->AddRelativeTorque(kUp * (-steerInput * kReverseTurn * Clamp(1 - turning, -1.0f, 1.0f)));
+}
+
+void Car::PressedAssist() {
+    // A car at rest cannot turn by its tyres: steered wheels that do not roll give no sideways force, and the nose
+    // that would swing is held by what it presses against. Players expect it to scrape round and away.
+    constexpr float kTurn = 90000;     // newton metres at full lock; the tyres hold against most of it
+    constexpr float kBriskTurn = 0.7f; // radians a second
+    constexpr float kPressing = 0.5f;  // seconds at a standstill with the gas down; a start from rest takes less
+    const auto* rescue = Owner().Get<StuckRescue>();
+    if (!rescue || rescue->Stalled() < kPressing || _gasInput() < 0.5f || std::abs(steerInput) < 0.1f ||
+        !StuckRescue::Pinned(Owner()))
+        return;
+    const float turning = Sign1(steerInput) * rigid->AngularVelocity().y / kBriskTurn;
+    rigid->AddRelativeTorque(kUp * (steerInput * kTurn * Clamp(1 - turning, 0.0f, 1.0f)));
 }
 
 } // namespace ruvo

@@ -255,6 +255,8 @@ private:
     void HoldStill();
     void ApplyBodyForces();
     void ReverseAssist();
+    /// Swings the nose of a car that stands pressed against something, with the gas down, the way it is steered.
+    void PressedAssist();
     Routine StarShit();
 
     // Input

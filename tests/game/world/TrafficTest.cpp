@@ -232,6 +232,29 @@ TEST_F(Traffic, ACarRammedFromBehindAtSpeedIsPushedAsideWithTheGasAndTheWheel) {
     }
 }
 
+TEST_F(Traffic, ACarPressedNoseOnIntoAHeldQueueTurnsAwayUnderGasAndTheWheel) {
+    Spawner().StopFind();
+    FakeCar& held = Send(0, LaneIndexAt({{-640, 0, 206}}));
+    game_.Wait(2);
+    held.ChangeStatus(FakeCarStatus::stop, nullptr);
+    FakeCar& queued = Send(1, LaneIndexAt({{-640, 0, 160}}));
+    ASSERT_TRUE(game_.WaitUntil([&] { return queued.onTouch && queued.speed == 0; }, 20));
+    const Object& tail = queued.Owner();
+    play::PutCar(tail.Position() - tail.Forward() * 9 + kUp * 0.3f, tail.Euler().y, 10);
+    game_.Do("key Up down");
+    ASSERT_TRUE(game_.WaitUntil([&] { return queued.distruct; }, 5));
+    const Kovra_CarControllerV3& car = *SpawnCar::PlayerController();
+    ASSERT_TRUE(game_.WaitUntil([&] { return car.speed < 1; }, 3))
+        << "pressed against the queue, which the light holds";
+    game_.Wait(1);
+    const Vec3 pressed = Player().Position();
+    const float heading = Player().Euler().y;
+
+    game_.Do("key Left down \n wait 3 \n key Left up \n key Up up");
+    EXPECT_LT(DeltaAngle(heading, Player().Euler().y), -30) << "the nose scrapes round to the left";
+    EXPECT_GT(Distance(Player().Position(), pressed), 3) << "and the car drives off";
+}
+
 TEST_F(Traffic, IsAbsentDuringACountdownAndReturnsAfterItOrWhenItIsGivenUp) {
     for (bool givenUp : {true, false}) {
         play::StartMission(GP_Type::drift);
