@@ -196,15 +196,12 @@ void AddGarage(CityRegion& city, const Block& block) {
     const Place door = city.layout.garageDoor;
     const Vec3 size = PropNamed("workshop").size;
     const Place shop = door.Moved({0, 0, size.z / 2}, 180);
-    const float wing = (size.x - kWorkshopDoor.x) / 2, drive = Distance(door.position, block.Edge(0).position);
+    const float drive = Distance(door.position, block.Edge(0).position);
     city.Pave(Surface::Paving, PavingOf(block.district), {block.centre}, block.half * 2);
-    city.scenery.Put(PropNamed("workshop"), shop);
-    city.solids.AddBox(shop.Moved({0, 0, 1 - size.z / 2}), {size.x, size.y, 2});
-    city.solids.AddBox(shop.Moved({0, kWorkshopDoor.y, 0}), size - kUp * kWorkshopDoor.y);
+    city.Put("workshop", shop);
     city.Pave(Surface::Marks, kCityAsphalt, door.Moved({0, 0, (size.z - drive - 4) / 2}),
               {kWorkshopDoor.x, size.z + drive + 4});
     for (float side : {-1.0f, 1.0f}) {
-        city.solids.AddBox(shop.Moved({side * (size.x - wing) / 2, 0, 0}), {wing, size.y, size.z});
         city.Pave(Surface::Marks, Color::Hex(0xFFC400), door.Moved({side * 6.2f, 0, -drive / 2}), {0.4f, drive});
         city.Pave(Surface::Marks, kLawn.Scaled(0.8f), door.Moved({side * 24, 0, -25}), {28, 14});
         for (float x : {13.0f, 20.0f, 27.0f}) city.Put("flag", door.Moved({side * x, 0, -30}), 1, Color::Hex(0xFFC400));

@@ -42,6 +42,7 @@ struct Prop {
 
 /// Null for an unknown name.
 const Prop* FindProp(std::string_view name);
+std::span<const Prop> AllProps();
 /// Throws a `FatalError` for an unknown name.
 const Prop& PropNamed(std::string_view name);
 

@@ -131,7 +131,6 @@ void Hangar(Painter& p, Vec3 size) {
 void Plane(Painter& p, Vec3 size) {
     const float half = size.z / 2, axis = 3;
     const std::uint32_t livery = p.Pick(kTeamColors);
-    const auto parked = p.Turned(p.random.Float(-35, 35));
     p.Paint(kWhite);
     {
         const auto along = p.Push(kUp * axis, Quat::FromEuler(90, 0, 0));
