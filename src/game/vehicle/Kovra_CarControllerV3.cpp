@@ -1,5 +1,4 @@
 #include "game/vehicle/Kovra_CarControllerV3.h"
-#include "game/vehicle/StuckRescue.h"
 
 #include "engine/core/Lists.h"
 #include "engine/core/Time.h"
@@ -18,6 +17,7 @@
 #include "game/vehicle/Kovra_WheelCollider.h"
 #include "game/vehicle/NetworkCar.h"
 #include "game/vehicle/SetCarDetails.h"
+#include "game/vehicle/StuckRescue.h"
 #include "game/world/LobbyManager.h"
 #include "game/world/TrafficLight.h"
 
