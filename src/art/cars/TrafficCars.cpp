@@ -10,6 +10,9 @@ namespace {
 
 using namespace cars;
 
+/// Metres within which the far car's corners become one for the distant car: a pixel or two where it takes over.
+constexpr float kDistantCell = 0.25f;
+
 struct Kind {
     int model;
     std::uint32_t paint;
@@ -56,10 +59,14 @@ TrafficCar Describe(const Kind& kind) {
     const auto lazy = [&](Detail detail, bool withWheels) {
         return MeshSource::Lazy([=] { return TrafficShape(kind, detail, withWheels).ToMesh(); }, bounds);
     };
+    const auto distant = [&] {
+        return MeshSource::Lazy([=] { return TrafficShape(kind, Detail::Far, true).ToMesh().Coarsened(kDistantCell); },
+                                bounds);
+    };
     const auto axle = [&kind] { return Axle(Hull(CarDesigns()[kind.model]), Detail::Middle, 0).ToMesh(); };
     const float wheel = 2 * hull.design.wheelRadius;
     return {.mesh = lazy(Detail::Middle, false),
-            .lods = {{lazy(Detail::Far, true), TrafficCar::kFarFrom}},
+            .lods = {{lazy(Detail::Far, true), TrafficCar::kFarFrom}, {distant(), TrafficCar::kDistantFrom}},
             .axle = MeshSource::Lazy(axle, Bounds::Around({}, Vec3{size.x, wheel, wheel} + kOne * 0.2f)),
             .axleCentres = {AxleCentre(hull, End::Front), AxleCentre(hull, End::Rear)},
             .wreck = MeshSource::Lazy([&kind] { return Wreck(kind).ToMesh(); }, bounds),

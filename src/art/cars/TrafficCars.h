@@ -9,10 +9,10 @@ namespace ruvo::art {
 /// An everyday car with dark glass, for `Material::ByVertex()`: traffic and parked cars. It stands on its origin and
 /// faces +z.
 struct TrafficCar {
-    static constexpr float kFarFrom = 28; ///< metres
+    static constexpr float kFarFrom = 28, kDistantFrom = 100; ///< metres
 
     MeshSource mesh;       ///< without wheels
-    std::vector<Lod> lods; ///< from afar it is one mesh, wheels included
+    std::vector<Lod> lods; ///< from afar it is one mesh, wheels included, and coarser still further off
     MeshSource axle;       ///< a pair of wheels that can turn
     std::array<Vec3, 2> axleCentres;
     MeshSource wreck; ///< burnt out and crumpled

@@ -1,5 +1,11 @@
 #include "engine/render/Mesh.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <set>
+#include <tuple>
 #include <utility>
 
 namespace ruvo {
@@ -118,6 +124,72 @@ const Bounds& MeshSource::LocalBounds() const {
     if (!state_) return kNone;
     if (state_->bounds.Empty()) state_->bounds = Get()->ComputeBounds();
     return state_->bounds;
+}
+
+Mesh Mesh::Coarsened(float cell) const {
+    // Which of the six ways a normal leans most, so that the sides of a sharp edge stay apart.
+    const auto facing = [](Vec3 normal) {
+        const Vec3 size{std::abs(normal.x), std::abs(normal.y), std::abs(normal.z)};
+        const int axis = size.x >= size.y && size.x >= size.z ? 0 : size.y >= size.z ? 1 : 2;
+        const float along = axis == 0 ? normal.x : axis == 1 ? normal.y : normal.z;
+        return axis * 2 + (along < 0 ? 1 : 0);
+    };
+    using Key = std::tuple<int, int, int, int, std::uint32_t, std::uint32_t>;
+    const auto pack = [](std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d) {
+        return static_cast<std::uint32_t>(a) << 24 | static_cast<std::uint32_t>(b) << 16 |
+               static_cast<std::uint32_t>(c) << 8 | d;
+    };
+    std::map<Key, std::uint32_t> merged;
+    std::vector<std::uint32_t> into(vertices.size());
+    std::vector<int> members;
+    Mesh coarse;
+    coarse.name = name;
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const Vertex& vertex = vertices[i];
+        const Vec3 at = vertex.position / cell;
+        const Key key{static_cast<int>(std::floor(at.x)),
+                      static_cast<int>(std::floor(at.y)),
+                      static_cast<int>(std::floor(at.z)),
+                      facing(vertex.normal),
+                      pack(vertex.color.r, vertex.color.g, vertex.color.b, vertex.color.a),
+                      pack(vertex.finish.gloss, vertex.finish.metal, vertex.finish.glow, vertex.finish.daylight)};
+        const auto [found, isNew] = merged.try_emplace(key, static_cast<std::uint32_t>(coarse.vertices.size()));
+        into[i] = found->second;
+        if (isNew) {
+            coarse.vertices.push_back(vertex);
+            coarse.vertices.back().position = {};
+            coarse.vertices.back().normal = {};
+            members.push_back(0);
+        }
+        Vertex& joined = coarse.vertices[found->second];
+        joined.position += vertex.position;
+        joined.normal += vertex.normal;
+        ++members[found->second];
+    }
+    for (std::size_t i = 0; i < coarse.vertices.size(); ++i) {
+        Vertex& joined = coarse.vertices[i];
+        joined.position = joined.position / static_cast<float>(members[i]);
+        const float length = Length(joined.normal);
+        joined.normal = length > 0 ? joined.normal / length : kUp;
+    }
+    for (int sub = 0; sub < SubMeshCount(); ++sub) {
+        const SubMesh range = Sub(sub);
+        const int first = static_cast<int>(coarse.indices.size());
+        std::set<std::array<std::uint32_t, 3>> kept;
+        for (int i = range.first; i + 2 < range.first + range.count; i += 3) {
+            const std::uint32_t a = into[indices[i]], b = into[indices[i + 1]], c = into[indices[i + 2]];
+            if (a == b || b == c || c == a) continue;
+            // The same triangle, whichever corner it starts from.
+            const std::uint32_t least = std::min({a, b, c});
+            const std::array<std::uint32_t, 3> turned = least == a   ? std::array{a, b, c}
+                                                        : least == b ? std::array{b, c, a}
+                                                                     : std::array{c, a, b};
+            if (!kept.insert(turned).second) continue;
+            coarse.indices.insert(coarse.indices.end(), {a, b, c});
+        }
+        if (!subMeshes.empty()) coarse.subMeshes.push_back({first, static_cast<int>(coarse.indices.size()) - first});
+    }
+    return coarse;
 }
 
 } // namespace ruvo

@@ -59,6 +59,9 @@ struct Mesh {
     void Append(const Mesh& other, int subMesh, const Mat4& matrix = {});
     /// A copy with the blend shapes applied at these weights, 0..100.
     Mesh Blended(std::span<const float> weights) const;
+    /// A copy to be seen from afar. The vertices within one cube of `cell` metres that share a colour, a finish and
+    /// roughly a facing become one, and the triangles that this shrinks to a line or a point are left out.
+    Mesh Coarsened(float cell) const;
 };
 
 inline MeshPtr Share(Mesh mesh) { return std::make_shared<const Mesh>(std::move(mesh)); }

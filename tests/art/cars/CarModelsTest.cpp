@@ -130,10 +130,31 @@ TEST(CarModels, PicturesShowTheirOwnSubjectOnAClearGround) {
 TEST(CarModels, TrafficCarsAndWrecksStayInsideTheBoundsThatCullThem) {
     for (int kind = 0; kind < TrafficCarKinds(); ++kind) {
         const TrafficCar& car = TrafficCarOfKind(kind);
-        for (const MeshSource& source : {car.mesh, car.lods[0].mesh, car.axle, car.wreck}) {
+        for (const MeshSource& source : {car.mesh, car.lods[0].mesh, car.lods[1].mesh, car.axle, car.wreck}) {
             const Bounds promised = source.LocalBounds(), real = source.Get()->ComputeBounds();
             EXPECT_LT(promised.DistanceTo(real.min) + promised.DistanceTo(real.max), 0.05f) << kind;
         }
+    }
+}
+
+float AreaOf(const Mesh& mesh) {
+    float area = 0;
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const Vec3 a = mesh.vertices[mesh.indices[i]].position, b = mesh.vertices[mesh.indices[i + 1]].position,
+                   c = mesh.vertices[mesh.indices[i + 2]].position;
+        area += Length(Cross(b - a, c - a)) / 2;
+    }
+    return area;
+}
+
+TEST(CarModels, ADistantTrafficCarHasFewerTrianglesButKeepsItsSizeAndSkin) {
+    for (int kind = 0; kind < TrafficCarKinds(); ++kind) {
+        const TrafficCar& car = TrafficCarOfKind(kind);
+        const Mesh &far = *car.lods[0].mesh.Get(), &distant = *car.lods[1].mesh.Get();
+        EXPECT_LT(distant.TriangleCount(), far.TriangleCount() * 2 / 3) << kind;
+        const Bounds whole = far.ComputeBounds(), coarse = distant.ComputeBounds();
+        EXPECT_LT(Length(whole.min - coarse.min) + Length(whole.max - coarse.max), 0.2f) << kind;
+        EXPECT_NEAR(AreaOf(distant), AreaOf(far), AreaOf(far) * 0.1f) << kind;
     }
 }
 

@@ -75,7 +75,7 @@ TrafficCar_Health& AddBody(Object& car, int kind, float range) {
     car.SetLayer(Layers::kFakeCar);
     auto& renderer = car.Add<MeshRenderer>(model.mesh, material);
     renderer.lods = model.lods;
-    if (!model.lods.empty()) renderer.shadowMesh = model.lods.back().mesh;
+    if (!model.lods.empty()) renderer.shadowMesh = model.lods.front().mesh;
     renderer.drawDistance = range;
     car.Add<BoxCollider>(model.size, model.center);
     auto& health = car.Add<TrafficCar_Health>();
