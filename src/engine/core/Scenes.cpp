@@ -1,11 +1,27 @@
 #include "engine/core/Scenes.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneDirector.h"
 #include "engine/core/ServiceList.h"
 
 namespace ruvo {
+namespace {
+
+/// A scene gone leaves tens of MiB free among what lasts, in holes that the allocator keeps in memory and that the
+/// next scene fills only in part, so that each trip to a scene and back would leave the game a little larger. Handing
+/// the free pages back to the system, once the new scene is built, keeps it the same size trip after trip.
+void ReturnFreePages() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+} // namespace
 
 void SceneDirector::Advance() {
     // The work is all done at the switch; these few frames let a loading screen appear first.
@@ -33,6 +49,7 @@ void SceneDirector::Switch(int index) {
     tree.EndBuilding();
     loaded(index);
     tree.StartPending();
+    ReturnFreePages();
 }
 
 namespace Scenes {
