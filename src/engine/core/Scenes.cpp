@@ -14,7 +14,7 @@ namespace {
 
 /// A scene gone leaves tens of MiB free among what lasts, in holes that the allocator keeps in memory and that the
 /// next scene fills only in part, so that each trip to a scene and back would leave the game a little larger. Handing
-/// the free pages back to the system, once the new scene is built, keeps it the same size trip after trip.
+/// the free pages back to the system keeps it the same size trip after trip.
 void ReturnFreePages() {
 #if defined(__GLIBC__)
     malloc_trim(0);
@@ -24,6 +24,7 @@ void ReturnFreePages() {
 } // namespace
 
 void SceneDirector::Advance() {
+    if (framesToReturnPages > 0 && --framesToReturnPages == 0) ReturnFreePages();
     // The work is all done at the switch; these few frames let a loading screen appear first.
     constexpr float kProgressPerFrame = 0.3f;
     if (!pending) return;
@@ -49,7 +50,7 @@ void SceneDirector::Switch(int index) {
     tree.EndBuilding();
     loaded(index);
     tree.StartPending();
-    ReturnFreePages();
+    framesToReturnPages = kFramesToReturnPages;
 }
 
 namespace Scenes {
