@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -83,6 +84,36 @@ TEST(PropSolids, NoBuiltPropIsSolidWhereItDrawsNothingAtACarsHeight) {
         }
         // Round things and open fronts leave a little; a box round wings, legs or a goal's mouth leaves most.
         EXPECT_LT(static_cast<float>(empty) / Max(cells, 1), 0.12f) << prop.name << " stops cars where nothing is seen";
+    }
+}
+
+/// The boxes that a built prop stands in, as the world makes them: its plan, its whole size, or a post in its middle.
+std::vector<SolidPart> StandsIn(const Prop& prop) {
+    if (prop.trunk > 0) return {{{}, {prop.trunk, Min(prop.size.y, 4.0f), prop.trunk}}};
+    return SolidOf(prop);
+}
+
+/// What a built prop draws at a car's height must stand in its solid, or a car drives through a wall or a leg, and the
+/// camera, which looks for solids, sits inside it.
+TEST(PropSolids, NoBuiltPropDrawsWhereACarPassesThrough) {
+    for (const Prop& prop : AllProps()) {
+        if (prop.kind != Prop::Kind::Built) continue;
+        const std::vector<SolidPart> solid = StandsIn(prop);
+        Painter p;
+        prop.model(p, prop.size);
+        const std::set<Cell> drawn = DrawnAtCarHeight(p.Build());
+        const auto inside = [&](Cell cell) {
+            const float x = (static_cast<float>(cell.first) + 0.5f) * kCell,
+                        z = (static_cast<float>(cell.second) + 0.5f) * kCell;
+            return std::ranges::any_of(solid, [&](const SolidPart& part) {
+                return part.foot.y <= kCarHigh && std::abs(x - part.foot.x) <= part.size.x / 2 + kCell &&
+                       std::abs(z - part.foot.z) <= part.size.z / 2 + kCell;
+            });
+        };
+        const auto through = std::ranges::count_if(drawn, [&](Cell cell) { return !inside(cell); });
+        // Round things leave a rim outside their crossed boxes; a leg or a wall outside them leaves much more.
+        EXPECT_LT(static_cast<float>(through) / Max(static_cast<float>(drawn.size()), 1.0f), 0.06f)
+            << prop.name << " lets a car through where it is drawn";
     }
 }
 

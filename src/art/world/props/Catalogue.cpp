@@ -40,6 +40,18 @@ constexpr SolidPart kGoalPlan[] = {{{0, 0, -4.25f}, {26.7f, 8, 0.5f}},
 constexpr SolidPart kButtePlan[] = {{{0, 0, 0}, {62, 70, 40}}, {{0, 0, 0}, {40, 70, 62}}};
 constexpr SolidPart kVolcanoPlan[] = {{{0, 0, 0}, {590, 260, 380}}, {{0, 0, 0}, {380, 260, 590}}};
 constexpr SolidPart kTankPlan[] = {{{0, 0, 0}, {28, 20, 18}}, {{0, 0, 0}, {18, 20, 28}}};
+// The round foot of the tower and its three legs, which splay out to 20 m; cars pass between them.
+constexpr SolidPart kTvTowerPlan[] = {{{0, 0, 0}, {26.6f, 22, 18}},
+                                      {{0, 0, 0}, {18, 22, 26.6f}},
+                                      {{0, 0, 18}, {4.6f, 8, 8}},
+                                      {{17.3f, 0, -10}, {5.2f, 8, 4.8f}},
+                                      {{-17.3f, 0, -10}, {5.2f, 8, 4.8f}}};
+// The wheel's footing and the feet of its four legs; the lowest cabins pass above a car.
+constexpr SolidPart kFerrisWheelPlan[] = {{{0, 0, 0}, {22, 4, 10}},
+                                          {{-14.6f, 0, -7.4f}, {3.6f, 4, 3.2f}},
+                                          {{14.6f, 0, -7.4f}, {3.6f, 4, 3.2f}},
+                                          {{-14.6f, 0, 7.4f}, {3.6f, 4, 3.2f}},
+                                          {{14.6f, 0, 7.4f}, {3.6f, 4, 3.2f}}};
 
 constexpr Prop kProps[] = {
     {"tree", Tree, {7, 8.5f, 7}, Repeated, 620, 0.5f, Color::Hex(0x62B03A), 0, {}, true},
@@ -76,9 +88,9 @@ constexpr Prop kProps[] = {
     {"hotel", Hotel, {48, 44, 30}},
     {"house", House, {19, 10, 12}},
     {.name = "workshop", .model = Workshop, .size = {56, 11, 30}, .plan = kWorkshopPlan},
-    {"tvTower", TvTower, {44, 290, 44}, Built, 0, 24},
+    {.name = "tvTower", .model = TvTower, .size = {44, 290, 44}, .plan = kTvTowerPlan},
     {.name = "cathedral", .model = Cathedral, .size = {34, 84, 72}, .plan = kCathedralPlan},
-    {"ferrisWheel", FerrisWheel, {76, 80, 18}, Built, 0, 16},
+    {.name = "ferrisWheel", .model = FerrisWheel, .size = {76, 80, 18}, .plan = kFerrisWheelPlan},
     {"lighthouse", Lighthouse, {10, 40, 10}},
     {"balloon", Balloon, {24, 130, 24}, Aloft},
     {"warehouse", Warehouse, {54, 14, 40}},
