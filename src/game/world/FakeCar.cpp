@@ -44,6 +44,7 @@ void FakeCar::Initialize(int laneIndex) {
     blockedFor = aside = 0;
     blocker = nullptr;
     knock_ = {};
+    grounded_ = true;
     Loosen(false);
     if (part) part->Stop();
 }
@@ -93,6 +94,8 @@ void FakeCar::OnAfterFrame() {
         timer = 0;
         Look();
         halted = onTouch;
+        // The road falls away under a car only at a crest or an edge: it is looked for with the obstacles.
+        grounded_ = OnGround();
     }
     if (halted) speed = 0;
     GetRound(seconds);
@@ -193,7 +196,7 @@ bool FakeCar::OnGround() const {
 }
 
 void FakeCar::UpdateSpeed(float seconds) {
-    if (!OnGround()) speed = 0;
+    if (!grounded_) speed = 0;
     const float gain = speedDuration * seconds;
     if (status == FakeCarStatus::stop || onTouch) {
         speed = Clamp(speed - kStopFactor * gain, 0.0f, maxSpeed);

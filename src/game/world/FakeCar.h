@@ -75,7 +75,8 @@ private:
     void Loosen(bool loose);
 
     bool pullingOut_ = false;
-    Vec3 knock_; ///< the velocity that a hit gives it, taken when it comes loose
+    bool grounded_ = true; ///< at the last look
+    Vec3 knock_;           ///< the velocity that a hit gives it, taken when it comes loose
 };
 
 } // namespace ruvo

@@ -14,6 +14,10 @@ void Traffic_CarSpawner::OnCreate() {
         carsList.emplace_back(car);
         cars.emplace_back(car.Get<FakeCar>());
     }
+    // Each car looks ahead at a moment of its own, so that the looks of the whole pool do not fall in one frame.
+    for (int i = 0; i < Count(cars); ++i) {
+        if (cars[i]) cars[i]->timer = cars[i]->goalTimer * static_cast<float>(i) / static_cast<float>(Count(cars));
+    }
 }
 
 void Traffic_CarSpawner::Initialize(Object* playerCar) {
