@@ -8,10 +8,14 @@ Vec3 Traffic_Checkpoints::GetCheckpoints(int index, bool reverse) const {
 }
 
 int Traffic_Checkpoints::GetIndexByTransform(const Object* point) const {
-    for (int i = 0; i < Count(cps); ++i) {
-        if (cps[i].Get() == point) return i;
+    // A spawner's pass asks for a hundred points among thousands.
+    if (indexed_ != Count(cps)) {
+        indices_.clear();
+        for (int i = 0; i < Count(cps); ++i) indices_.emplace(cps[i].Get(), i);
+        indexed_ = Count(cps);
     }
-    return 0;
+    const auto found = point ? indices_.find(point) : indices_.end();
+    return found == indices_.end() ? 0 : found->second;
 }
 
 int Traffic_Checkpoints::Following(int index, bool reverse) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "engine/core/Manager.h"
 #include "engine/core/ObjectList.h"
 
@@ -22,6 +24,11 @@ public:
     /// 0 when it is not a lane point.
     int GetIndexByTransform(const Object* point) const;
     int Following(int index, bool reverse) const;
+
+private:
+    /// Each point's first index, made again when points have been added.
+    mutable std::unordered_map<const Object*, int> indices_;
+    mutable int indexed_ = 0;
 };
 
 } // namespace ruvo
