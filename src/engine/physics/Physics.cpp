@@ -33,13 +33,15 @@ std::optional<RayHit> Linecast(Vec3 from, Vec3 to, LayerMask layers, const Objec
     return Raycast(from, to - from, Distance(from, to), layers, ignore);
 }
 
-std::vector<Collider*> OverlapSphere(Vec3 center, float radius, LayerMask layers, std::size_t limit) {
-    const World& world = World::Current();
+namespace {
+
+std::vector<Collider*> OverlapIn(std::initializer_list<const btDbvt*> trees, Vec3 center, float radius,
+                                 LayerMask layers, std::size_t limit) {
     const std::unique_ptr<Shape> sphere = Shape::Sphere(radius, {});
     const btTransform pose = ToBullet(center, Quat{});
 
     std::vector<const Fixture*> found;
-    for (const btDbvt* tree : {&world.statics, &world.movers, &world.triggers}) {
+    for (const btDbvt* tree : trees) {
         Search(tree->m_root, Bounds::FromCR(pose.getOrigin(), radius), [&](const Fixture& fixture) {
             if (!fixture.IsOn(layers)) return;
             if (fixture.shape->IsMesh() || Overlap(*sphere, pose, *fixture.shape, fixture.pose))
@@ -54,6 +56,17 @@ std::vector<Collider*> OverlapSphere(Vec3 center, float radius, LayerMask layers
     std::vector<Collider*> colliders;
     for (std::size_t i = 0; i < Min(limit, found.size()); ++i) colliders.push_back(&found[i]->collider);
     return colliders;
+}
+
+} // namespace
+
+std::vector<Collider*> OverlapSphere(Vec3 center, float radius, LayerMask layers, std::size_t limit) {
+    const World& world = World::Current();
+    return OverlapIn({&world.statics, &world.movers, &world.triggers}, center, radius, layers, limit);
+}
+
+std::vector<Collider*> OverlapTriggers(Vec3 center, float radius, LayerMask layers, std::size_t limit) {
+    return OverlapIn({&World::Current().triggers}, center, radius, layers, limit);
 }
 
 std::vector<Collider*> OverlapBox(Vec3 center, Vec3 size, Quat rotation, LayerMask layers, const Object* ignore) {

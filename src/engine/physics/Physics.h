@@ -30,6 +30,9 @@ std::optional<RayHit> Linecast(Vec3 from, Vec3 to, LayerMask layers = kAllLayers
 /// and at most `limit`.
 std::vector<Collider*> OverlapSphere(Vec3 center, float radius, LayerMask layers = kAllLayers,
                                      std::size_t limit = SIZE_MAX);
+/// The same for triggers alone, which it finds without a walk through the solids of the sphere.
+std::vector<Collider*> OverlapTriggers(Vec3 center, float radius, LayerMask layers = kAllLayers,
+                                       std::size_t limit = SIZE_MAX);
 
 /// The solid colliders on `layers` that reach into an upright or turned box, meshes by their triangles, leaving out
 /// what lies under `ignore`.

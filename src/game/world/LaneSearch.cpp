@@ -5,10 +5,10 @@
 namespace ruvo {
 
 ObjectList LanePointsAhead(const Object& car, float radius, float viewAngle, LayerMask pointsLayer, int limit) {
-    // The search gives the nearest first; the limit counts only the points kept, or a wide radius, whose inner two
-    // thirds hold more points than the limit, would keep none.
+    // Lane points are triggers. The search gives the nearest first; the limit counts only the points kept, or a wide
+    // radius, whose inner two thirds hold more points than the limit, would keep none.
     ObjectList points;
-    for (Collider* collider : Physics::OverlapSphere(car.Position(), radius, pointsLayer)) {
+    for (Collider* collider : Physics::OverlapTriggers(car.Position(), radius, pointsLayer)) {
         if (Count(points) >= limit) break;
         const Vec3 way = collider->Owner().Position() - car.Position();
         if (AngleBetween(car.Forward(), way) < viewAngle / 2 && Length(way) > radius / 1.5f) {

@@ -236,6 +236,11 @@ TEST(Physics, RaysFindTheNearestSolidThatTheyEnterFromOutside) {
     ASSERT_EQ(found.size(), 2u);
     EXPECT_EQ(found[0]->Owner().name, "Zone");
     EXPECT_EQ(found[1]->Owner().name, "Ball");
+    // The triggers alone, with the solids around and beside them left out.
+    const std::vector<Collider*> triggers = Physics::OverlapTriggers({0, 0, 4}, 3.5f);
+    ASSERT_EQ(triggers.size(), 1u);
+    EXPECT_EQ(triggers[0], found[0]);
+    EXPECT_TRUE(Physics::OverlapTriggers({0, 0, 4}, 3.5f, ~LayerBit(0)).empty());
 }
 
 /// The nearest crossing of the ray with the triangles, found one by one, or nothing where a ray passes so near an edge
