@@ -1,5 +1,7 @@
 #include "game/world/Traffic_CarSpawner.h"
 
+#include <cmath>
+
 #include "engine/core/Random.h"
 #include "game/world/FakeCar.h"
 #include "game/world/LaneSearch.h"
@@ -14,9 +16,11 @@ void Traffic_CarSpawner::OnCreate() {
         carsList.emplace_back(car);
         cars.emplace_back(car.Get<FakeCar>());
     }
-    // Each car looks ahead at a moment of its own, so that the looks of the whole pool do not fall in one frame.
+    // Each car looks ahead at a moment of its own, so that the looks of the cars on the road do not fall in one frame.
+    // A pass places the first of the pool, so the moments are spread evenly over any first few.
+    constexpr float kGolden = 0.618034f;
     for (int i = 0; i < Count(cars); ++i) {
-        if (cars[i]) cars[i]->timer = cars[i]->goalTimer * static_cast<float>(i) / static_cast<float>(Count(cars));
+        if (cars[i]) cars[i]->timer = cars[i]->goalTimer * std::fmod(static_cast<float>(i) * kGolden, 1.0f);
     }
 }
 

@@ -92,6 +92,28 @@ TEST_F(Traffic, AppearsAheadAndIsToppedUpEveryTwelveSeconds) {
     EXPECT_TRUE(game_.WaitUntil(followed, 0.2));
 }
 
+TEST_F(Traffic, LooksForObstaclesInTurnsNotAllInOneFrame) {
+    game_.Wait(2);
+    const std::vector<FakeCar*> cars = Driving();
+    ASSERT_GE(Count(cars), 20);
+    std::map<FakeCar*, float> timers;
+    std::map<FakeCar*, int> looks;
+    int most = 0;
+    for (int frame = 0; frame < 12; ++frame) {
+        for (FakeCar* car : cars) timers[car] = car->timer;
+        game_.Frame();
+        int looking = 0;
+        for (FakeCar* car : cars) {
+            if (car->timer >= timers[car]) continue;
+            ++looking;
+            ++looks[car];
+        }
+        most = std::max(most, looking);
+    }
+    EXPECT_EQ(Count(looks), Count(cars));
+    EXPECT_LE(most, Count(cars) / 2);
+}
+
 TEST_F(Traffic, AppearsInTheOuterThirdOfAnyRadius) {
     for (float radius : {195.0f, 400.0f, 800.0f}) {
         Spawner().StopFind();
