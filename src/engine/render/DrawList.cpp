@@ -10,8 +10,6 @@ namespace {
 
 /// The far shadow map is too coarse for detail: everything in it is taken as at least this many metres away.
 constexpr float kFarShadowDetail = 160;
-/// Triangles of a mesh in pieces out of view that are worth a draw call of their own to leave out.
-constexpr int kLeastSkipped = 300;
 
 bool IsBlended(const Material& material) { return material.blend == Blend::Alpha || material.blend == Blend::Additive; }
 
@@ -50,42 +48,6 @@ auto SolidOrder(const DrawList::Batch& batch) {
     // Of the layers of ground, the upper ones go first.
     const int layer = !ground ? 0 : batch.material->shading == Shading::Road ? 1 : 2;
     return std::tuple(layer, layer == 2 ? -batch.bounds.max.y : 0, -batch.material->decalLayer, batch.distance);
-}
-
-struct Runs {
-    std::array<Mesh::SubMesh, 2> runs{};
-    int count = 0;
-};
-
-/// The fewest runs of neighbouring pieces, round the ring, that hold every piece in view.
-Runs RunsInView(const View& view, const std::vector<Mesh::Piece>& pieces, const Mat4& matrix) {
-    constexpr int kMostPieces = 64;
-    const int n = Count(pieces);
-    const auto span = [&](int from, int to) {
-        return Mesh::SubMesh{pieces[from].first, pieces[to].first + pieces[to].count - pieces[from].first};
-    };
-    if (n > kMostPieces) return {{span(0, n - 1)}, 1};
-    std::array<bool, kMostPieces> seen{};
-    int seenCount = 0;
-    for (int i = 0; i < n; ++i) {
-        seen[i] = pieces[i].count > 0 && view.Sees(pieces[i].bounds.Transformed(matrix));
-        seenCount += seen[i] ? 1 : 0;
-    }
-    if (seenCount == 0) return {};
-    // The longest stretch of pieces out of view, round the ring, is left out.
-    int gapStart = 0, gapLength = 0;
-    for (int start = 0; start < n; ++start) {
-        if (seen[start] || !seen[(start + n - 1) % n]) continue;
-        int length = 0;
-        while (length < n && !seen[(start + length) % n]) ++length;
-        if (length > gapLength) gapStart = start, gapLength = length;
-    }
-    const int first = (gapStart + gapLength) % n, last = (gapStart + n - 1) % n;
-    if (first <= last) return {{span(first, last)}, 1};
-    // Across the ring's seam, unless what lies between is not worth a second call.
-    const Mesh::SubMesh before = span(0, last), after = span(first, n - 1);
-    if (after.first - (before.first + before.count) < 3 * kLeastSkipped) return {{span(0, n - 1)}, 1};
-    return {{after, before}, 2};
 }
 
 DrawList::Instance InstanceOf(const Mat4& matrix, Color tint) {
@@ -127,11 +89,6 @@ void DrawList::Add(const View& view, const MeshLook& look, const MeshSource& ful
     for (int sub = 0; sub < Min(mesh->SubMeshCount(), Count(look.materials)); ++sub) {
         const MaterialPtr& material = look.materials[sub];
         if (!material || mesh->Sub(sub).count == 0) continue;
-        Runs runs{{mesh->Sub(sub)}, 1};
-        if (sub < Count(mesh->pieces) && !view.SeesWhole(bounds)) {
-            runs = RunsInView(view, mesh->pieces[sub], matrix);
-            if (runs.count == 0) continue;
-        }
         const void* group = material.get();
         if (view.CastsShadows()) {
             if (IsBlended(*material) && material->shading != Shading::Glass) continue;
@@ -142,14 +99,13 @@ void DrawList::Add(const View& view, const MeshLook& look, const MeshSource& ful
             group = &matrix; // each is sorted by itself
         }
         items_.push_back({&mesh, sub, &material, group, look.receiveShadows || view.CastsShadows(), insideOut, distance,
-                          &matrix, &tint, &bounds, runs.runs, runs.count});
+                          &matrix, &tint, &bounds});
     }
 }
 
 void DrawList::FormBatches(const View& view) {
     const auto key = [](const Item& item) {
-        return std::tuple(item.mesh->get(), item.subMesh, item.group, item.receiveShadows, item.insideOut,
-                          item.runs[0].first, item.runs[0].count, item.runCount);
+        return std::tuple(item.mesh->get(), item.subMesh, item.group, item.receiveShadows, item.insideOut);
     };
     std::sort(items_.begin(), items_.end(), [&key](const Item& a, const Item& b) {
         return std::tuple(key(a), a.distance) < std::tuple(key(b), b.distance);
@@ -172,9 +128,7 @@ void DrawList::FormBatches(const View& view) {
                                              Count(instances),
                                              0,
                                              {},
-                                             item.distance,
-                                             item.runs,
-                                             item.runCount});
+                                             item.distance});
         }
         ++batch->instanceCount;
         batch->bounds.Include(*item.bounds);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/View.h"
 
@@ -27,11 +25,8 @@ public:
         int instanceCount = 0;
         Bounds bounds{};
         float distance = 0; ///< of its nearest instance
-        /// The runs of the sub-mesh's indices that are drawn: all of it, or of a mesh in pieces those in view.
-        std::array<Mesh::SubMesh, 2> runs{};
-        int runCount = 1;
 
-        int Triangles() const { return (runs[0].count + (runCount > 1 ? runs[1].count : 0)) / 3 * instanceCount; }
+        int Triangles() const { return mesh->Sub(subMesh).count / 3 * instanceCount; }
     };
 
     /// Front to back, so that hidden pixels are not shaded.
@@ -53,8 +48,6 @@ private:
         const Mat4* matrix;
         const Color* tint;
         const Bounds* bounds;
-        std::array<Mesh::SubMesh, 2> runs;
-        int runCount;
     };
 
     void Add(const View& view, const MeshLook& look, const MeshSource& mesh, const Mat4& matrix, const Color& tint,

@@ -8,8 +8,6 @@
 #include <tuple>
 #include <utility>
 
-#include "engine/core/Lists.h"
-
 namespace ruvo {
 namespace {
 
@@ -192,38 +190,6 @@ Mesh Mesh::Coarsened(float cell) const {
         if (!subMeshes.empty()) coarse.subMeshes.push_back({first, static_cast<int>(coarse.indices.size()) - first});
     }
     return coarse;
-}
-
-void Mesh::SortIntoSectors(int sectors) {
-    const Vec3 middle = ComputeBounds().Center();
-    const auto sectorOf = [&](int first) {
-        Vec3 centre{};
-        for (int corner = 0; corner < 3; ++corner) centre += vertices[indices[first + corner]].position / 3;
-        const float bearing = std::atan2(centre.z - middle.z, centre.x - middle.x) / (2 * kPi) + 0.5f;
-        return Clamp(static_cast<int>(bearing * static_cast<float>(sectors)), 0, sectors - 1);
-    };
-    pieces.assign(SubMeshCount(), {});
-    for (int sub = 0; sub < SubMeshCount(); ++sub) {
-        const SubMesh range = Sub(sub);
-        std::vector<std::pair<int, int>> order; // sector, first index
-        for (int i = range.first; i + 2 < range.first + range.count; i += 3) order.emplace_back(sectorOf(i), i);
-        std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        std::vector<std::uint32_t> sorted;
-        sorted.reserve(range.count);
-        for (int sector = 0, next = 0; sector < sectors; ++sector) {
-            Piece piece{range.first + Count(sorted), 0, {}};
-            for (; next < Count(order) && order[next].first == sector; ++next) {
-                for (int corner = 0; corner < 3; ++corner) {
-                    const std::uint32_t index = indices[order[next].second + corner];
-                    sorted.push_back(index);
-                    piece.bounds.Include(vertices[index].position);
-                }
-            }
-            piece.count = range.first + Count(sorted) - piece.first;
-            pieces[sub].push_back(piece);
-        }
-        std::copy(sorted.begin(), sorted.end(), indices.begin() + range.first);
-    }
 }
 
 } // namespace ruvo

@@ -37,21 +37,11 @@ struct Mesh {
         int count = 0;
     };
 
-    /// A run of a sub-mesh's triangles that lie near each other, so that a view can draw only the runs it sees.
-    struct Piece {
-        int first = 0;
-        int count = 0;
-        Bounds bounds;
-    };
-
     std::string name;
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
     /// Empty means one that holds all indices.
     std::vector<SubMesh> subMeshes;
-    /// Empty, or for each sub-mesh its runs in a ring round the middle of the mesh, one after another. Any change to
-    /// the triangles or vertices leaves them out of date.
-    std::vector<std::vector<Piece>> pieces;
     /// For each shape, how far each vertex moves at weight 100.
     std::vector<std::vector<Vec3>> blendShapes;
 
@@ -72,10 +62,6 @@ struct Mesh {
     /// A copy to be seen from afar. The vertices within one cube of `cell` metres that share a colour, a finish and
     /// roughly a facing become one, and the triangles that this shrinks to a line or a point are left out.
     Mesh Coarsened(float cell) const;
-    /// Orders each sub-mesh's triangles by the bearing of their middles from the middle of the mesh, in `sectors`
-    /// pieces. Then a view that sees part of a wide mesh, such as land round the eye or a block at the picture's edge,
-    /// sees one or two runs of pieces.
-    void SortIntoSectors(int sectors);
 };
 
 inline MeshPtr Share(Mesh mesh) { return std::make_shared<const Mesh>(std::move(mesh)); }

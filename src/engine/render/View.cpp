@@ -84,12 +84,4 @@ bool View::Sees(const Bounds& bounds) const {
     return !bounds.Empty() && bounds.max.y > floorHeight;
 }
 
-bool View::SeesWhole(const Bounds& bounds) const {
-    for (const Plane& plane : planes_) {
-        const Vec3 nearest = Min(plane.normal * bounds.min, plane.normal * bounds.max);
-        if (nearest.x + nearest.y + nearest.z + plane.offset < 0) return false;
-    }
-    return !bounds.Empty() && bounds.min.y > floorHeight;
-}
-
 } // namespace ruvo

@@ -38,8 +38,6 @@ struct View {
     const Mat4& ViewProjection() const { return viewProjection_; }
     bool CastsShadows() const { return purpose == Purpose::NearShadow || purpose == Purpose::FarShadow; }
     bool Sees(const Bounds& bounds) const;
-    /// All of it lies within the sides of the view.
-    bool SeesWhole(const Bounds& bounds) const;
     bool Sees(Vec3 center, float radius) const { return Sees(Bounds::Around(center, kOne * (2 * radius))); }
     bool Shows(const Object& object) const { return (layers & LayerBit(object.Layer())) != 0; }
 

@@ -44,57 +44,6 @@ TEST(DrawList, CullsPicksDetailAndDrawsLikeThingsTogether) {
     EXPECT_GT(list.solid[2].distance, 800);
 }
 
-TEST(DrawList, DrawsOnlyThePiecesOfAWideMeshInViewAndAllThatShowsOfIt) {
-    ruvo::Run run;
-    art::MeshBuilder builder;
-    for (int x = -20; x < 20; ++x) {
-        for (int z = -20; z < 20; ++z) {
-            builder.slot = (x + z) & 1;
-            builder.Plane(Vec3{static_cast<float>(x), 0, static_cast<float>(z)} * 5 + Vec3{2.5f, 0, 2.5f}, {5, 5});
-        }
-    }
-    Mesh ground = builder.Build();
-    ground.SortIntoSectors(16);
-    const MeshSource source(ground);
-    auto& renderer =
-        Object::Make("Ground").Add<MeshRenderer>(source, std::vector<MaterialPtr>{Material::Lit(), Material::Lit()});
-    renderer.Owner().SetPosition({7, 0, -3});
-    auto& camera = Object::Make("Camera").Add<Camera>();
-    camera.farClip = 500;
-    int drawn = 0, looks = 0;
-    // From inside the mesh, at its edge and from outside it, in every direction.
-    for (const Vec3 eye : {Vec3{30, 4, 10}, Vec3{-60, 6, 100}, Vec3{130, 10, -40}}) {
-        for (float yaw = 0; yaw < 360; yaw += 45) {
-            camera.Owner().SetPosition(eye);
-            camera.Owner().SetRotation(Quat::FromEuler(15, yaw, 0));
-            const View view = View::Of(camera);
-            DrawList list;
-            list.Gather(view);
-            ++looks;
-            for (int sub = 0; sub < 2; ++sub) {
-                std::vector<bool> inRuns(ground.indices.size());
-                for (const DrawList::Batch& batch : list.solid) {
-                    if (batch.subMesh != sub) continue;
-                    for (int r = 0; r < batch.runCount; ++r) {
-                        for (int i = 0; i < batch.runs[r].count; ++i) inRuns[batch.runs[r].first + i] = true;
-                        drawn += batch.runs[r].count / 3;
-                    }
-                }
-                const Mesh::SubMesh range = ground.Sub(sub);
-                for (int i = range.first; i < range.first + range.count; i += 3) {
-                    Bounds triangle;
-                    for (int corner = 0; corner < 3; ++corner)
-                        triangle.Include(ground.vertices[ground.indices[i + corner]].position + Vec3{7, 0, -3});
-                    if (view.Sees(triangle)) {
-                        EXPECT_TRUE(inRuns[i]) << eye.x << " " << eye.z << " " << yaw << " " << i;
-                    }
-                }
-            }
-        }
-    }
-    EXPECT_LT(drawn, looks * ground.TriangleCount() / 2);
-}
-
 TEST(MeshRenderer, OwnMaterialsDentsAndShapesLeaveOthersAlone) {
     ruvo::Run run;
     Mesh cube = Cube();

@@ -13,7 +13,6 @@ constexpr float kLeastCaster = 2; // metres high
 constexpr float kDetailRange = 170;
 constexpr float kLowStructureRange = 640;
 constexpr float kRangePerMetreHigh = 17;
-constexpr int kChunkSectors = 16;
 
 /// Metres. Those of structures and details are the city's blocks.
 float ChunkSize(Tier tier) {
@@ -25,19 +24,12 @@ std::uint64_t SeedOf(Vec3 position) {
     return static_cast<std::uint64_t>(RoundToInt(position.x) * 7919 + RoundToInt(position.z));
 }
 
-/// A chunk is in pieces round its middle, since the picture often shows only part of one: the land round the eye, or
-/// a block at its edge.
 MeshSource ChunkMesh(std::shared_ptr<const std::vector<Scenery::Drawing>> drawings, const Bounds& bounds, bool fine) {
-    const auto make = [drawings = std::move(drawings), fine] {
-        Painter p;
-        p.fine = fine;
-        p.plainAsWall = !fine;
+    const auto drawAll = [drawings = std::move(drawings)](Painter& p) {
+        p.plainAsWall = !p.fine;
         for (const Scenery::Drawing& drawing : *drawings) drawing(p);
-        Mesh mesh = p.Finished();
-        mesh.SortIntoSectors(kChunkSectors);
-        return mesh;
     };
-    return MeshSource::Lazy(make, bounds);
+    return LooseMesh(drawAll, bounds, fine);
 }
 
 void ShowCopies(Object& parent, const Prop& prop, const auto& copies) {

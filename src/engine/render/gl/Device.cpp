@@ -95,13 +95,11 @@ void Device::DrawBatch(const DrawList::Batch& batch) {
     Switch(GL_CULL_FACE, !batch.material->doubleSided);
     glFrontFace(batch.insideOut == flipped_ ? GL_CW : GL_CCW);
 
-    for (int run = 0; run < batch.runCount; ++run) {
-        const Mesh::SubMesh range = batch.runs[run];
-        const std::size_t offset = range.first * (indexType == GL_UNSIGNED_INT ? sizeof(GLuint) : sizeof(GLushort));
-        glDrawElementsInstanced(GL_TRIANGLES, range.count, indexType, reinterpret_cast<const void*>(offset),
-                                batch.instanceCount);
-        Count(range.count / 3 * batch.instanceCount);
-    }
+    const Mesh::SubMesh range = batch.mesh->Sub(batch.subMesh);
+    const std::size_t offset = range.first * (indexType == GL_UNSIGNED_INT ? sizeof(GLuint) : sizeof(GLushort));
+    glDrawElementsInstanced(GL_TRIANGLES, range.count, indexType, reinterpret_cast<const void*>(offset),
+                            batch.instanceCount);
+    Count(batch.Triangles());
 }
 
 void Device::UploadQuads(const std::vector<QuadList::Corner>& corners) {
