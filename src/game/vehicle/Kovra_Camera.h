@@ -108,11 +108,13 @@ private:
 
     Ref<Kovra_HoodCamera> hoodCam_;
     bool placed_ = false;
-    float speed_ = 0;               ///< four times the car's forward metres a second
-    float roof_ = 0;                ///< metres above the car's origin
-    float chaseHeight_ = 0;         ///< of the eye before the sight line moves it
-    float rise_ = 0, riseGoal_ = 0; ///< degrees that the sight line lifts the eye
-    float pulledIn_ = 0;            ///< metres that the sight line takes off the distance
+    float speed_ = 0;                 ///< four times the car's forward metres a second
+    float roof_ = 0;                  ///< metres above the car's origin
+    float chaseHeight_ = 0;           ///< of the eye before the sight line moves it
+    float followYaw_ = 0;             ///< degrees: the heading of the eye before the sight line moves it
+    float rise_ = 0, riseGoal_ = 0;   ///< degrees that the sight line lifts the eye
+    float swing_ = 0, swingGoal_ = 0; ///< degrees that it swings the eye round the car, when lifting is not enough
+    float pulledIn_ = 0;              ///< metres that the sight line takes off the distance
     int lastDirection_ = 1;
     float firstCamDistance_ = 6;
     float orginalDistance_ = 6; ///< of the chosen view

@@ -21,7 +21,8 @@ void Kovra_Camera::ChaseView() {
     if (!std::exchange(placed_, true)) {
         rig.SetPose(car + kUp * height, Quat::FromEuler(0, playerCar->Euler().y, 0));
         chaseHeight_ = car.y + height;
-        rise_ = riseGoal_ = pulledIn_ = 0;
+        rise_ = riseGoal_ = swing_ = swingGoal_ = pulledIn_ = 0;
+        followYaw_ = playerCar->Euler().y;
         roof_ = RoofHeight(*playerCar);
     }
     if (carScript->direction != std::exchange(lastDirection_, carScript->direction)) orbitX = orbitY = 0;
@@ -32,8 +33,9 @@ void Kovra_Camera::ChaseView() {
     targetFieldOfView = Lerp(minimumFOV, maximumFOV, speed_ / 150) + 5 * std::cos(index);
     const float tilt = maximumTilt * std::trunc(Clamp(-velocity.x, -1.0f, 1.0f)) * Min(std::abs(velocity.x) / 50, 1.0f);
 
-    // The orbit is read back as part of the yaw in the next frame, so it turns the view for as long as it is held.
+    // The orbit is kept as part of the yaw for the next frame, so it turns the view for as long as it is held.
     const Quat turn = Quat::FromEuler(0, ChaseYaw(velocity), 0) * (Time::Delta() > 0 ? orbitRotation_ : Quat{});
+    followYaw_ = Quat::Facing(turn * kForward).Euler().y;
     Vec3 position = car - turn * kForward * distance;
     position.y = chaseHeight_ = Lerp(chaseHeight_, car.y + height, heightDamping * Time::Delta());
     position = ClearSight(position);
@@ -46,7 +48,8 @@ void Kovra_Camera::ChaseView() {
 }
 
 float Kovra_Camera::ChaseYaw(Vec3 velocity) {
-    const float yaw = Owner().Euler().y;
+    // Not the rig's own heading, which a swing round a blocker turns.
+    const float yaw = followYaw_;
     if (resetTime > 0) return yaw;
     orbitX = orbitY = 0;
     const float wanted = playerCar->Euler().y + (speed_ < -10 ? 180 : 0);

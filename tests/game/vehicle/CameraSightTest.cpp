@@ -120,6 +120,45 @@ TEST(CameraSight, RollingBackIntoAWallTheCameraStaysOutOfItAndSeesTheRoof) {
     EXPECT_LT(car.Owner().Position().z, -2) << "it came close to the wall";
 }
 
+TEST(CameraSight, HemmedInByATreeAndAWallTheViewFindsAClearPlaceOffTheRoof) {
+    struct Corner {
+        const char* what;
+        std::vector<Bounds> solids;
+    };
+    // A cypress is a narrow column as tall as a house: no climb over the car's tail gets past it.
+    const Corner corners[] = {
+        {"a cypress behind the car, before a house front",
+         {{{-1.4f, 0, -5.2f}, {1.4f, 10, -2.45f}}, {{-20, 0, -8}, {20, 12, -5.2f}}}},
+        {"a cypress by the tail, beside a house front",
+         {{{0.8f, 0, -3}, {3.6f, 10, -0.2f}}, {{-20, 0, -5.5f}, {20, 12, -3}}}},
+        {"a corner of two house fronts, and a cypress on the open side",
+         {{{-20, 0, -5}, {20, 12, -2.6f}}, {{-6, 0, -5}, {-1.3f, 12, 6}}, {{1.3f, 0, -2.6f}, {4.1f, 10, 0.2f}}}},
+        {"a crown over the tail, against a house front",
+         {{{-20, 0, -6}, {20, 12, -2.6f}}, {{-4, 2.2f, -2.6f}, {4, 7, 0.5f}}}},
+    };
+    for (const Corner& corner : corners) {
+        SCOPED_TRACE(corner.what);
+        ProvingGround ground;
+        ground.SpawnReady();
+        std::vector<Blocker> blockers;
+        for (const Bounds& box : corner.solids) {
+            blockers.push_back({corner.what, box, Layers::kDefault, 2.5f});
+            Place(blockers.back());
+        }
+        ground.Drive({}, Run::kFrame);
+        std::string fault;
+        ground.Until(
+            [&] {
+                for (const Blocker& blocker : blockers) {
+                    if (!(fault = Fault(ground, blocker)).empty()) return true;
+                }
+                return false;
+            },
+            3);
+        EXPECT_EQ(fault, "");
+    }
+}
+
 TEST(CameraSight, TheEyeTremblesAFewCentimetresFlatOutAndNotAtTownSpeeds) {
     for (const auto& [kmh, least, most] : {std::tuple{50.0f, 0.0f, 0.0f}, {200.0f, 0.005f, 0.03f}}) {
         SCOPED_TRACE(kmh);
