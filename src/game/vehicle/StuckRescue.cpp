@@ -25,6 +25,9 @@ constexpr float kNearlyTouching = 0.3f; // metres round the body, a moment after
 constexpr int kTried = 60;              // of the nearest lane points
 constexpr float kCrawl = 5;             // km/h: a car that moves faster is not stuck, wherever it scrapes
 constexpr float kRouteSideStep = 3.5f;
+// Metres ahead of a free place, and across its path, within which the place where the car was held may not lie: put
+// behind a queue or a kiosk and facing it, the car would drive straight back into what held it.
+constexpr float kBackIntoAhead = 25, kBackIntoAside = 1.5f;
 
 /// What holds a car: solids, and cars of every kind. Loose props are pushed aside, and the ground is stood on.
 constexpr LayerMask kHolding = LayerBit(Layers::kDefault) | LayerBit(Layers::kNavWalls) | Layers::kCarsMask;
@@ -107,13 +110,17 @@ std::optional<StuckRescue::Spot> StuckRescue::FreePlace(const Object& car) {
     const auto tried = spots.begin() + Min<std::ptrdiff_t>(kTried, Count(spots));
     std::partial_sort(spots.begin(), tried, spots.end(), nearer);
     const Hull hull = HullOf(car);
+    const float aside = Max(-hull.low.x, hull.high.x) + kElbowRoom + kBackIntoAside;
+    std::optional<Spot> facingTheTrap;
     for (auto spot = spots.begin(); spot != tried; ++spot) {
         const std::optional<Vec3> ground = GroundUnder(spot->position, car);
-        if (ground && !Blocked(car, hull, *ground, spot->rotation, kElbowRoom, kRunOff)) {
-            return Spot{*ground + kUp * kDrop, spot->rotation};
-        }
+        if (!ground || Blocked(car, hull, *ground, spot->rotation, kElbowRoom, kRunOff)) continue;
+        const Spot place{*ground + kUp * kDrop, spot->rotation};
+        const Vec3 trap = spot->rotation.Inverse() * Flat(from - *ground);
+        if (trap.z <= 0 || trap.z > kBackIntoAhead || std::abs(trap.x) > aside) return place;
+        if (!facingTheTrap) facingTheTrap = place;
     }
-    return std::nullopt;
+    return facingTheTrap;
 }
 
 bool StuckRescue::Free(Object& car) {

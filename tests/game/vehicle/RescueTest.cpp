@@ -183,7 +183,36 @@ TEST_F(Rescue, AFreePlaceIsNeverInsideACarOrASolid) {
     }
     Body().SetPose(spot->position, spot->rotation);
     EXPECT_FALSE(StuckRescue::Pinned(Body()));
-    EXPECT_FALSE(Physics::Raycast(spot->position + kUp, spot->rotation * kForward, 5, Layers::kCarsMask, &Body()));
+    EXPECT_FALSE(Physics::Raycast(spot->position + kUp, spot->rotation * kForward, 30, Layers::kCarsMask, &Body()))
+        << "it faces the row it was held by";
+}
+
+TEST_F(Rescue, TheWayOutDoesNotFaceTheQueueThatHeldTheCar) {
+    // Nose to tail behind four cars standing in the lane: the nearest clear lane points lie behind it, facing them.
+    const Traffic_Checkpoints& lane = *Traffic_Checkpoints::ins();
+    int nearest = 0;
+    for (int i = 0; i < lane.GetCheckpointsLenght(); ++i) {
+        if (Distance(lane.GetCheckpoints(i, false), {-640, 0, 240}) <
+            Distance(lane.GetCheckpoints(nearest, false), {-640, 0, 240}))
+            nearest = i;
+    }
+    const Vec3 at = Flat(lane.GetCheckpoints(nearest, false)), heading = LaneHeading(at);
+    play::PutCar(at + kUp * 0.3f, std::atan2(heading.x, heading.z) * kRadToDeg);
+    const Quat along = Body().Rotation();
+    for (int i = 0; i < 4; ++i) Standing(i, at + heading * (5.2f + 6 * static_cast<float>(i)), along);
+    // And the other way a jam alongside, out of reach.
+    const Vec3 across = Cross(kUp, heading);
+    for (int i = 0; i < 12; ++i) {
+        Standing(4 + i, at - across * 10 + heading * (-36 + 6 * static_cast<float>(i)),
+                 along * Quat::FromEuler(0, 180, 0));
+    }
+    game_.Wait(0.5);
+    const std::optional<StuckRescue::Spot> spot = StuckRescue::FreePlace(Body());
+    ASSERT_TRUE(spot);
+    Body().SetPose(spot->position, spot->rotation);
+    EXPECT_FALSE(StuckRescue::Pinned(Body()));
+    EXPECT_FALSE(Physics::Raycast(spot->position + kUp, spot->rotation * kForward, 30, Layers::kCarsMask, &Body()))
+        << "it faces the queue";
 }
 
 TEST(RaceRescue, InARaceTheWayOutIsOnTheRouteFacingAlongIt) {
