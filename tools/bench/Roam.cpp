@@ -26,6 +26,7 @@ namespace {
 
 constexpr float kSlow = 2 / kKmhPerMetrePerSecond;                    // metres a second: below this the car stands
 constexpr float kCruise = 15, kCornering = 8;                         // metres a second
+constexpr float kCrawl = 5 / kKmhPerMetrePerSecond;                   // metres a second: still trying to get out
 constexpr float kSpot = 5;                                            // metres round the place where a stop began
 constexpr float kEarlyReset = 1.2f, kFirstReset = 6, kResetAgain = 5; // seconds of a stop
 constexpr float kJudgeAfter = 2.5f;
@@ -85,6 +86,12 @@ public:
         if (!car_ || !GP::ins() || GP::CountingDown()) return keys_.LetGo();
         PressReset(false);
         const float delta = Time::Delta();
+        // Put on a lane by a reset, a player drives on from there, not back into what held the car.
+        if (const auto last = std::exchange(lastPosition_, Position());
+            last && Distance(Flat(*last), Flat(Position())) > kSpot) {
+            if (detour_) EndDetour();
+            lane_ = -1;
+        }
         tally.metres += Speed(*car_) * delta;
         sinceDetour_ += delta;
         sinceRam_ += delta;
@@ -263,8 +270,10 @@ private:
         stop_.standing = Speed(*car_) < kSlow ? stop_.standing + delta : 0;
         stop_.reversed |= car_->direction < 0;
         if (stop_.seconds > 3 && stop_.seconds - delta <= 3) ++tally.stops;
-        const bool due = stop_.reset ? stop_.sinceReset > kResetAgain
-                                     : stop_.seconds > (stop_.resetFirst ? kEarlyReset : kFirstReset);
+        // A player reaches for the reset when the car does not go, not while it pulls away.
+        const bool due = (stop_.reset ? stop_.sinceReset > kResetAgain
+                                      : stop_.seconds > (stop_.resetFirst ? kEarlyReset : kFirstReset)) &&
+                         Speed(*car_) < kCrawl;
         if (due && !stop_.reversed && !stop_.resetFirst) {
             keys_.BackOff(1.8f, dice_.Chance(0.5f) ? 1 : -1);
         } else if (due) {
@@ -319,6 +328,7 @@ private:
     float sinceRam_ = 0, nextRam_ = kRamAfter[0], ramSeconds_ = 0;
     bool resetHeld_ = false, detourToTraffic_ = false;
     Stop stop_;
+    std::optional<Vec3> lastPosition_;
     std::optional<std::pair<Vec3, float>> pinnedReset_; ///< where, and seconds until it is judged
 };
 
