@@ -33,13 +33,13 @@ constexpr int kFirstTurboClass = 2;
 // car of class C needs a firm bite to stop at a red light, and no police car patrols while a race runs, so the cars
 // built for a race get tyres of their own: with these a tuned car of the class is among the first two of most races,
 // and its rivals still take the lead from it now and then. In the free ride the tyres cost a powerful car its first
-// seconds off the line, not its top speed. A player enters classes C and B in the first car of the class, tuned part of
-// the way, against rivals drawn from the whole class, so the race cars of those two classes also take their bends more
+// seconds off the line, not its top speed. A player enters classes C, B and A in the first car of the class, tuned part
+// of the way, against rivals drawn from the whole class, so the race cars of those classes also take their bends more
 // gently; the stronger rivals of the later leagues of a class still take the lead from a tuned car now and then.
 constexpr std::array<float, kCarClasses.size()> kAITraction{2.5f, 0.8f, 0.56f, 0.58f, 0.61f};
 constexpr std::array<float, kCarClasses.size()> kRaceTraction{1, 0.6f, 0.51f, 0.57f, 0.61f};
 constexpr std::array<float, kCarClasses.size()> kAICornering{2.5f, 1, 2, 2, 2};
-constexpr std::array<float, kCarClasses.size()> kRaceCornering{2.5f, 0.75f, 2, 2, 2};
+constexpr std::array<float, kCarClasses.size()> kRaceCornering{2.5f, 0.75f, 1.7f, 1.7f, 2};
 /// A tyre pushes almost level with the centre of mass, or it would tip the car.
 constexpr float kAIPushHeight = 0.14f;
 
