@@ -30,7 +30,8 @@ public:
     static bool Pinned(const Object& car);
     /// The car's body, with elbow room round it, would touch no solid and no car if it stood there.
     static bool RoomAt(const Object& car, Vec3 position, Quat rotation);
-    /// The nearest place on a lane where the car would stand clear of every car and solid, with room to drive off.
+    /// The nearest place on a lane where the car would stand clear of every car and solid, with room to drive off, and
+    /// from which it would not drive straight back to where it stands now, unless no other is near.
     static std::optional<Spot> FreePlace(const Object& car);
     /// Puts the car on `FreePlace`, at rest; false when there is none.
     static bool Free(Object& car);
