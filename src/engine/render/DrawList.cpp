@@ -13,12 +13,14 @@ constexpr float kFarShadowDetail = 160;
 
 bool IsBlended(const Material& material) { return material.blend == Blend::Alpha || material.blend == Blend::Additive; }
 
-bool TakesPart(const View& view, const MeshLook& look, const Object& object) {
+/// `drawer` is a `MeshLook` or a `Drawables::Entry`, with `layer` its object's.
+template <class Drawer>
+bool TakesPart(const View& view, const Drawer& drawer, int layer) {
     switch (view.purpose) {
-    case View::Purpose::Picture: return view.Shows(object);
-    case View::Purpose::Mirror: return look.mirrored && view.Shows(object);
-    case View::Purpose::NearShadow: return look.castShadows && view.Shows(object);
-    case View::Purpose::FarShadow: return look.castShadows && look.isStatic && view.Shows(object);
+    case View::Purpose::Picture: return view.Shows(layer);
+    case View::Purpose::Mirror: return drawer.mirrored && view.Shows(layer);
+    case View::Purpose::NearShadow: return drawer.castShadows && view.Shows(layer);
+    case View::Purpose::FarShadow: return drawer.castShadows && drawer.isStatic && view.Shows(layer);
     }
     return false;
 }
@@ -57,17 +59,16 @@ DrawList::Instance InstanceOf(const Mat4& matrix, Color tint) {
 
 } // namespace
 
-void DrawList::Gather(const View& view) {
+void DrawList::Gather(const View& view, const Drawables& drawables) {
     items_.clear();
-    for (const MeshRenderer* renderer : MeshRenderer::All()) {
-        if (!renderer->Source() || !TakesPart(view, *renderer, renderer->Owner())) continue;
-        const Mat4& matrix = renderer->Owner().WorldMatrix();
-        const Bounds& bounds = renderer->WorldBounds();
-        if (view.Sees(bounds)) Add(view, *renderer, renderer->Shaped(), matrix, renderer->tint, bounds);
+    for (const Drawables::Entry& entry : drawables.Entries()) {
+        if (!TakesPart(view, entry, entry.layer) || !view.Sees(entry.bounds)) continue;
+        const MeshRenderer& renderer = *entry.renderer;
+        Add(view, renderer, renderer.Shaped(), renderer.Owner().WorldMatrix(), renderer.tint, entry.bounds);
     }
     for (const MeshInstances* copies : MeshInstances::All()) {
         const Bounds& all = copies->WorldBounds();
-        if (!TakesPart(view, *copies, copies->Owner()) || !view.Sees(all)) continue;
+        if (!TakesPart(view, *copies, copies->Owner().Layer()) || !view.Sees(all)) continue;
         if (all.DistanceTo(view.eye) > Reach(view, *copies)) continue;
         for (const MeshInstances::Instance& copy : copies->Instances()) {
             if (view.Sees(copy.bounds)) Add(view, *copies, copies->Source(), copy.matrix, copy.tint, copy.bounds);

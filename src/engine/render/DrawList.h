@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/Drawables.h"
 #include "engine/render/View.h"
 
 namespace ruvo {
@@ -35,7 +35,7 @@ public:
     std::vector<Batch> blended;
     std::vector<Instance> instances;
 
-    void Gather(const View& view);
+    void Gather(const View& view, const Drawables& drawables);
 
 private:
     struct Item {

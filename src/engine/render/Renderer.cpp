@@ -49,6 +49,7 @@ struct Renderer::Pipeline {
     gl::Finisher finisher{device};
     gl::ScenePass picture{device, finisher}, aside{device, finisher};
     gl::Target scene, mirror;
+    Drawables drawables;
 
     explicit Pipeline(Window& output) : window(output) {}
 
@@ -58,7 +59,7 @@ struct Renderer::Pipeline {
         device.frame.SetLight(light);
         gl::Target& target = device.resources.TargetOf(camera.target);
         target.Begin(Kind::ColorAndDepth, camera.target->Width(), camera.target->Height());
-        aside.Gather(view);
+        aside.Gather(view, drawables);
         aside.Draw(target, light, 0, camera.background);
         if (camera.roundTarget) finisher.MaskRound(target);
     }
@@ -73,7 +74,8 @@ struct Renderer::Pipeline {
         device.frame.SetLight(light);
 
         const bool night = device.pretence.night || (outdoors && environment.sun && !IsShown(environment.sun));
-        const gl::Features sunAndLamps = (night ? 0 : shadows.Update(view, light)) | lamps.Update(view, night);
+        const gl::Features sunAndLamps =
+            (night ? 0 : shadows.Update(view, light, drawables)) | lamps.Update(view, night);
         // Headlights may come on at any moment, and must not wait for shaders of their own.
         if (outdoors && localLimit == 1) return sunAndLamps | gl::kOneLight;
         return sunAndLamps | gl::When(outdoors || !light.local.empty(), gl::kFourLights);
@@ -83,7 +85,7 @@ struct Renderer::Pipeline {
                     int height) {
         const float scale = device.software ? 0.5f : 0.75f;
         mirror.Begin(Kind::ColorAndDepth, Scaled(width, scale), Scaled(height, scale));
-        aside.Gather(view);
+        aside.Gather(view, drawables);
         aside.Draw(mirror, light, shared, background);
         gl::Bind(gl::Unit::Mirror, finisher.Soften(mirror, 1, kFloorBlur).Texture());
     }
@@ -98,7 +100,7 @@ struct Renderer::Pipeline {
         SceneLight light;
         gl::Features shared = PrepareLight(view, level, light);
 
-        picture.Gather(view);
+        picture.Gather(view, drawables);
         if (const auto floor = picture.MirrorHeight(); floor && level.mirrors) {
             DrawMirror(view.MirroredAt(*floor), light, shared, camera.background, width, height);
             shared |= gl::kMirror;
@@ -168,6 +170,7 @@ Renderer* Renderer::Current() { return current; }
 void Renderer::Draw() {
     pipeline_->device.stats = {};
     pipeline_->device.resources.BeginFrame();
+    pipeline_->device.Own([&drawables = pipeline_->drawables] { drawables.Take(); });
     glDisable(GL_SCISSOR_TEST);
     for (const Camera* camera : Camera::All()) {
         if (camera->target) pipeline_->DrawToTexture(*camera);

@@ -39,7 +39,8 @@ struct View {
     bool CastsShadows() const { return purpose == Purpose::NearShadow || purpose == Purpose::FarShadow; }
     bool Sees(const Bounds& bounds) const;
     bool Sees(Vec3 center, float radius) const { return Sees(Bounds::Around(center, kOne * (2 * radius))); }
-    bool Shows(const Object& object) const { return (layers & LayerBit(object.Layer())) != 0; }
+    bool Shows(int layer) const { return (layers & LayerBit(layer)) != 0; }
+    bool Shows(const Object& object) const { return Shows(object.Layer()); }
 
 private:
     struct Plane {

@@ -36,8 +36,10 @@ TEST(DrawList, CullsPicksDetailAndDrawsLikeThingsTogether) {
     const auto unseen = [] { return ADD_FAILURE() << "a mesh out of view was made", Mesh{}; };
     Put(MeshSource::Lazy(unseen, Bounds::Around({}, kOne)), material, {50, 0, 10});
 
+    Drawables drawables;
+    drawables.Take();
     DrawList list;
-    list.Gather(View::Of(camera));
+    list.Gather(View::Of(camera), drawables);
     ASSERT_EQ(list.solid.size(), 3u);
     EXPECT_EQ(std::pair(list.solid[0].mesh, list.solid[0].instanceCount), std::pair(fine.Get(), 2));
     EXPECT_EQ(std::pair(list.solid[1].mesh, list.solid[1].instanceCount), std::pair(coarse.Get(), 1));

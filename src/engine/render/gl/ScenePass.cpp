@@ -22,9 +22,9 @@ void SetDecalLayer(int layer) {
 
 } // namespace
 
-void ScenePass::Gather(const View& view) {
+void ScenePass::Gather(const View& view, const Drawables& drawables) {
     view_ = view;
-    device_.Own([&] { meshes_.Gather(view); });
+    device_.Own([&] { meshes_.Gather(view, drawables); });
 }
 
 std::optional<float> ScenePass::MirrorHeight() const {

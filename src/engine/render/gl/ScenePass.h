@@ -10,7 +10,7 @@ class ScenePass {
 public:
     ScenePass(Device& device, Finisher& finisher) : device_(device), finisher_(finisher) {}
 
-    void Gather(const View& view);
+    void Gather(const View& view, const Drawables& drawables);
     /// The height of the mirror floor among what was gathered, if there is one.
     std::optional<float> MirrorHeight() const;
     /// Into the target, which has been begun. `shared` says which local lights shine, which of the shadow, lamp and

@@ -46,16 +46,16 @@ View CasterView(View::Purpose purpose, const View& camera, Vec3 center, Quat aim
     return view;
 }
 
-std::size_t CountFixedCasters() {
+std::size_t CountFixedCasters(const Drawables& drawables) {
     const auto fixed = [](const MeshLook* look) { return look->isStatic && look->castShadows; };
-    return std::ranges::count_if(MeshRenderer::All(), fixed) + std::ranges::count_if(MeshInstances::All(), fixed);
+    return drawables.FixedCasters() + std::ranges::count_if(MeshInstances::All(), fixed);
 }
 
 } // namespace
 
-Features ShadowMaps::Update(const View& camera, const SceneLight& light) {
+Features ShadowMaps::Update(const View& camera, const SceneLight& light, const Drawables& drawables) {
     const Quality& quality = Quality::Get();
-    const std::size_t census = CountFixedCasters();
+    const std::size_t census = CountFixedCasters(drawables);
     if (census == 0) {
         far_.census = 0;
         farCasters_ = {};
@@ -71,8 +71,8 @@ Features ShadowMaps::Update(const View& camera, const SceneLight& light) {
     } else {
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(1.2f, 2);
-        if (census > 0) UpdateFar(camera, light.toLight, census);
-        DrawNear(camera, light.toLight);
+        if (census > 0) UpdateFar(camera, light.toLight, drawables, census);
+        DrawNear(camera, light.toLight, drawables);
         glDisable(GL_POLYGON_OFFSET_FILL);
     }
     Bind(Unit::NearShadow, near_.Texture());
@@ -81,7 +81,7 @@ Features ShadowMaps::Update(const View& camera, const SceneLight& light) {
     return kShadows | When(soft, kSoftShadows) | When(census > 0, kFarShadows);
 }
 
-void ShadowMaps::DrawNear(const View& camera, Vec3 toLight) {
+void ShadowMaps::DrawNear(const View& camera, Vec3 toLight, const Drawables& drawables) {
     const Quality& quality = Quality::Get();
     const int size = Min(kNearSizes[static_cast<int>(quality.shadowResolution)] * (device_.software ? 2 : 3) / 2,
                          device_.largestTexture);
@@ -95,7 +95,7 @@ void ShadowMaps::DrawNear(const View& camera, Vec3 toLight) {
     const float depth = kNearDepth / 2 + 3 * radius;
     const Vec3 center = nearCenter_ + toLight * (kNearDepth / 2);
     const View view = CasterView(View::Purpose::NearShadow, camera, center, aim, radius, depth);
-    device_.Own([&] { nearCasters_.Gather(view); });
+    device_.Own([&] { nearCasters_.Gather(view, drawables); });
     Begin(near_, view, size, true);
     device_.UploadInstances(nearCasters_);
     for (const DrawList::Batch& batch : nearCasters_.solid) DrawCaster(batch);
@@ -105,28 +105,29 @@ void ShadowMaps::DrawNear(const View& camera, Vec3 toLight) {
     device_.frame.shadowTexels.z = 1 / static_cast<float>(size);
 }
 
-void ShadowMaps::UpdateFar(const View& camera, Vec3 toLight, std::size_t census) {
+void ShadowMaps::UpdateFar(const View& camera, Vec3 toLight, const Drawables& drawables, std::size_t census) {
     const Vec3 center = camera.eye + Normalized(Flat(camera.forward)) * kFarLead;
     const float drift = Distance(center, far_.center), turn = AngleBetween(toLight, far_.toLight);
     if (far_.census == 0 || Distance(camera.eye, far_.center) > kFarLost + kFarLead / 2 || turn > kFarTurnLost) {
-        BeginFar(camera, center, toLight, census);
+        BeginFar(camera, center, toLight, drawables, census);
         ContinueFar(INT_MAX);
     } else if (renewing_) {
         ContinueFar(kFarTrianglesPerFrame);
     } else if (drift > kFarDrift || turn > kFarTurn || census != far_.census) {
-        BeginFar(camera, center, toLight, census);
+        BeginFar(camera, center, toLight, drawables, census);
     }
     device_.frame.farShadow = ToMap(far_.view);
     device_.frame.shadowTexels.y = 2 * kFarRadius / kFarSize * kNormalOffset;
 }
 
-void ShadowMaps::BeginFar(const View& camera, Vec3 center, Vec3 toLight, std::size_t census) {
+void ShadowMaps::BeginFar(const View& camera, Vec3 center, Vec3 toLight, const Drawables& drawables,
+                          std::size_t census) {
     const Quat aim = Aim(toLight);
     coming_.center = StepByTexels(far_.center, center, aim, 2 * kFarRadius / kFarSize);
     coming_.view = CasterView(View::Purpose::FarShadow, camera, coming_.center, aim, kFarRadius, kFarDepth);
     coming_.toLight = toLight;
     coming_.census = census;
-    device_.Own([&] { farCasters_.Gather(coming_.view); });
+    device_.Own([&] { farCasters_.Gather(coming_.view, drawables); });
     farDrawn_ = 0;
     renewing_ = true;
 }

@@ -11,7 +11,7 @@ public:
     explicit ShadowMaps(Device& device) : device_(device) {}
 
     /// Draws and binds the maps for a camera's view, and returns the features that read them.
-    Features Update(const View& camera, const SceneLight& light);
+    Features Update(const View& camera, const SceneLight& light, const Drawables& drawables);
 
 private:
     struct FarMap {
@@ -21,9 +21,9 @@ private:
         std::size_t census = 0; ///< how many fixed casters the scene had
     };
 
-    void DrawNear(const View& camera, Vec3 toLight);
-    void UpdateFar(const View& camera, Vec3 toLight, std::size_t census);
-    void BeginFar(const View& camera, Vec3 center, Vec3 toLight, std::size_t census);
+    void DrawNear(const View& camera, Vec3 toLight, const Drawables& drawables);
+    void UpdateFar(const View& camera, Vec3 toLight, const Drawables& drawables, std::size_t census);
+    void BeginFar(const View& camera, Vec3 center, Vec3 toLight, const Drawables& drawables, std::size_t census);
     /// Draws about that many triangles more of the coming far map, and puts it in use once it is whole.
     void ContinueFar(int triangles);
     void Begin(Target& target, const View& view, int size, bool clear);
