@@ -101,9 +101,18 @@ void Car::Dent(const Contact& contact) {
 }
 
 void Car::DeformMesh(MeshRenderer& renderer, const Mesh& original, const Contact& contact, Vec3 push) const {
+    std::vector<Vec3> centers;
+    for (const ContactPoint& touch : contact.points)
+        centers.push_back(renderer.Owner().InverseTransformPoint(touch.point));
+    // A part that the dent does not reach keeps its mesh, which then need not be copied and shaded anew.
+    const auto reached = [&](const Vertex& vertex) {
+        return std::any_of(centers.begin(), centers.end(),
+                           [&](Vec3 center) { return Distance(center, vertex.position) < damageRadius; });
+    };
+    if (std::none_of(renderer.GetMesh()->vertices.begin(), renderer.GetMesh()->vertices.end(), reached)) return;
+
     Mesh& mesh = renderer.EditMesh();
-    for (const ContactPoint& touch : contact.points) {
-        const Vec3 center = renderer.Owner().InverseTransformPoint(touch.point);
+    for (const Vec3 center : centers) {
         for (int i = 0; i < Count(mesh.vertices); ++i) {
             Vec3& vertex = mesh.vertices[i].position;
             const float nearness = 1 - Distance(center, vertex) / damageRadius;

@@ -48,7 +48,14 @@ TEST(Damage, AHitSoundsSparksDentsAndJoltsAndRepairSmoothsIt) {
     EXPECT_FALSE(car.crashSound->IsPlaying());
     EXPECT_TRUE(car.repaired);
 
+    std::vector<MeshPtr> whole;
+    for (const MeshRenderer* part : car.deformableMeshFilters) whole.push_back(part->GetMesh());
     Crash(ground, 25);
+    // A part that the dent does not reach keeps its mesh, uncopied.
+    int kept = 0;
+    for (std::size_t i = 0; i < whole.size(); ++i) kept += car.deformableMeshFilters[i]->GetMesh() == whole[i];
+    EXPECT_GT(kept, 0);
+    EXPECT_LT(kept, Count(whole));
     EXPECT_TRUE(car.crashSound->IsPlaying());
     EXPECT_FALSE(car.particle->spark->Particles().empty());
     EXPECT_GT(DeepestDent(car), 0.04f);
