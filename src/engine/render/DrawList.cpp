@@ -69,9 +69,14 @@ void DrawList::Gather(const View& view, const Drawables& drawables) {
     for (const MeshInstances* copies : MeshInstances::All()) {
         const Bounds& all = copies->WorldBounds();
         if (!TakesPart(view, *copies, copies->Owner().Layer()) || !view.Sees(all)) continue;
-        if (all.DistanceTo(view.eye) > Reach(view, *copies)) continue;
-        for (const MeshInstances::Instance& copy : copies->Instances()) {
-            if (view.Sees(copy.bounds)) Add(view, *copies, copies->Source(), copy.matrix, copy.tint, copy.bounds);
+        const float reach = Reach(view, *copies);
+        if (all.DistanceTo(view.eye) > reach) continue;
+        for (const MeshInstances::Block& block : copies->Blocks()) {
+            if (block.bounds.DistanceTo(view.eye) > reach || !view.Sees(block.bounds)) continue;
+            for (int i = block.first; i < block.first + block.count; ++i) {
+                const MeshInstances::Instance& copy = copies->Instances()[i];
+                if (view.Sees(copy.bounds)) Add(view, *copies, copies->Source(), copy.matrix, copy.tint, copy.bounds);
+            }
         }
     }
     FormBatches(view);

@@ -72,6 +72,9 @@ MeshInstances::MeshInstances(MeshSource mesh, MaterialPtr material) : mesh_(std:
 void MeshInstances::Add(const Mat4& matrix, Color tint) {
     instances_.push_back({matrix, tint, mesh_.LocalBounds().Transformed(matrix)});
     bounds_.Include(instances_.back().bounds);
+    if (blocks_.empty() || blocks_.back().count == kBlockSize) blocks_.push_back({Count(instances_) - 1, 0, {}});
+    ++blocks_.back().count;
+    blocks_.back().bounds.Include(instances_.back().bounds);
 }
 
 } // namespace ruvo

@@ -82,6 +82,12 @@ public:
         Color tint;
         Bounds bounds;
     };
+    /// Copies added one after another, which mostly stand near each other, so that a view can pass over them at once.
+    struct Block {
+        int first = 0, count = 0;
+        Bounds bounds;
+    };
+    static constexpr int kBlockSize = 32;
 
     MeshInstances(MeshSource mesh, MaterialPtr material);
 
@@ -90,11 +96,14 @@ public:
 
     const MeshSource& Source() const { return mesh_; }
     const std::vector<Instance>& Instances() const { return instances_; }
+    /// In the order of the copies.
+    const std::vector<Block>& Blocks() const { return blocks_; }
     const Bounds& WorldBounds() const { return bounds_; }
 
 private:
     MeshSource mesh_;
     std::vector<Instance> instances_;
+    std::vector<Block> blocks_;
     Bounds bounds_;
 };
 

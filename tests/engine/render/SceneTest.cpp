@@ -46,6 +46,27 @@ TEST(DrawList, CullsPicksDetailAndDrawsLikeThingsTogether) {
     EXPECT_GT(list.solid[2].distance, 800);
 }
 
+TEST(DrawList, CullsEachCopyWhateverOrderTheCopiesCameIn) {
+    ruvo::Run run;
+    auto& camera = Object::Make("Camera").Add<Camera>();
+    camera.farClip = 100;
+    // In a row, and then scattered so that each block of copies spans the row.
+    for (const int stride : {1, 37}) {
+        auto& copies = Object::Make("Posts").Add<MeshInstances>(Cube(), Material::Lit());
+        copies.drawDistance = 60;
+        for (int i = 0; i < 100; ++i)
+            copies.Add(Mat4::Compose({0, 0, static_cast<float>(2 * (i * stride % 100) - 59)}));
+        Drawables drawables;
+        drawables.Take();
+        DrawList list;
+        list.Gather(View::Of(camera), drawables);
+        // Those from 1 to 59 metres ahead.
+        ASSERT_EQ(list.solid.size(), 1u);
+        EXPECT_EQ(list.solid[0].instanceCount, 30) << stride;
+        copies.Owner().DestroyNow();
+    }
+}
+
 TEST(MeshRenderer, OwnMaterialsDentsAndShapesLeaveOthersAlone) {
     ruvo::Run run;
     Mesh cube = Cube();
