@@ -39,7 +39,7 @@ constexpr int kFirstTurboClass = 2;
 constexpr std::array<float, kCarClasses.size()> kAITraction{2.5f, 0.8f, 0.56f, 0.58f, 0.61f};
 constexpr std::array<float, kCarClasses.size()> kRaceTraction{1, 0.6f, 0.51f, 0.57f, 0.61f};
 constexpr std::array<float, kCarClasses.size()> kAICornering{2.5f, 1, 2, 2, 2};
-constexpr std::array<float, kCarClasses.size()> kRaceCornering{2.5f, 0.75f, 1.7f, 1.7f, 2};
+constexpr std::array<float, kCarClasses.size()> kRaceCornering{2.5f, 0.75f, 1.85f, 1.85f, 2};
 /// A tyre pushes almost level with the centre of mass, or it would tip the car.
 constexpr float kAIPushHeight = 0.14f;
 
