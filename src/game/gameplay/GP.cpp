@@ -1,6 +1,7 @@
 #include "game/gameplay/GP.h"
 
 #include <array>
+#include <utility>
 
 #include "engine/core/Format.h"
 #include "engine/physics/Physics.h"
@@ -64,7 +65,12 @@ void GP::DoStuff() {
     if (cam) cam->Sound_ARV(false);
     spawner.SetFlyButton(false);
     spawner.ForceFlyToCar();
-    isRestart = false;
+    // A mission tried again pays its full price again, not what the clock of the last try left of it.
+    if (std::exchange(isRestart, false)) {
+        raceData->SetCoin(offeredCoin);
+    } else {
+        offeredCoin = raceData->Coin();
+    }
     GameManager::ins()->ChangeMasterVolume(0);
     DisableAllModes(raceData->modesId);
 

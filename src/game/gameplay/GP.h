@@ -46,6 +46,7 @@ public:
     RaceData* raceData = nullptr; ///< the marker's own record; both end with the scene
     bool isSurrendered = false;
     bool isRestart = false;
+    int offeredCoin = 0; ///< the price of the mission as offered, which a freight's clock wears down
     int SP_playerScore = 0, SP_opponentScore = 0;
     bool onRace = false; ///< a mission is started and not ended; write it with `SetOnRace`
     bool needPanel = false;

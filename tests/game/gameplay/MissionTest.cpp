@@ -86,6 +86,21 @@ TEST_F(Missions, FreightWarnsAtFiveSecondsAndIsLostAtZero) {
     EXPECT_EQ(earned.Xp(), 0);
 }
 
+TEST_F(Missions, AFreightTriedAgainIsOfferedAtItsFullPrice) {
+    const Earnings earned;
+    BeginMission(game, GP_Type::freight, ThousandCoinsInTwoMinutes);
+    GP::ins()->Time = 61;
+    game.Expect("500", 1.1);
+    GP::ins()->RestartMatch();
+    WaitForGreenLight(game);
+    game.Expect("1000");
+    GP::ins()->Time = 91;
+    game.Expect("750", 1.1);
+    Visit(game, Car().Owner(), *Mission().Cps().front());
+    game.Expect("Goods are transported successfully!");
+    EXPECT_EQ(earned.Coins(), 750);
+}
+
 TEST_F(Missions, TheSpeedTrapTruncatesAndForgetsItsLastReading) {
     const auto pass = [&](float kmh) {
         BeginMission(game, GP_Type::speed);
