@@ -36,10 +36,14 @@ Routine GP::Do_CountDown() {
     SetShown(missionPanel, false);
     ShowIntroCamera(true);
     co_await Seconds(kIntroSeconds);
-    if (auto* tutorial = TutorialHandler::ins(); tutorial && TutorialHandler::Get(TutorialStep::kRace)) {
-        // A lost race starts again under the message that says why; its hint waits until that is closed.
-        while (Notification::Showing()) co_await NextFrame();
-        tutorial->Handler_2();
+    if (auto* tutorial = TutorialHandler::ins()) {
+        // A lost race or delivery starts again under the message that says why, and waits until that is closed: the
+        // rival would drive off, and the police would be on the player, while it is read.
+        const bool racing = TutorialHandler::Get(TutorialStep::kRace);
+        if (racing || TutorialHandler::Get(TutorialStep::kMission)) {
+            while (Notification::Showing()) co_await NextFrame();
+        }
+        if (racing) tutorial->Handler_2();
     }
     Tutorial();
     ShowIntroCamera(false);

@@ -33,6 +33,26 @@ TEST_F(Tutorial, TheFirstRaceIsRunAgainUntilItIsWon) {
     Do("tap MessageClose \n expect \"TAKE THE WHEEL\" within 1");
 }
 
+TEST_F(Tutorial, ALostDeliveryWaitsForItsMessageBeforeTheClockRuns) {
+    game.emplace();
+    Do("expect \"WELCOME TO RUVO\" within 10 \n tap HintOk \n expect \"TAKE THE WHEEL\" within 15 \n tap HintOk");
+    Tutorial_Helper::ins()->DeactiveTrigger();
+    ASSERT_TRUE(game->WaitUntil([] { return !GP::CountingDown(); }, 20));
+    TutorialHandler::Set(TutorialStep::kMission);
+    TutorialHandler::ins()->Handler_5();
+    Do("tap HintOk");
+    ASSERT_TRUE(game->WaitUntil([] { return TutorialHandler::HintOpen(); }, 20)); // what a delivery is
+    TutorialHandler::ins()->Dismiss(Hint::Cargo);
+    ASSERT_TRUE(game->WaitUntil([] { return GP::MissionRunning() && !GP::CountingDown(); }, 20));
+
+    GP::ins()->ForceFailed();
+    Do("expect \"Bring cargo to the location\" within 1 \n wait 20");
+    EXPECT_TRUE(GP::CountingDown()); // neither the clock nor the police have begun
+    Do("tap MessageClose");
+    EXPECT_TRUE(game->WaitUntil([] { return !GP::CountingDown(); }, 10));
+    EXPECT_TRUE(TutorialHandler::Get(TutorialStep::kMission));
+}
+
 TEST_F(Tutorial, AWelcomeClosedBeforeTheTrackHasLoadedStillStartsTheRace) {
     game.emplace();
     ASSERT_TRUE(game->WaitUntil([] { return TutorialHandler::ins()->GetPanelActive(Hint::Welcome); }, 10));
