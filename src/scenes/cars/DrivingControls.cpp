@@ -30,8 +30,9 @@ public:
 
     void OnFrame() override {
         const Input& input = Input::Get();
-        const bool held =
-            !input.typing && std::any_of(keys_.begin(), keys_.end(), [&](Key key) { return input.Held(key); });
+        // A tap may be over within the frame: it still holds the button for this one.
+        const bool held = !input.typing && std::any_of(keys_.begin(), keys_.end(),
+                                                       [&](Key key) { return input.Held(key) || input.Pressed(key); });
         button_.HoldByKey(held);
         if (pedal_ && pedal_->pressing) pedal_->byKey = held;
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Scenes.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "game/Layers.h"
 #include "game/gameplay/RacerData.h"
@@ -53,6 +54,15 @@ protected:
 
     play::Session game_{{.player = "{}"}};
 };
+
+TEST_F(Rescue, AResetKeyTappedWithinOneFrameStillCounts) {
+    game_.Do("wait 1");
+    const float before = Body().Position().y;
+    Input::Get().SetKey(Key::R, true);
+    Input::Get().SetKey(Key::R, false);
+    game_.Do("wait 0.1");
+    EXPECT_GT(Body().Position().y, before + 2); // lifted to be put down again
+}
 
 TEST_F(Rescue, TheResetFreesACarWedgedAgainstAKioskAndBetweenStandingTraffic) {
     const BoxCollider* kiosk = nullptr;
