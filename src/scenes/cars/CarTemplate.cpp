@@ -36,10 +36,14 @@ constexpr int kFirstTurboClass = 2;
 // seconds off the line, not its top speed. A player enters classes C, B and A in the first car of the class, tuned part
 // of the way, against rivals drawn from the whole class, so the race cars of those classes also take their bends more
 // gently; the stronger rivals of the later leagues of a class still take the lead from a tuned car now and then.
+// A race car of class D, A or S that held a bend far harder than the player's car on asphalt ran away on the tracks of
+// tight bends, so theirs hold a bend more nearly as the player's does; the car of class A pulls away a little more
+// briskly for it, or the tuned cars of its later league would never be passed. A car of class C loses its bends
+// already and wins its races on the straights of the fast tracks, so it bites a little less off the line instead.
 constexpr std::array<float, kCarClasses.size()> kAITraction{2.5f, 0.8f, 0.56f, 0.58f, 0.61f};
-constexpr std::array<float, kCarClasses.size()> kRaceTraction{1, 0.6f, 0.51f, 0.57f, 0.61f};
+constexpr std::array<float, kCarClasses.size()> kRaceTraction{1, 0.59f, 0.51f, 0.59f, 0.61f};
 constexpr std::array<float, kCarClasses.size()> kAICornering{2.5f, 1, 2, 2, 2};
-constexpr std::array<float, kCarClasses.size()> kRaceCornering{2.5f, 0.75f, 1.85f, 1.85f, 2};
+constexpr std::array<float, kCarClasses.size()> kRaceCornering{1.5f, 0.75f, 1.85f, 1.75f, 1.85f};
 /// A tyre pushes almost level with the centre of mass, or it would tip the car.
 constexpr float kAIPushHeight = 0.14f;
 
