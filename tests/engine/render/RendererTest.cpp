@@ -51,6 +51,13 @@ TEST(Renderer, TheSunCastsNearAndFarShadowsUnlessTheyAreOff) {
     const float sunlit = Seen(view, {-4, 0, 8}).g;
     EXPECT_LT(Seen(view, {4, 0, 8}).g, sunlit * 0.7f);
     EXPECT_LT(Seen(view, {40, 0, 110}).g, sunlit * 0.8f);
+    // Too faint to see, as in the rain, they are gone; and back when the sun comes out.
+    Light& sun = *Environment::Get().sun;
+    sun.shadowStrength = 0.1f;
+    EXPECT_NEAR(Seen(view, {4, 0, 8}).g, sunlit, 0.03f);
+    sun.shadowStrength = 1;
+    EXPECT_LT(Seen(view, {4, 0, 8}).g, sunlit * 0.7f);
+    EXPECT_LT(Seen(view, {40, 0, 110}).g, sunlit * 0.8f);
     Quality::Get().shadows = Quality::Shadows::Off;
     EXPECT_NEAR(Seen(view, {4, 0, 8}).g, sunlit, 0.03f);
 }

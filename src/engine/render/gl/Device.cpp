@@ -12,7 +12,8 @@ namespace ruvo::gl {
 namespace {
 
 constexpr float kAnisotropy = 8;
-/// Without anisotropic filtering, a road seen at a slant needs a sharper level of its texture.
+/// Without anisotropic filtering, a road seen at a slant needs a sharper level of its texture. A software rasteriser
+/// reads that level alone: blending it with the next costs every read as much again, and the seam does not show.
 constexpr float kSoftwareSharpness = -0.9f;
 /// Shaders animate by a clock that wraps, to keep its precision.
 constexpr double kClockPeriod = 10000;
@@ -49,7 +50,7 @@ Device::Device()
     : software(IsSoftware()),
       largestTexture(DriverLimit(GL_MAX_TEXTURE_SIZE)),
       programs(software ? kSoftwareSharpness : 0),
-      resources(!software && DriverSays(GL_EXTENSIONS, "texture_filter_anisotropic") ? kAnisotropy : 1),
+      resources(!software && DriverSays(GL_EXTENSIONS, "texture_filter_anisotropic") ? kAnisotropy : 1, !software),
       white(Texture::Make(Image(1, 1, kWhite))),
       noise(Texture::Lazy(PaintNoise)),
       specks(Texture::Lazy(PaintSpecks, Texture::Wrap::Clamp, Texture::Filter::Linear)) {

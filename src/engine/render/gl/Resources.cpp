@@ -14,7 +14,8 @@ constexpr GLuint kFirstInstanceAttribute = 5, kInstanceAttributes = 4;
 
 } // namespace
 
-Resources::Resources(float anisotropy) : anisotropy_(anisotropy), blank_(Texture::Make(Image(1, 1))) {}
+Resources::Resources(float anisotropy, bool blendLevels)
+    : anisotropy_(anisotropy), blendLevels_(blendLevels), blank_(Texture::Make(Image(1, 1))) {}
 
 template <class Copy, class Pointer>
 Copy& Resources::CopyOf(Copies<Copy>& copies, const Pointer& original) {
@@ -76,10 +77,10 @@ void Resources::UploadPixels(const Texture& texture) const {
                  image.pixels.data());
 
     constexpr GLint kWraps[] = {GL_REPEAT, GL_CLAMP_TO_EDGE, GL_MIRRORED_REPEAT};
-    constexpr GLint kFilters[] = {GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR, GL_NEAREST};
+    const GLint filters[] = {blendLevels_ ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR, GL_NEAREST};
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, kWraps[static_cast<int>(texture.wrap)]);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, kWraps[static_cast<int>(texture.wrap)]);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, kFilters[static_cast<int>(texture.filter)]);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filters[static_cast<int>(texture.filter)]);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER,
                     texture.filter == Texture::Filter::Point ? GL_NEAREST : GL_LINEAR);
     if (texture.filter != Texture::Filter::Mipmaps || image.Empty()) return;

@@ -11,8 +11,8 @@ namespace ruvo::gl {
 /// is gone.
 class Resources {
 public:
-    /// 1 turns anisotropic filtering off.
-    explicit Resources(float anisotropy);
+    /// 1 turns anisotropic filtering off. Without `blendLevels` a texture is read from its nearest mipmap alone.
+    Resources(float anisotropy, bool blendLevels);
 
     /// Binds the mesh's vertex array, and returns the type of its indices.
     GLenum BindMesh(const MeshPtr& mesh);
@@ -50,6 +50,7 @@ private:
     void UploadPixels(const Texture& texture) const;
 
     float anisotropy_;
+    bool blendLevels_;
     TexturePtr blank_; ///< for a target that no camera has drawn yet
     unsigned frame_ = 0;
     Copies<MeshCopy> meshes_;

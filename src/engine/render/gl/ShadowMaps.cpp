@@ -66,15 +66,16 @@ Features ShadowMaps::Update(const View& camera, const SceneLight& light, const D
     Bind(Unit::NearShadow, 0);
     Bind(Unit::FarShadow, 0);
     const bool mapsExist = near_.Width() > 0 && (census == 0 || far_.census > 0);
+    // Shadows too faint to see are neither drawn nor read: surfaces then share the variants of the night.
     if (light.shadowStrength < kFaintestShadow && mapsExist) {
         device_.frame.lightDir.w = 0;
-    } else {
-        glEnable(GL_POLYGON_OFFSET_FILL);
-        glPolygonOffset(1.2f, 2);
-        if (census > 0) UpdateFar(camera, light.toLight, drawables, census);
-        DrawNear(camera, light.toLight, drawables);
-        glDisable(GL_POLYGON_OFFSET_FILL);
+        return 0;
     }
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.2f, 2);
+    if (census > 0) UpdateFar(camera, light.toLight, drawables, census);
+    DrawNear(camera, light.toLight, drawables);
+    glDisable(GL_POLYGON_OFFSET_FILL);
     Bind(Unit::NearShadow, near_.Texture());
     Bind(Unit::FarShadow, far_.target.Texture());
     const bool soft = quality.shadows == Quality::Shadows::Soft || !device_.software;
