@@ -37,11 +37,13 @@ struct League {
 
 /// By league; the car is bought on entering a class, tuned and starred while the player climbs through it. It has
 /// level 3 by its first race in the class: that costs about its price again, which the races below have paid for.
+/// Each league is raced halfway up its points: the first car of class C, bought at 1000 points, has its fourth level by
+/// 1200, which costs a sixth of the next league's car and its tuning.
 constexpr std::array<League, 14> kLeagues = {{{100, {0, 0, 0, 5}},
                                               {300, {3, 1, 0, 15}},
                                               {500, {7, 2, 0, 25}},
                                               {800, {10, 3, 1, 35}},
-                                              {1200, {16, 3, 0, 45}},
+                                              {1200, {16, 4, 0, 45}},
                                               {1600, {19, 3, 1, 55}},
                                               {2100, {22, 4, 1, 65}},
                                               {2700, {24, 4, 2, 75}},
