@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include <BulletCollision/CollisionShapes/btCollisionShape.h>
+#include <BulletCollision/CollisionShapes/btConvexShape.h>
 
 #include "engine/physics/detail/World.h"
 
@@ -74,7 +74,7 @@ std::vector<Collider*> OverlapBox(Vec3 center, Vec3 size, Quat rotation, LayerMa
     const std::unique_ptr<Shape> box = Shape::Box(size, {});
     const btTransform pose = ToBullet(center, rotation);
     btVector3 low, high;
-    box->Solid().getAabb(pose, low, high);
+    box->Convex().getAabb(pose, low, high);
 
     std::vector<Collider*> found;
     for (const btDbvt* tree : {&world.statics, &world.movers}) {

@@ -64,10 +64,13 @@ std::vector<Vec3> FitBounds(std::vector<Vec3> points, Vec3 scale, Shape& shape) 
 class BoxShape final : public Shape {
 public:
     const btCollisionShape& Solid() override {
-        if (!solid_) {
-            solid_ = std::make_unique<btBoxShape>(halfSize);
-            solid_->initializePolyhedralFeatures();
-        }
+        Convex();
+        // Its faces are worked out only for contacts: a trigger's box never needs them.
+        if (!solid_->getConvexPolyhedron()) solid_->initializePolyhedralFeatures();
+        return *solid_;
+    }
+    const btConvexShape& Convex() override {
+        if (!solid_) solid_ = std::make_unique<btBoxShape>(halfSize);
         return *solid_;
     }
     std::optional<ShapeHit> Cast(const Ray& local) override {
@@ -185,7 +188,7 @@ public:
                 btTriangleShape triangle(corners[0], corners[1], corners[2]);
                 triangle.setMargin(0);
                 btGjkEpaSolver2::sResults cores;
-                const auto& solid = static_cast<const btConvexShape&>(other.Solid());
+                const btConvexShape& solid = other.Convex();
                 met = !btGjkEpaSolver2::Distance(&solid, otherPose, &triangle, btTransform::getIdentity(), {1, 0, 0},
                                                  cores) ||
                       cores.distance < solid.getMargin();
@@ -196,7 +199,7 @@ public:
         } touch(convex, pose.inverseTimes(convexPose));
 
         btVector3 low, high;
-        static_cast<const btConvexShape&>(convex.Solid()).getAabb(touch.otherPose, low, high);
+        convex.Convex().getAabb(touch.otherPose, low, high);
         Solid();
         solid_->processAllTriangles(&touch, low, high);
         return touch.met;
@@ -247,13 +250,15 @@ std::unique_ptr<Shape> Shape::Mesh(const std::vector<Vec3>& vertices, const std:
     return std::make_unique<MeshShape>(vertices, indices, scale);
 }
 
+const btConvexShape& Shape::Convex() { return static_cast<const btConvexShape&>(Solid()); }
+
 bool Shape::Meets(Shape& convex, const btTransform& convexPose, const btTransform& pose) {
     return Overlap(convex, convexPose, *this, pose);
 }
 
 bool Overlap(Shape& a, const btTransform& poseA, Shape& b, const btTransform& poseB) {
-    const auto& convexA = static_cast<const btConvexShape&>(a.Solid());
-    const auto& convexB = static_cast<const btConvexShape&>(b.Solid());
+    const btConvexShape& convexA = a.Convex();
+    const btConvexShape& convexB = b.Convex();
     btGjkEpaSolver2::sResults cores;
     const bool apart = btGjkEpaSolver2::Distance(&convexA, poseA, &convexB, poseB, {1, 0, 0}, cores);
     return !apart || cores.distance < convexA.getMargin() + convexB.getMargin();

@@ -8,6 +8,7 @@
 #include "engine/physics/detail/BulletMath.h"
 
 class btCollisionShape;
+class btConvexShape;
 
 namespace ruvo::physics {
 
@@ -40,6 +41,8 @@ public:
     virtual bool IsMesh() const { return false; }
     /// Completed at first use: most shapes of a city are never touched.
     virtual const btCollisionShape& Solid() = 0;
+    /// For shapes that are not meshes: enough for the nearest points between two shapes, which need no faces.
+    virtual const btConvexShape& Convex();
     /// A ray that starts inside misses.
     virtual std::optional<ShapeHit> Cast(const Ray& local) = 0;
     /// Whether a shape that is not a mesh reaches into this one.
