@@ -256,7 +256,38 @@ bool Shape::Meets(Shape& convex, const btTransform& convexPose, const btTransfor
     return Overlap(convex, convexPose, *this, pose);
 }
 
+namespace {
+
+/// Whether the boxes round two shapes' bounds lie apart along one of the fifteen axes that can part two boxes, by more
+/// than rounding could hide: the shapes, margins and all, lie within those boxes, and so lie apart too.
+bool BoundsApart(const Shape& a, const btTransform& poseA, const Shape& b, const btTransform& poseB) {
+    constexpr float kSlack = 0.02f; // metres
+    const btMatrix3x3 &axesA = poseA.getBasis(), &axesB = poseB.getBasis();
+    const btVector3 between = poseB.getOrigin() - poseA.getOrigin();
+    const auto apart = [&](const btVector3& axis) {
+        float reach = 0;
+        for (int i = 0; i < 3; ++i) {
+            reach += a.halfSize[i] * std::abs(axesA.getColumn(i).dot(axis)) +
+                     b.halfSize[i] * std::abs(axesB.getColumn(i).dot(axis));
+        }
+        return std::abs(between.dot(axis)) > reach + kSlack * axis.length();
+    };
+    for (int i = 0; i < 3; ++i) {
+        if (apart(axesA.getColumn(i)) || apart(axesB.getColumn(i))) return true;
+    }
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            if (apart(axesA.getColumn(i).cross(axesB.getColumn(j)))) return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 bool Overlap(Shape& a, const btTransform& poseA, Shape& b, const btTransform& poseB) {
+    // Most pairs whose bounds meet in the world's axes are plainly apart, which is far cheaper to tell.
+    if (BoundsApart(a, poseA, b, poseB)) return false;
     const btConvexShape& convexA = a.Convex();
     const btConvexShape& convexB = b.Convex();
     btGjkEpaSolver2::sResults cores;
