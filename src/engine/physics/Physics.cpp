@@ -10,23 +10,90 @@ namespace ruvo::Physics {
 
 using namespace physics;
 
-std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float length, LayerMask layers, const Object* ignore) {
-    direction = Normalized(direction);
-    if (direction == Vec3{} || !(length > 0)) return std::nullopt;
+namespace {
 
-    const World& world = World::Current();
-    Ray ray{ToBullet(origin), ToBullet(direction), length};
-    std::optional<RayHit> nearest;
-    const auto test = [&](const Fixture& fixture) {
-        if (!fixture.IsOn(layers) || (ignore && fixture.collider.Owner().IsUnder(*ignore))) return;
-        const std::optional<ShapeHit> hit = fixture.Cast(ray);
+/// A ray on its way through the world, cut short at the nearest hit so far.
+class Cast {
+public:
+    Cast(Vec3 origin, Vec3 direction, float length, LayerMask layers, const Object* ignore)
+        : origin_(origin),
+          direction_(Normalized(direction)),
+          layers_(layers),
+          ignore_(ignore),
+          ray_{ToBullet(origin), ToBullet(direction_), length},
+          goes_(direction_ != Vec3{} && length > 0) {}
+
+    /// A ray without a direction or a length meets nothing.
+    bool Goes() const { return goes_; }
+    Bounds Box() const { return BoundsOf(ray_); }
+    const std::optional<RayHit>& Nearest() const { return nearest_; }
+
+    void Test(const Fixture& fixture) {
+        if (!fixture.IsOn(layers_) || (ignore_ && fixture.collider.Owner().IsUnder(*ignore_))) return;
+        const std::optional<ShapeHit> hit = fixture.Cast(ray_);
         if (!hit) return;
-        ray.length = hit->distance;
-        nearest = {&fixture.collider, origin + direction * hit->distance, FromBullet(hit->normal), hit->distance};
-    };
-    Search(world.statics.m_root, BoundsOf(ray), test);
-    Search(world.movers.m_root, BoundsOf(ray), test);
-    return nearest;
+        ray_.length = hit->distance;
+        nearest_ = {&fixture.collider, origin_ + direction_ * hit->distance, FromBullet(hit->normal), hit->distance};
+    }
+
+private:
+    Vec3 origin_, direction_;
+    LayerMask layers_;
+    const Object* ignore_;
+    Ray ray_;
+    bool goes_;
+    std::optional<RayHit> nearest_;
+};
+
+} // namespace
+
+std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float length, LayerMask layers, const Object* ignore) {
+    Cast cast(origin, direction, length, layers, ignore);
+    if (!cast.Goes()) return std::nullopt;
+    const World& world = World::Current();
+    // The movers are searched along what is left of the ray once it has met the statics.
+    for (const btDbvt* tree : {&world.statics, &world.movers}) {
+        Search(tree->m_root, cast.Box(), [&](const Fixture& fixture) { cast.Test(fixture); });
+    }
+    return cast.Nearest();
+}
+
+std::vector<std::optional<RayHit>> Raycasts(Vec3 origin, std::span<const Reach> rays, LayerMask layers,
+                                            const Object* ignore) {
+    std::vector<Cast> casts;
+    casts.reserve(rays.size());
+    for (const Reach& ray : rays) casts.emplace_back(origin, ray.direction, ray.length, layers, ignore);
+
+    // Every fixture that any of the rays would meet, in the order of the tree; each ray then takes those that its own
+    // search would have met, in the same order, and so hits what it would alone.
+    const World& world = World::Current();
+    std::vector<const Fixture*> found;
+    for (const btDbvt* tree : {&world.statics, &world.movers}) {
+        std::optional<Bounds> all;
+        for (const Cast& cast : casts) {
+            if (!cast.Goes()) continue;
+            if (all) {
+                Merge(*all, cast.Box(), *all);
+            } else {
+                all = cast.Box();
+            }
+        }
+        if (!all) break;
+        found.clear();
+        Search(tree->m_root, *all, [&](const Fixture& fixture) { found.push_back(&fixture); });
+        for (Cast& cast : casts) {
+            if (!cast.Goes()) continue;
+            const Bounds box = cast.Box();
+            for (const Fixture* fixture : found) {
+                if (Intersect(fixture->bounds, box)) cast.Test(*fixture);
+            }
+        }
+    }
+
+    std::vector<std::optional<RayHit>> hits;
+    hits.reserve(casts.size());
+    for (const Cast& cast : casts) hits.push_back(cast.Nearest());
+    return hits;
 }
 
 std::optional<RayHit> Linecast(Vec3 from, Vec3 to, LayerMask layers, const Object* ignore) {

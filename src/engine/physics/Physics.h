@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Contact.h"
@@ -25,6 +26,16 @@ inline constexpr Vec3 kGravity{0, -9.81f, 0};
 std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float length, LayerMask layers = kAllLayers,
                               const Object* ignore = nullptr);
 std::optional<RayHit> Linecast(Vec3 from, Vec3 to, LayerMask layers = kAllLayers, const Object* ignore = nullptr);
+
+/// One of several rays from the same origin.
+struct Reach {
+    Vec3 direction; ///< of any length
+    float length;
+};
+/// What `Raycast` gives for each ray, found in one walk through the world for all of them: a driver's feelers and a
+/// camera's sight lines start together and cover much the same ground.
+std::vector<std::optional<RayHit>> Raycasts(Vec3 origin, std::span<const Reach> rays, LayerMask layers = kAllLayers,
+                                            const Object* ignore = nullptr);
 
 /// The colliders on `layers` that reach into a sphere, triggers included; a mesh counts by its bounds. Nearest first,
 /// and at most `limit`.

@@ -1,5 +1,7 @@
 #include "game/vehicle/Kovra_AICarController.h"
 
+#include <array>
+
 #include "engine/core/Lists.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scenes.h"
@@ -140,15 +142,18 @@ void Driver::FixedRaycasts() {
         const Vec3 right = Owner().Right(), forward = Owner().Forward();
         Vec3 origin = Owner().Position();
         origin.y = carController->FrontLeftWheelCollider->Owner().Position().y;
-        for (const auto& [sine, cosine, length, weight] : feelers) {
-            for (const float side : {1.0f, -1.0f}) {
-                const auto reach = static_cast<float>(length);
-                const auto hit =
-                    Physics::Raycast(origin, right * (side * sine) + forward * cosine, reach, obstacleLayers, &Owner());
-                if (!hit) continue;
-                raycasting = true;
-                rayInput -= kSteeringGain * side * weight * (1 - hit->distance / reach);
-            }
+        constexpr float kSides[] = {1, -1};
+        std::array<Physics::Reach, std::size(feelers) * std::size(kSides)> rays;
+        for (std::size_t i = 0; i < rays.size(); ++i) {
+            const auto& [sine, cosine, length, weight] = feelers[i / 2];
+            rays[i] = {right * (kSides[i % 2] * sine) + forward * cosine, static_cast<float>(length)};
+        }
+        const std::vector<std::optional<RayHit>> hits = Physics::Raycasts(origin, rays, obstacleLayers, &Owner());
+        for (std::size_t i = 0; i < rays.size(); ++i) {
+            if (!hits[i]) continue;
+            raycasting = true;
+            rayInput -=
+                kSteeringGain * kSides[i % 2] * feelers[i / 2].weight * (1 - hits[i]->distance / rays[i].length);
         }
     }
     ignoreWaypointNow = std::abs(rayInput) > 0.5f;

@@ -41,12 +41,16 @@ float Kovra_Camera::FreeLength(Vec3 apex, Vec3 direction, float length) const {
     const Vec3 side = Normalized(Cross(kUp, direction)) * kLens;
     const Vec3 lift = Normalized(Cross(direction, side)) * kLens;
     const Vec3 eye = apex + direction * length;
+    const Vec3 edges[] = {Vec3{}, side, -side, lift, -lift};
+    std::array<Physics::Reach, std::size(edges)> lines;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const Vec3 end = eye + edges[i];
+        lines[i] = {end - apex, Distance(apex, end)};
+    }
     float free = length;
-    for (const Vec3 edge : {Vec3{}, side, -side, lift, -lift}) {
-        const Vec3 end = eye + edge;
-        if (const auto hit = Physics::Linecast(apex, end, kBlockers, playerCar.Get())) {
-            free = Min(free, hit->distance / Distance(apex, end) * length - kLens);
-        }
+    const std::vector<std::optional<RayHit>> hits = Physics::Raycasts(apex, lines, kBlockers, playerCar.Get());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (hits[i]) free = Min(free, hits[i]->distance / lines[i].length * length - kLens);
     }
     return Max(free, kShortest);
 }
