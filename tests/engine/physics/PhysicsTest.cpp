@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <random>
+#include <set>
 
 #include "engine/core/Run.h"
 #include "engine/core/Scenes.h"
@@ -241,6 +242,61 @@ TEST(Physics, RaysFindTheNearestSolidThatTheyEnterFromOutside) {
     ASSERT_EQ(triggers.size(), 1u);
     EXPECT_EQ(triggers[0], found[0]);
     EXPECT_TRUE(Physics::OverlapTriggers({0, 0, 4}, 3.5f, ~LayerBit(0)).empty());
+}
+
+TEST(Physics, RaysCastTogetherHitWhatEachWouldAlone) {
+    ruvo::Run run;
+    Block("Post", {2.5f, 0, 6});
+    Block("Wall", {0, 0, 12}, {20, 4, 1});
+    Block("Crate", {-3, 0, 5}).Owner().SetLayer(4);
+    Object& ball = Object::Make("Ball");
+    ball.Add<SphereCollider>(1, Vec3{0, 0, 6});
+    Floating("Van", {-1, 0, 9}, {}, {2, 2, 4});
+    run.Advance(Time::kStep);
+
+    std::vector<Physics::Reach> rays = {{{0, 0, 0}, 10}, {{0, 0, 1}, 0}};
+    for (int i = -8; i <= 8; ++i) {
+        const float angle = static_cast<float>(i) * 12 * kDegToRad;
+        rays.push_back({Vec3{std::sin(angle), 0.02f * static_cast<float>(i % 3), std::cos(angle)} * 2,
+                        13 + 3.0f * static_cast<float>(i % 2)});
+    }
+    std::set<std::string> met;
+    for (const auto& [layers, ignore] : std::initializer_list<std::pair<LayerMask, const Object*>>{
+             {kAllLayers, nullptr}, {kAllLayers, &ball}, {LayerBit(4), nullptr}}) {
+        const std::vector<std::optional<RayHit>> together = Physics::Raycasts({}, rays, layers, ignore);
+        ASSERT_EQ(together.size(), rays.size());
+        for (std::size_t i = 0; i < rays.size(); ++i) {
+            const std::optional<RayHit> alone = Physics::Raycast({}, rays[i].direction, rays[i].length, layers, ignore);
+            ASSERT_EQ(together[i].has_value(), alone.has_value()) << i;
+            if (!alone) continue;
+            met.insert(alone->collider->Owner().name);
+            EXPECT_EQ(together[i]->collider, alone->collider) << i;
+            EXPECT_EQ(together[i]->distance, alone->distance) << i;
+        }
+    }
+    // Statics and a mover, each nearest to some ray.
+    EXPECT_THAT(met, testing::UnorderedElementsAre("Ball", "Crate", "Post", "Van", "Wall"));
+}
+
+TEST(Physics, ATurnedBoxIsMetWhereItIsNotWhereItsBoundsAre) {
+    ruvo::Run run;
+    // Turned by 45 degrees about the vertical: seen from above a diamond whose faces lie 0.5 m from its middle and
+    // whose corners reach 0.71 m out along x and z, as far as its bounds in the world's axes.
+    Object& box = Block("Box", {}).Owner();
+    box.SetRotation(Quat::FromEuler(0, 45, 0));
+    const struct {
+        Vec3 centre;
+        float radius;
+        bool meets;
+    } cases[] = {
+        {{0.69f, 0, 0.69f}, 0.45f, false},    // off a face, well inside the bounds
+        {{0.6f, 0, 0.6f}, 0.45f, true},       // into the face
+        {{0.4f, 0.53f, 0.4f}, 0.05f, false},  // beside the top's edge, inside the bounds
+        {{0.33f, 0.53f, 0.33f}, 0.05f, true}, // on the top
+    };
+    for (const auto& [centre, radius, meets] : cases) {
+        EXPECT_EQ(!Physics::OverlapSphere(centre, radius).empty(), meets) << centre.x << " " << centre.y;
+    }
 }
 
 /// The nearest crossing of the ray with the triangles, found one by one, or nothing where a ray passes so near an edge
