@@ -106,6 +106,11 @@ public:
     const Mat4& WorldMatrix() const { return World().matrix; }
     /// Changes whenever the world pose does, for caches of things derived from it.
     std::uint32_t PoseVersion() const { return World().version; }
+    /// Asks the memory for the pose and the layer ahead of reading them, for loops over many objects.
+    void Prefetch() const {
+        __builtin_prefetch(&moved_);
+        __builtin_prefetch(&world_.version);
+    }
     void SetPosition(Vec3 position);
     void SetRotation(Quat rotation);
     void SetEuler(Vec3 angles) { SetRotation(Quat::FromEuler(angles)); }

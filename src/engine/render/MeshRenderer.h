@@ -63,6 +63,14 @@ public:
     /// The mesh with its blend shapes applied.
     const MeshSource& Shaped() const;
     const Bounds& WorldBounds() const;
+    /// Asks the memory for what a frame reads of every renderer, ahead of reading it.
+    void Prefetch() const {
+        __builtin_prefetch(this);
+        __builtin_prefetch(&isStatic);
+        __builtin_prefetch(&mesh_);
+        __builtin_prefetch(&worldBounds_);
+        __builtin_prefetch(&boundsPose_);
+    }
 
 private:
     MeshSource mesh_;
