@@ -65,11 +65,8 @@ public:
     const Bounds& WorldBounds() const;
     /// Asks the memory for what a frame reads of every renderer, ahead of reading it.
     void Prefetch() const {
-        __builtin_prefetch(this);
-        __builtin_prefetch(&isStatic);
-        __builtin_prefetch(&mesh_);
-        __builtin_prefetch(&worldBounds_);
-        __builtin_prefetch(&boundsPose_);
+        const char* const self = reinterpret_cast<const char*>(this);
+        for (const char* line = self; line < self + sizeof(MeshRenderer); line += kCacheLine) __builtin_prefetch(line);
     }
 
 private:
