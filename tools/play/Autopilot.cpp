@@ -5,9 +5,7 @@
 #include "art/world/WorldLayout.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
-#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/Layers.h"
 #include "game/gameplay/GP.h"
 #include "game/gameplay/GP_Drift.h"
 #include "game/gameplay/GP_Modes.h"
@@ -18,6 +16,8 @@
 #include "game/gameplay/SpawnCar.h"
 #include "game/gameplay/TrafficCar_Health.h"
 #include "game/vehicle/Kovra_CarControllerV3.h"
+#include "game/world/FakeCar.h"
+#include "game/world/Traffic_CarSpawner.h"
 
 namespace ruvo::play {
 
@@ -147,12 +147,21 @@ float Autopilot::Swerve(float speed) const {
     constexpr float kForesight = 1.8f; // seconds
     constexpr float kClearance = 3.8f; // metres between centres
     constexpr float kStep = 4;
+    constexpr float kCarReach = 3; // metres from a traffic car's origin to the farthest point of its body
     const float reach = 10 + kForesight * speed;
-    for (const Collider* traffic : Physics::OverlapSphere(Position(), reach, LayerBit(Layers::kFakeCar))) {
-        if (!traffic->Body()) continue;
+    const Traffic_CarSpawner* spawner = Traffic_CarSpawner::ins();
+    if (!spawner) return 0;
+    // The traffic in reach, nearest first. The spawner's pool is far cheaper to look through than the city's colliders.
+    std::vector<std::pair<float, const FakeCar*>> near;
+    for (const FakeCar* car : spawner->cars) {
+        if (!IsShown(car) || !car->rigid) continue;
+        const float distance = Distance(car->Owner().Position(), Position());
+        if (distance < reach + kCarReach) near.emplace_back(distance, car);
+    }
+    std::stable_sort(near.begin(), near.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [distance, traffic] : near) {
         for (float along = kStep; along < reach; along += kStep) {
-            const Vec3 meeting =
-                traffic->BodyObject().Position() + traffic->Body()->Velocity() * (along / Max(speed, 5.0f));
+            const Vec3 meeting = traffic->Owner().Position() + traffic->rigid->Velocity() * (along / Max(speed, 5.0f));
             const Vec3 heading = Normalized(line_.Ahead(along + kStep) - line_.Ahead(along));
             const Vec3 offset = Flat(meeting) - line_.Ahead(along);
             const float aside = Dot(offset, Cross(kUp, heading));

@@ -16,6 +16,8 @@ inline constexpr int kLayerCount = 32;
 using LayerMask = std::uint32_t;
 inline constexpr LayerMask kAllLayers = ~LayerMask{0};
 constexpr LayerMask LayerBit(int layer) { return LayerMask{1} << layer; }
+/// Bytes that the processor reads from memory at once.
+inline constexpr int kCacheLine = 64;
 
 /// A node of the scene tree: a name, a pose, children and components. The tree owns it; keep a `Ref<Object>`.
 ///
@@ -106,6 +108,14 @@ public:
     const Mat4& WorldMatrix() const { return World().matrix; }
     /// Changes whenever the world pose does, for caches of things derived from it.
     std::uint32_t PoseVersion() const { return World().version; }
+    /// Asks the memory for the world pose and the layer ahead of reading them, for loops over many objects.
+    void Prefetch() const {
+        for (const char* line = reinterpret_cast<const char*>(&world_); line < reinterpret_cast<const char*>(&layer_);
+             line += kCacheLine) {
+            __builtin_prefetch(line);
+        }
+        __builtin_prefetch(&layer_);
+    }
     void SetPosition(Vec3 position);
     void SetRotation(Quat rotation);
     void SetEuler(Vec3 angles) { SetRotation(Quat::FromEuler(angles)); }

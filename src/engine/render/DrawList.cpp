@@ -10,6 +10,8 @@ namespace {
 
 /// The far shadow map is too coarse for detail: everything in it is taken as at least this many metres away.
 constexpr float kFarShadowDetail = 160;
+/// Renderers in view ahead of the one read whose memory is asked for.
+constexpr std::size_t kReadAhead = 8;
 
 bool IsBlended(const Material& material) { return material.blend == Blend::Alpha || material.blend == Blend::Additive; }
 
@@ -61,10 +63,16 @@ DrawList::Instance InstanceOf(const Mat4& matrix, Color tint) {
 
 void DrawList::Gather(const View& view, const Drawables& drawables) {
     items_.clear();
+    // The entries are culled first, so that the renderers in view can be asked for ahead of reading them.
+    seen_.clear();
     for (const Drawables::Entry& entry : drawables.Entries()) {
-        if (!TakesPart(view, entry, entry.layer) || !view.Sees(entry.bounds)) continue;
-        const MeshRenderer& renderer = *entry.renderer;
-        Add(view, renderer, renderer.Shaped(), renderer.Owner().WorldMatrix(), renderer.tint, entry.bounds);
+        if (TakesPart(view, entry, entry.layer) && view.Sees(entry.bounds)) seen_.push_back(&entry);
+    }
+    for (std::size_t i = 0; i < seen_.size(); ++i) {
+        if (i + kReadAhead < seen_.size()) seen_[i + kReadAhead]->renderer->Prefetch();
+        if (i + kReadAhead / 2 < seen_.size()) seen_[i + kReadAhead / 2]->renderer->Owner().Prefetch();
+        const MeshRenderer& renderer = *seen_[i]->renderer;
+        Add(view, renderer, renderer.Shaped(), renderer.Owner().WorldMatrix(), renderer.tint, seen_[i]->bounds);
     }
     for (const MeshInstances* copies : MeshInstances::All()) {
         const Bounds& all = copies->WorldBounds();

@@ -55,6 +55,7 @@ private:
     void FormBatches(const View& view);
 
     std::vector<Item> items_;
+    std::vector<const Drawables::Entry*> seen_;
 };
 
 } // namespace ruvo

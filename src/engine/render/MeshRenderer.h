@@ -63,6 +63,11 @@ public:
     /// The mesh with its blend shapes applied.
     const MeshSource& Shaped() const;
     const Bounds& WorldBounds() const;
+    /// Asks the memory for what a frame reads of every renderer, ahead of reading it.
+    void Prefetch() const {
+        const char* const self = reinterpret_cast<const char*>(this);
+        for (const char* line = self; line < self + sizeof(MeshRenderer); line += kCacheLine) __builtin_prefetch(line);
+    }
 
 private:
     MeshSource mesh_;
