@@ -80,6 +80,8 @@ void main() {
     oColor = sum;
 #elif defined(BLUR)
     oColor = textureLod(uMainTex, vUv, 0.0) * 0.2 + pair(1.45) * 0.25 + pair(3.4) * 0.15;
+#elif defined(STRETCH)
+    oColor = vec4(textureLod(uMainTex, vUv, 0.0).rgb, 1.0);
 #elif defined(ROUND_MASK)
     oColor = vec4(saturate((0.5 - length(vUv - 0.5)) / uMaterial[0].x));
 #else

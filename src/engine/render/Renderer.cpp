@@ -151,13 +151,9 @@ struct Renderer::Pipeline {
         const gl::Target* drawn =
             DrawPicture(*camera, pictureWidth, pictureHeight,
                         fits ? std::optional(gl::Finisher::Output{0, left, bottom}) : std::nullopt);
+        if (drawn) finisher.Stretch(*drawn, {0, left, bottom}, across, upward);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, width, height);
-        if (!drawn) return;
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, drawn->Framebuffer());
-        glBlitFramebuffer(0, 0, drawn->Width(), drawn->Height(), left, bottom, left + across, bottom + upward,
-                          GL_COLOR_BUFFER_BIT, GL_LINEAR);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
 };
 

@@ -83,6 +83,14 @@ void Finisher::Draw(const Target& source, Features features, std::span<const Vec
     device_.DrawScreen();
 }
 
+void Finisher::Stretch(const Target& picture, Output output, int width, int height) {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glBindFramebuffer(GL_FRAMEBUFFER, output.framebuffer);
+    glViewport(output.left, output.bottom, width, height);
+    Draw(picture, kStretch, {});
+}
+
 void Finisher::MaskRound(const Target& target) {
     const Vec4 values{TexelOf(target).x};
     glDisable(GL_DEPTH_TEST);

@@ -32,6 +32,9 @@ public:
     const Target& Soften(const Target& picture, int shrink, Vec2 spread);
     /// In one step into `result`: a blurred copy in which only what covers the picture counts, by its alpha.
     void SoftenCovers(const Target& picture, Target& result, int shrink, Vec2 spread);
+    /// Stretches a finished picture over `width` by `height` pixels of the output, filtered. A draw of its own, as a
+    /// software rasteriser copies this way for less than by blitting.
+    void Stretch(const Target& picture, Output output, int width, int height);
     /// Clears the target that is being drawn outside the circle that fits in it.
     void MaskRound(const Target& target);
 

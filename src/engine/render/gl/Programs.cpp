@@ -33,7 +33,7 @@ constexpr const char* kDefines[] = {"MAIN_TEX",     "GLOSS_FROM_ALPHA",
                                     "BRIGHT_PARTS", "BLUR",
                                     "BLOOM",        "ROUND_MASK",
                                     "SMOOTH_EDGES", "WET_MIRROR",
-                                    "SPEED_SMEAR"};
+                                    "SPEED_SMEAR",  "STRETCH"};
 
 /// By `Unit`.
 constexpr const char* kSamplers[] = {"uMainTex", "uSecondTex",     "uThirdTex",     "uOcclusionTex", "uNoise",

@@ -45,6 +45,7 @@ enum Feature : std::uint32_t {
     kSmoothEdges = 1 << 28,
     kWetMirror = 1 << 29,
     kSpeedSmear = 1 << 30,
+    kStretch = 1u << 31,
 };
 using Features = std::uint32_t;
 
