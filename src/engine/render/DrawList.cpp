@@ -10,8 +10,6 @@ namespace {
 
 /// The far shadow map is too coarse for detail: everything in it is taken as at least this many metres away.
 constexpr float kFarShadowDetail = 160;
-/// Renderers in view ahead of the one read whose memory is asked for.
-constexpr std::size_t kReadAhead = 8;
 
 bool IsBlended(const Material& material) { return material.blend == Blend::Alpha || material.blend == Blend::Additive; }
 
@@ -69,8 +67,8 @@ void DrawList::Gather(const View& view, const Drawables& drawables) {
         if (TakesPart(view, entry, entry.layer) && view.Sees(entry.bounds)) seen_.push_back(&entry);
     }
     for (std::size_t i = 0; i < seen_.size(); ++i) {
-        if (i + kReadAhead < seen_.size()) seen_[i + kReadAhead]->renderer->Prefetch();
-        if (i + kReadAhead / 2 < seen_.size()) seen_[i + kReadAhead / 2]->renderer->Owner().Prefetch();
+        MeshRenderer::ReadAhead(seen_, i,
+                                [](const Drawables::Entry* ahead) -> const MeshRenderer& { return *ahead->renderer; });
         const MeshRenderer& renderer = *seen_[i]->renderer;
         Add(view, renderer, renderer.Shaped(), renderer.Owner().WorldMatrix(), renderer.tint, seen_[i]->bounds);
     }

@@ -68,6 +68,15 @@ public:
         const char* const self = reinterpret_cast<const char*>(this);
         for (const char* line = self; line < self + sizeof(MeshRenderer); line += kCacheLine) __builtin_prefetch(line);
     }
+    /// For a loop that reads `renderers` in turn, at `at`: renderers lie all over memory, and by the next frame few of
+    /// them are still in the cache. Asks for the one `kReadAhead` places on, and for the pose of the one half as far
+    /// on, so that their reads overlap instead of waiting one after another. `renderer` finds it in an element.
+    template <class Elements, class Find>
+    static void ReadAhead(const Elements& renderers, std::size_t at, Find renderer) {
+        constexpr std::size_t kReadAhead = 8;
+        if (at + kReadAhead < renderers.size()) renderer(renderers[at + kReadAhead]).Prefetch();
+        if (at + kReadAhead / 2 < renderers.size()) renderer(renderers[at + kReadAhead / 2]).Owner().Prefetch();
+    }
 
 private:
     MeshSource mesh_;
